@@ -1,0 +1,170 @@
+#include "Zahltext.h"
+
+#include "Fehler.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+
+namespace grosskreis {
+
+namespace {
+
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Powers of ten that the extended format holds exactly (5^27 < 2^64).
+constexpr int kExakteZehnerpotenz = 27;
+
+long double zehnHoch(int n)
+{
+    static const auto tabelle = [] {
+        std::array<long double, kExakteZehnerpotenz + 1> t{};
+        long double p = 1;
+        for (auto& v : t) {
+            v = p;
+            p *= 10;
+        }
+        return t;
+    }();
+    return tabelle[static_cast<std::size_t>(n)];
+}
+
+// The process locale may use a comma; the digits we hand to strtold are
+// always in "C" notation.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+} // namespace
+
+long double textZuZahl(std::string_view text, std::string_view trenner)
+{
+    const auto abgelehnt = [&]() -> long double {
+        throw Fehler(meldung::keinGleitkommawert(text));
+    };
+    if (trenner.empty())
+        return abgelehnt();
+
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+
+    bool negativ = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negativ = text[i++] == '-';
+
+    // Mantissa: the digits go into `ziffern` without the separator; the
+    // ones after it are counted in `nachkomma`. Leading zeros carry no value.
+    std::string ziffern;
+    bool ziffernGesehen = false;
+    bool trennerGesehen = false;
+    int nachkomma = 0;
+    for (;;) {
+        if (i < n && istZiffer(text[i])) {
+            ziffernGesehen = true;
+            if (!ziffern.empty() || text[i] != '0')
+                ziffern += text[i];
+            if (trennerGesehen)
+                ++nachkomma;
+            ++i;
+        } else if (!trennerGesehen && text.substr(i, trenner.size()) == trenner) {
+            trennerGesehen = true;
+            i += trenner.size();
+        } else {
+            break;
+        }
+    }
+    if (!ziffernGesehen && !trennerGesehen)
+        return abgelehnt();
+
+    long long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool expNegativ = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            expNegativ = text[i++] == '-';
+        if (i >= n || !istZiffer(text[i]))
+            return abgelehnt();
+        // Clamp absurd exponents; anything past a few thousand decides the
+        // same way (overflow or zero).
+        for (; i < n && istZiffer(text[i]); ++i)
+            if (exponent < 1'000'000)
+                exponent = exponent * 10 + (text[i] - '0');
+        if (expNegativ)
+            exponent = -exponent;
+    }
+
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return abgelehnt();
+
+    // Drop trailing zeros of the digit string into the exponent.
+    long long zehner = exponent - nachkomma;
+    while (!ziffern.empty() && ziffern.back() == '0') {
+        ziffern.pop_back();
+        ++zehner;
+    }
+    if (ziffern.empty())
+        return negativ ? -0.0L : 0.0L;
+
+    long double wert;
+    if (ziffern.size() <= 19 && zehner >= -kExakteZehnerpotenz && zehner <= kExakteZehnerpotenz) {
+        // Fast path: an integer of at most 19 digits and a power of ten are
+        // both exact in the extended format, so one multiplication or
+        // division rounds correctly.
+        std::uint64_t m = 0;
+        std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), m);
+        const auto mm = static_cast<long double>(m);
+        wert = zehner >= 0 ? mm * zehnHoch(static_cast<int>(zehner))
+                           : mm / zehnHoch(static_cast<int>(-zehner));
+    } else {
+        std::string c = ziffern;
+        c += 'e';
+        c += std::to_string(zehner);
+        errno = 0;
+        wert = strtold_l(c.c_str(), nullptr, cLocale());
+        if (errno == ERANGE && std::isinf(wert))
+            return abgelehnt(); // beyond the extended range
+    }
+    return negativ ? -wert : wert;
+}
+
+double alsDouble(long double wert)
+{
+    const auto d = static_cast<double>(wert);
+    if (std::isinf(d) && !std::isinf(wert))
+        wirf(meldung::Ueberlauf);
+    return d;
+}
+
+std::string zahlZuText(double wert, std::string_view trenner)
+{
+    if (wert == 0)
+        wert = 0; // no "-0"
+    std::array<char, 64> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                              std::chars_format::general, 15);
+    (void)fehler; // 64 characters always suffice
+    std::string text;
+    text.reserve(32);
+    for (const char* p = puffer.data(); p != ende; ++p) {
+        if (*p == '.')
+            text += trenner;
+        else
+            text += *p;
+    }
+    return text;
+}
+
+} // namespace grosskreis

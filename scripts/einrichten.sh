@@ -1,0 +1,51 @@
+# Shared set-up for run.sh and test.sh: installs the Debian packages the
+# project needs, then configures and builds it. Meant to be sourced.
+set -euo pipefail
+
+PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
+
+# Packages to build and run the calculator.
+PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fontconfig)
+# Extra packages for the test suite.
+PAKETE_TEST=(googletest libgtest-dev)
+
+fehlende_pakete() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
+    done
+}
+
+installiere() {
+    local fehlend
+    fehlend=$(fehlende_pakete "$@")
+    [ -z "$fehlend" ] && return 0
+    # shellcheck disable=SC2086
+    echo "Installiere fehlende Pakete: $(echo $fehlend)"
+    local als_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            als_root=(sudo)
+        else
+            echo "Fehler: Pakete fehlen ($(echo $fehlend)), aber ohne root-Rechte und ohne sudo" \
+                 "kann ich sie nicht installieren. Bitte als root: apt-get install $(echo $fehlend)" >&2
+            exit 1
+        fi
+    fi
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Fehler: apt-get fehlt; bitte installieren: $(echo $fehlend)" >&2
+        exit 1
+    fi
+    # shellcheck disable=SC2086
+    if ! { "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+           "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $fehlend; }; then
+        echo "Fehler: Die Pakete konnten nicht installiert werden: $(echo $fehlend)" >&2
+        exit 1
+    fi
+}
+
+baue() {
+    cmake -S "$PROJEKT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$BUILD" --parallel "$(nproc)"
+}

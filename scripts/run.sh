@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the calculator (installing what is missing) and starts it.
+source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
+installiere "${PAKETE_BAU[@]}"
+BUILD="$BUILD_WURZEL/app"
+baue -DGROSSKREIS_TESTS=OFF
+exec "$BUILD/ui/grosskreis" "$@"

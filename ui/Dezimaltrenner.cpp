@@ -1,0 +1,30 @@
+#include "Dezimaltrenner.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdlib>
+
+namespace grosskreis {
+
+std::string dezimaltrennerFuer(std::string_view lcAll, std::string_view lcNumeric, std::string_view lang)
+{
+    std::string_view name = !lcAll.empty() ? lcAll : !lcNumeric.empty() ? lcNumeric : lang;
+    // QLocale("") would mean the default locale, not "C".
+    if (name.empty() || name == "C" || name == "POSIX" || name.substr(0, 2) == "C.")
+        return ".";
+    const QLocale locale(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString punkt = locale.decimalPoint();
+    return punkt.isEmpty() ? std::string(".") : punkt.toStdString();
+}
+
+std::string dezimaltrenner()
+{
+    const auto umgebung = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return std::string_view(wert ? wert : "");
+    };
+    return dezimaltrennerFuer(umgebung("LC_ALL"), umgebung("LC_NUMERIC"), umgebung("LANG"));
+}
+
+} // namespace grosskreis

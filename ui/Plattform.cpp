@@ -1,0 +1,140 @@
+#include "Plattform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QWidget>
+
+#include <chrono>
+#include <random>
+
+namespace grosskreis::plattform {
+
+QString mitPunkt(const QString& meldung)
+{
+    if (meldung.isEmpty())
+        return meldung;
+    // Compare whole code points, not UTF-16 halves.
+    const auto zeichen = meldung.toUcs4();
+    return zeichen.back() > U'.' ? meldung + QLatin1Char('.') : meldung;
+}
+
+QString anwendungstitel()
+{
+    const QString datei = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return datei.section(QLatin1Char('.'), 0, 0);
+}
+
+std::unique_ptr<QMessageBox> fehlerbox(const QString& meldung, QWidget* eltern)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, anwendungstitel(), mitPunkt(meldung),
+                                             QMessageBox::Ok, eltern);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+namespace {
+
+Fehleranzeige& anzeige()
+{
+    static Fehleranzeige a = [](const QString& meldung) {
+        QWidget* eltern = QApplication::activeWindow();
+        fehlerbox(meldung, eltern)->exec();
+    };
+    return a;
+}
+
+} // namespace
+
+Fehleranzeige setzeFehleranzeige(Fehleranzeige neu)
+{
+    Fehleranzeige alt = std::move(anzeige());
+    anzeige() = std::move(neu);
+    return alt;
+}
+
+void zeigeAktuellenFehler() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            anzeige()(QString::fromUtf8(e.what()));
+        } catch (...) {
+            anzeige()(QStringLiteral("Unbekannter Fehler"));
+        }
+    } catch (...) {
+        // The box itself failed (out of memory); nothing sensible is left
+        // to show, and the event loop must not see an exception.
+    }
+}
+
+void passeBeschriftungenAn(QWidget* fenster)
+{
+    for (QLabel* label : fenster->findChildren<QLabel*>())
+        label->resize(label->sizeHint());
+}
+
+namespace {
+
+class EchteZeigerquelle final : public Zeigerquelle {
+public:
+    QPoint zeiger() const override { return QCursor::pos(); }
+    QRect aussenrahmen(const QWidget* fenster) const override { return fenster->frameGeometry(); }
+};
+
+const EchteZeigerquelle kEchteQuelle;
+const Zeigerquelle* gQuelle = &kEchteQuelle;
+
+} // namespace
+
+const Zeigerquelle& zeigerquelle()
+{
+    return *gQuelle;
+}
+
+const Zeigerquelle* setzeZeigerquelle(const Zeigerquelle* quelle)
+{
+    const Zeigerquelle* alt = gQuelle;
+    gQuelle = quelle ? quelle : &kEchteQuelle;
+    return alt;
+}
+
+namespace {
+
+std::mt19937& generator()
+{
+    static std::mt19937 g;
+    return g;
+}
+
+Zufallsquelle& ersatzquelle()
+{
+    static Zufallsquelle q;
+    return q;
+}
+
+} // namespace
+
+void randomize()
+{
+    generator().seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+int zufall(int n)
+{
+    if (ersatzquelle())
+        return ersatzquelle()(n);
+    return std::uniform_int_distribution<int>(0, n - 1)(generator());
+}
+
+Zufallsquelle setzeZufallsquelle(Zufallsquelle quelle)
+{
+    Zufallsquelle alt = std::move(ersatzquelle());
+    ersatzquelle() = std::move(quelle);
+    return alt;
+}
+
+} // namespace grosskreis::plattform

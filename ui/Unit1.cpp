@@ -1,0 +1,66 @@
+#include "Unit1.h"
+
+#include "Dezimaltrenner.h"
+#include "Grosskreis.h"
+#include "Plattform.h"
+
+#include <string>
+
+using namespace grosskreis;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    plattform::passeBeschriftungenAn(this);
+
+    plattform::verbinde(EndeB, &QPushButton::clicked, this, &TForm1::EndeBClick);
+    plattform::verbinde(BerechneB, &QPushButton::clicked, this, &TForm1::BerechneBClick);
+    plattform::verbinde(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    plattform::behandle([this] { FormCreate(); });
+    BerechneB->setFocus(); // first in tab order: Enter or Space calculates
+}
+
+void TForm1::FormCreate()
+{
+    // Start and destination both at Speyer am Rhein, 49° 18′ 21″ N, 8° 27′ 11″ E.
+    vNB_CB->setCurrentIndex(49);
+    vNBm_CB->setCurrentIndex(18);
+    vNBs_CB->setCurrentIndex(21);
+    vOL_CB->setCurrentIndex(8);
+    vOLm_CB->setCurrentIndex(27);
+    vOLs_CB->setCurrentIndex(11);
+    nNB_CB->setCurrentIndex(49);
+    nNBm_CB->setCurrentIndex(18);
+    nNBs_CB->setCurrentIndex(21);
+    nOL_CB->setCurrentIndex(8);
+    nOLm_CB->setCurrentIndex(27);
+    nOLs_CB->setCurrentIndex(11);
+}
+
+void TForm1::BerechneBClick()
+{
+    // The locale does not change while the program runs.
+    static const std::string trenner = dezimaltrenner();
+
+    const QComboBox* const auswahl[12] = {vNB_CB, vNBm_CB, vNBs_CB, nNB_CB, nNBm_CB, nNBs_CB,
+                                          vOL_CB, vOLm_CB, vOLs_CB, nOL_CB, nOLm_CB, nOLs_CB};
+    std::string texte[12];
+    Koordinatentexte ansichten;
+    for (std::size_t i = 0; i < 12; ++i) {
+        texte[i] = auswahl[i]->currentText().toStdString();
+        ansichten[i] = texte[i];
+    }
+    const grosskreis::Ergebnis e = Berechne(ansichten, trenner);
+    erg_E->setText(QString::fromStdString(e.Kurs));
+    Ergebnis->setText(QString::fromStdString(e.Entfernung));
+}
+
+void TForm1::EndeBClick()
+{
+    close();
+}
+
+void TForm1::Button1Click()
+{
+}

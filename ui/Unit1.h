@@ -1,0 +1,21 @@
+// The calculator window: twelve coordinate selectors, the two result fields
+// and the buttons "Berechne", "Info" and "Ende".
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+// The controls are the window's own fields, created from the stored layout
+// in Unit1.ui (EndeB, BerechneB, vNB_CB ... nOLs_CB, Ergebnis, erg_E, ...).
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void EndeBClick();
+    void BerechneBClick();
+    void FormCreate();
+    void Button1Click();
+};

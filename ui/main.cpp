@@ -1,0 +1,23 @@
+// Start-up: the application object, the calculator window as the main
+// window, and the event loop until it closes.
+
+#include "Unit1.h"
+
+#include <QApplication>
+
+TForm1* Form1 = nullptr;
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("grosskreis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Großkreisrechner"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+
+    TForm1 fenster;
+    Form1 = &fenster;
+    fenster.show();
+    const int ergebnis = QApplication::exec();
+    Form1 = nullptr;
+    return ergebnis;
+}
