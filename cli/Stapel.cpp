@@ -70,8 +70,8 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
     constexpr std::size_t kLesen = 64 * 1024;
     const std::size_t groesse = kMaxZeilenlaenge + kLesen;
     const auto puffer = std::make_unique<char[]>(groesse);
-    std::size_t belegt = 0;  // bytes held in the buffer
-    bool ueberlang = false;  // skipping the rest of a line that was too long
+    std::size_t belegt = 0; // bytes held in the buffer
+    bool ueberlang = false; // skipping the rest of a line that was too long
     bool alleGut = true;
     std::string ausgabe;
     ausgabe.reserve(kLesen + 1024);

@@ -45,15 +45,15 @@ struct Winkel {
 // The working values of one calculation, in the order they are computed.
 // After a failed calculation they may hold a mixture of old and new values.
 struct Arbeitswerte {
-    Winkel vNB;                // latitude of the start
-    Winkel vOL;                // longitude of the start
-    Winkel nNB;                // latitude of the destination
-    Winkel nOL;                // longitude of the destination
-    double CosZ = 0;           // cosine of the central angle
-    double Zentri = 0;         // central angle, radians
-    double EntfernungRoh = 0;  // distance in km before rounding
-    double Entfernung = 0;     // distance in km, rounded to hundredths
-    double Kurs = 0;           // course: radians, then degrees, then rounded degrees
+    Winkel vNB;               // latitude of the start
+    Winkel vOL;               // longitude of the start
+    Winkel nNB;               // latitude of the destination
+    Winkel nOL;               // longitude of the destination
+    double CosZ = 0;          // cosine of the central angle
+    double Zentri = 0;        // central angle, radians
+    double EntfernungRoh = 0; // distance in km before rounding
+    double Entfernung = 0;    // distance in km, rounded to hundredths
+    double Kurs = 0;          // course: radians, then degrees, then rounded degrees
 };
 
 // The twelve coordinate texts, always in this order: start latitude d m s,

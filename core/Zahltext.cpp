@@ -48,9 +48,7 @@ locale_t cLocale()
 
 long double textZuZahl(std::string_view text, std::string_view trenner)
 {
-    const auto abgelehnt = [&]() -> long double {
-        throw Fehler(meldung::keinGleitkommawert(text));
-    };
+    const auto abgelehnt = [&]() -> long double { throw Fehler(meldung::keinGleitkommawert(text)); };
     if (trenner.empty())
         return abgelehnt();
 
@@ -126,8 +124,8 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
         std::uint64_t m = 0;
         std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), m);
         const auto mm = static_cast<long double>(m);
-        wert = zehner >= 0 ? mm * zehnHoch(static_cast<int>(zehner))
-                           : mm / zehnHoch(static_cast<int>(-zehner));
+        wert =
+            zehner >= 0 ? mm * zehnHoch(static_cast<int>(zehner)) : mm / zehnHoch(static_cast<int>(-zehner));
     } else {
         std::string c = ziffern;
         c += 'e';
@@ -153,8 +151,8 @@ std::string zahlZuText(double wert, std::string_view trenner)
     if (wert == 0)
         wert = 0; // no "-0"
     std::array<char, 64> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
-                                              std::chars_format::general, 15);
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::general, 15);
     (void)fehler; // 64 characters always suffice
     std::string text;
     text.reserve(32);

@@ -54,7 +54,8 @@ protected:
     Lauf starte(const std::vector<std::string>& argumente, const std::string& lcAll = "C",
                 const std::string& eingabe = "")
     {
-        const std::string ein = verzeichnis_ + "/ein", aus = verzeichnis_ + "/aus", err = verzeichnis_ + "/err";
+        const std::string ein = verzeichnis_ + "/ein", aus = verzeichnis_ + "/aus",
+                          err = verzeichnis_ + "/err";
         std::ofstream(ein, std::ios::binary) << eingabe;
 
         std::vector<std::string> arg{GROSSKREIS_CLI};
@@ -130,7 +131,8 @@ TEST_F(Cli, HilfeUndFalscherAufruf)
     EXPECT_NE(l.aus.find("Aufruf: grosskreis-cli"), std::string::npos);
     EXPECT_EQ(l.err, "");
 
-    for (const std::vector<std::string>& falsch : {std::vector<std::string>{}, {"1", "2", "3"}, {"--bogus"}}) {
+    for (const std::vector<std::string>& falsch :
+         {std::vector<std::string>{}, {"1", "2", "3"}, {"--bogus"}}) {
         l = starte(falsch);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
@@ -170,8 +172,8 @@ TEST_F(Cli, StapelOhneFehlerEndetMitNull)
 
 TEST_F(Cli, UeberlangeZeileWirdUebersprungen)
 {
-    const std::string eingabe = std::string(grosskreis::kMaxZeilenlaenge + 10, '1') + "\n" +
-                                "0 0 0 0 0 0 0 0 0 90 0 0\n";
+    const std::string eingabe =
+        std::string(grosskreis::kMaxZeilenlaenge + 10, '1') + "\n" + "0 0 0 0 0 0 0 0 0 90 0 0\n";
     const auto l = starte({"-"}, "C", eingabe);
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "Fehler: Die Zeile ist länger als 1048576 Bytes.\n90\t10018.54\n");
@@ -198,11 +200,11 @@ struct Trennerfall {
 TEST(Dezimaltrenner, FolgtLcAllDannLcNumericDannLang)
 {
     const Trennerfall faelle[] = {
-        {"de_DE.UTF-8", "", "", ","},    {"", "de_DE.UTF-8", "en_US.UTF-8", ","},
-        {"", "", "fr_FR.UTF-8", ","},    {"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "."},
-        {"C", "de_DE.UTF-8", "", "."},   {"", "", "", "."},
-        {"POSIX", "", "de_DE", "."},     {"C.UTF-8", "", "", "."},
-        {"", "", "xx_YY", "."},          {"de_CH.UTF-8", "", "", "."},
+        {"de_DE.UTF-8", "", "", ","},  {"", "de_DE.UTF-8", "en_US.UTF-8", ","},
+        {"", "", "fr_FR.UTF-8", ","},  {"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "."},
+        {"C", "de_DE.UTF-8", "", "."}, {"", "", "", "."},
+        {"POSIX", "", "de_DE", "."},   {"C.UTF-8", "", "", "."},
+        {"", "", "xx_YY", "."},        {"de_CH.UTF-8", "", "", "."},
         {"", "", "de_AT@euro", ","},
     };
     for (const auto& f : faelle)

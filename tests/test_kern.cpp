@@ -48,33 +48,53 @@ struct Fall {
 // destination longitude d m s.
 const Fall kFaelle[] = {
     {"Speyer_Berlin", {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}, "42,27|498,08"},
-    {"westwaerts_auf_Breitenkreis", {"50", "0", "0", "50", "0", "0", "10", "0", "0", "0", "0", "0"}, "273,83|715"},
+    {"westwaerts_auf_Breitenkreis",
+     {"50", "0", "0", "50", "0", "0", "10", "0", "0", "0", "0", "0"},
+     "273,83|715"},
     {"Aequator_Viertelkreis", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "90", "0", "0"}, "90|10018,54"},
-    {"Speyer_Manila_CosZ_negativ", {"49", "18", "21", "14", "36", "0", "8", "27", "11", "121", "0", "0"}, "63,5|10342,8"},
-    {"Aequator_fast_Gegenpunkt", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "179", "0", "0"}, "90|19925,76"},
+    {"Speyer_Manila_CosZ_negativ",
+     {"49", "18", "21", "14", "36", "0", "8", "27", "11", "121", "0", "0"},
+     "63,5|10342,8"},
+    {"Aequator_fast_Gegenpunkt",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "179", "0", "0"},
+     "90|19925,76"},
     {"ein_Grad_ostwaerts", {"49", "0", "0", "49", "0", "0", "8", "0", "0", "9", "0", "0"}, "89,62|73,03"},
     // Due north and south: rounding pushes the cosines past +-1 without the clamp.
     {"genau_nach_Norden", {"10", "0", "0", "20", "0", "0", "5", "0", "0", "5", "0", "0"}, "360|1113,17"},
     {"genau_nach_Sueden", {"20", "0", "0", "10", "0", "0", "5", "0", "0", "5", "0", "0"}, "180|1113,17"},
-    {"nach_Norden_Speyer", {"49", "18", "21", "52", "31", "0", "8", "27", "11", "8", "27", "11"}, "360|357,42"},
-    {"Werte_ausserhalb_der_Listen", {"95", "-10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, "180|10556,57"},
-    {"Kommazahl_und_Leerzeichen", {" 49,5 ", "0", "0", "49", "0", "0", "8", "0", "0", "8", "0", "0"}, "180|55,66"},
+    {"nach_Norden_Speyer",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "8", "27", "11"},
+     "360|357,42"},
+    {"Werte_ausserhalb_der_Listen",
+     {"95", "-10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+     "180|10556,57"},
+    {"Kommazahl_und_Leerzeichen",
+     {" 49,5 ", "0", "0", "49", "0", "0", "8", "0", "0", "8", "0", "0"},
+     "180|55,66"},
     // Failures.
-    {"gleiche_Positionen", {"49", "18", "21", "49", "18", "21", "8", "27", "11", "8", "27", "11"},
+    {"gleiche_Positionen",
+     {"49", "18", "21", "49", "18", "21", "8", "27", "11", "8", "27", "11"},
      "Ungültige Gleitkommaoperation"},
-    {"Winkel_rundet_auf_null", {"0", "0", "0", "0", "0", "1E-10", "0", "0", "0", "0", "0", "0"},
+    {"Winkel_rundet_auf_null",
+     {"0", "0", "0", "0", "0", "1E-10", "0", "0", "0", "0", "0", "0"},
      "Gleitkommadivision durch Null"},
-    {"leerer_Text", {"49", "18", "", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+    {"leerer_Text",
+     {"49", "18", "", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
      "'' ist kein gültiger Gleitkommawert"},
-    {"erster_Fehler_gewinnt", {"49", "18", "x3", "52", "x5", "0", "8", "27", "11", "13", "24", "0"},
+    {"erster_Fehler_gewinnt",
+     {"49", "18", "x3", "52", "x5", "0", "8", "27", "11", "13", "24", "0"},
      "'x3' ist kein gültiger Gleitkommawert"},
-    {"Ueberlauf_beim_Speichern", {"49", "1E400", "21", "52", "x", "0", "8", "27", "11", "13", "24", "0"},
+    {"Ueberlauf_beim_Speichern",
+     {"49", "1E400", "21", "52", "x", "0", "8", "27", "11", "13", "24", "0"},
      "Gleitkommaüberlauf"},
-    {"Fehler_vor_Ueberlauf", {"49", "x", "21", "52", "1E400", "0", "8", "27", "11", "13", "24", "0"},
+    {"Fehler_vor_Ueberlauf",
+     {"49", "x", "21", "52", "1E400", "0", "8", "27", "11", "13", "24", "0"},
      "'x' ist kein gültiger Gleitkommawert"},
-    {"jenseits_des_erweiterten_Formats", {"1E5000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+    {"jenseits_des_erweiterten_Formats",
+     {"1E5000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
      "'1E5000' ist kein gültiger Gleitkommawert"},
-    {"Zahl_mit_Fremdtrenner", {"49", "0", "0", "49", "0", "0", "8", "0", "0", "9", "0", "0|"},
+    {"Zahl_mit_Fremdtrenner",
+     {"49", "0", "0", "49", "0", "0", "8", "0", "0", "9", "0", "0|"},
      "'0|' ist kein gültiger Gleitkommawert"},
 };
 
@@ -101,12 +121,12 @@ TEST_P(Berechnung, LiefertKursUndEntfernungOderMeldung)
     EXPECT_EQ(ergebnis(texte, trenner), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Berechnung, ::testing::Combine(::testing::ValuesIn(kFaelle), ::testing::Values(",", ".")),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::string(std::get<1>(info.param)) == "," ? "_Komma" : "_Punkt");
-    });
+INSTANTIATE_TEST_SUITE_P(Faelle, Berechnung,
+                         ::testing::Combine(::testing::ValuesIn(kFaelle), ::testing::Values(",", ".")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::string(std::get<1>(info.param)) == "," ? "_Komma" : "_Punkt");
+                         });
 
 TEST(Berechnung, PunktIstInKommaNotationKeinTrenner)
 {
@@ -242,9 +262,15 @@ struct Schreibfall {
 };
 
 const Schreibfall kSchreibfaelle[] = {
-    {498.08, "498,08", "498.08"}, {715, "715", "715"},       {0, "0", "0"},
-    {-0.0, "0", "0"},             {10342.8, "10342,8", "10342.8"}, {0.01, "0,01", "0.01"},
-    {360, "360", "360"},          {19925.76, "19925,76", "19925.76"}, {-12.5, "-12,5", "-12.5"},
+    {498.08, "498,08", "498.08"},
+    {715, "715", "715"},
+    {0, "0", "0"},
+    {-0.0, "0", "0"},
+    {10342.8, "10342,8", "10342.8"},
+    {0.01, "0,01", "0.01"},
+    {360, "360", "360"},
+    {19925.76, "19925,76", "19925.76"},
+    {-12.5, "-12,5", "-12.5"},
 };
 
 TEST(ZahlZuText, FuenfzehnStellenOhneNachlaufendeNullen)

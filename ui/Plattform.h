@@ -52,7 +52,8 @@ template <typename Handler> void behandle(Handler&& handler) noexcept
 template <typename Sender, typename Signal, typename Empfaenger>
 void verbinde(Sender* sender, Signal signal, Empfaenger* empfaenger, void (Empfaenger::*handler)())
 {
-    QObject::connect(sender, signal, empfaenger, [empfaenger, handler] { behandle([&] { (empfaenger->*handler)(); }); });
+    QObject::connect(sender, signal, empfaenger,
+                     [empfaenger, handler] { behandle([&] { (empfaenger->*handler)(); }); });
 }
 
 // --- Layout -----------------------------------------------------------------
@@ -60,6 +61,10 @@ void verbinde(Sender* sender, Signal signal, Empfaenger* empfaenger, void (Empfa
 // Lets every label below `fenster` grow (or shrink) to its text from its
 // fixed left and top, as auto-sizing labels do.
 void passeBeschriftungenAn(QWidget* fenster);
+
+// Narrows the drop-down button of the combo boxes below `fenster`, so that
+// three digits fit into a 41-pixel selector as they do on Windows.
+void macheAuswahlenKompakt(QWidget* fenster);
 
 // --- Pointer, window edges, random draws ------------------------------------
 

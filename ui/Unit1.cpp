@@ -12,6 +12,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     plattform::passeBeschriftungenAn(this);
+    plattform::macheAuswahlenKompakt(this);
 
     plattform::verbinde(EndeB, &QPushButton::clicked, this, &TForm1::EndeBClick);
     plattform::verbinde(BerechneB, &QPushButton::clicked, this, &TForm1::BerechneBClick);
@@ -61,6 +62,4 @@ void TForm1::EndeBClick()
     close();
 }
 
-void TForm1::Button1Click()
-{
-}
+void TForm1::Button1Click() {}

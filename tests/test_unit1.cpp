@@ -1,0 +1,228 @@
+// The calculator window: defaults, the calculation end to end, and the
+// application's error box.
+
+#include "Plattform.h"
+#include "Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+
+using namespace grosskreis;
+
+class TestUnit1 : public QObject {
+    Q_OBJECT
+
+    // Records what would have gone into the error box.
+    QStringList meldungen;
+    plattform::Fehleranzeige vorher;
+    std::unique_ptr<TForm1> fenster;
+
+    void setzeTexte(const QStringList& texte)
+    {
+        QComboBox* const auswahl[12] = {fenster->vNB_CB, fenster->vNBm_CB, fenster->vNBs_CB,
+                                        fenster->nNB_CB, fenster->nNBm_CB, fenster->nNBs_CB,
+                                        fenster->vOL_CB, fenster->vOLm_CB, fenster->vOLs_CB,
+                                        fenster->nOL_CB, fenster->nOLm_CB, fenster->nOLs_CB};
+        for (int i = 0; i < 12; ++i) {
+            auswahl[i]->lineEdit()->selectAll();
+            if (texte[i].isEmpty())
+                QTest::keyClick(auswahl[i]->lineEdit(), Qt::Key_Delete);
+            else
+                QTest::keyClicks(auswahl[i]->lineEdit(), texte[i]);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        vorher =
+            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+    }
+    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+
+    void init()
+    {
+        meldungen.clear();
+        fenster = std::make_unique<TForm1>();
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void voreinstellungNachDemStart()
+    {
+        const QComboBox* const auswahl[12] = {fenster->vNB_CB, fenster->vNBm_CB, fenster->vNBs_CB,
+                                              fenster->vOL_CB, fenster->vOLm_CB, fenster->vOLs_CB,
+                                              fenster->nNB_CB, fenster->nNBm_CB, fenster->nNBs_CB,
+                                              fenster->nOL_CB, fenster->nOLm_CB, fenster->nOLs_CB};
+        const int index[12] = {49, 18, 21, 8, 27, 11, 49, 18, 21, 8, 27, 11};
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(auswahl[i]->currentIndex(), index[i]);
+            QCOMPARE(auswahl[i]->currentText(), QString::number(index[i]));
+        }
+        QCOMPARE(fenster->vNB_CB->count(), 90);
+        QCOMPARE(fenster->vOL_CB->count(), 180);
+        QCOMPARE(fenster->vOLs_CB->count(), 60);
+        QVERIFY(fenster->Ergebnis->text().isEmpty());
+        QVERIFY(fenster->erg_E->text().isEmpty());
+        QVERIFY(fenster->BerechneB->hasFocus());
+    }
+
+    void berechne_data()
+    {
+        QTest::addColumn<QStringList>("texte"); // the twelve texts in reading order
+        QTest::addColumn<QString>("kurs");
+        QTest::addColumn<QString>("entfernung");
+        QTest::addColumn<QString>("meldung"); // as the box shows it
+
+        const auto t = [](const char* s) { return QString::fromUtf8(s).split(QLatin1Char('|')); };
+        QTest::newRow("Speyer-Berlin") << t("49|18|21|52|31|0|8|27|11|13|24|0") << "42,27"
+                                       << "498,08"
+                                       << "";
+        QTest::newRow("breiter-Kurs") << t("50|0|0|50|0|0|10|0|0|0|0|0") << "273,83"
+                                      << "715"
+                                      << "";
+        QTest::newRow("Werte-ausserhalb-der-Listen") << t("95|-10|0|0|0|0|0|0|0|0|0|0") << "180"
+                                                     << "10556,57"
+                                                     << "";
+        QTest::newRow("Kommazahl") << t("49,5|0|0|49|0|0|8|0|0|8|0|0") << "180"
+                                   << "55,66"
+                                   << "";
+        QTest::newRow("gleiche-Positionen") << t("49|18|21|49|18|21|8|27|11|8|27|11") << ""
+                                            << ""
+                                            << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("geleerte-Auswahl") << t("49|18||52|31|0|8|27|11|13|24|0") << ""
+                                          << ""
+                                          << "'' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("Punkt-statt-Komma") << t("49.5|0|0|49|0|0|8|0|0|8|0|0") << ""
+                                           << ""
+                                           << "'49.5' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("zu-gross") << t("49|1E400|0|49|0|0|8|0|0|8|0|0") << ""
+                                  << ""
+                                  << "Gleitkommaüberlauf.";
+    }
+
+    void berechne()
+    {
+        QFETCH(QStringList, texte);
+        QFETCH(QString, kurs);
+        QFETCH(QString, entfernung);
+        QFETCH(QString, meldung);
+
+        // Earlier results that a failure must leave alone.
+        fenster->erg_E->setText(QStringLiteral("alt-Kurs"));
+        fenster->Ergebnis->setText(QStringLiteral("alt-Entfernung"));
+
+        setzeTexte(texte);
+        QTest::mouseClick(fenster->BerechneB, Qt::LeftButton);
+
+        if (meldung.isEmpty()) {
+            QCOMPARE(meldungen, QStringList());
+            QCOMPARE(fenster->erg_E->text(), kurs);
+            QCOMPARE(fenster->Ergebnis->text(), entfernung);
+        } else {
+            QCOMPARE(meldungen, QStringList{meldung});
+            QCOMPARE(fenster->erg_E->text(), QStringLiteral("alt-Kurs"));
+            QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("alt-Entfernung"));
+        }
+        QVERIFY(fenster->isVisible()); // the window stays usable
+    }
+
+    void enterBeimStartBerechnet()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(meldungen, QStringList{QStringLiteral("Ungültige Gleitkommaoperation.")});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(meldungen.size(), 2);
+    }
+
+    void kursfeldNimmtEingabenUndWirdUeberschrieben()
+    {
+        QTest::keyClicks(fenster->erg_E, QStringLiteral("abc"));
+        QCOMPARE(fenster->erg_E->text(), QStringLiteral("abc"));
+        QVERIFY(fenster->Ergebnis->isReadOnly());
+        setzeTexte(QString::fromUtf8("0|0|0|0|0|0|0|0|0|90|0|0").split(QLatin1Char('|')));
+        QTest::mouseClick(fenster->BerechneB, Qt::LeftButton);
+        QCOMPARE(fenster->erg_E->text(), QStringLiteral("90"));
+        QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("10018,54"));
+    }
+
+    void endeSchliesstDasFenster()
+    {
+        QTest::mouseClick(fenster->EndeB, Qt::LeftButton);
+        QVERIFY(!fenster->isVisible());
+    }
+
+    void keinTextWirdAbgeschnitten()
+    {
+        for (const QLabel* label : fenster->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+
+        // Room for the widest text each field or selector can show.
+        const auto passt = [](const QLineEdit* feld, const QString& text) {
+            const int rahmen =
+                feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const int platz = feld->width() - 2 * rahmen - 4; // QLineEdit keeps 2 px either side
+            return platz >= feld->fontMetrics().horizontalAdvance(text);
+        };
+        for (const QComboBox* auswahl : fenster->findChildren<QComboBox*>())
+            QVERIFY2(passt(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
+                     qPrintable(auswahl->objectName()));
+        QVERIFY(passt(fenster->erg_E, QStringLiteral("359,99")));
+        QVERIFY(passt(fenster->Ergebnis, QStringLiteral("20037,51")));
+    }
+
+    void punktRegel_data()
+    {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("Buchstabe") << "Ungültige Gleitkommaoperation"
+                                   << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("Umlaut") << "Größe"
+                                << "Größe.";
+        QTest::newRow("Schrägstrich-nach-Punkt") << "a/"
+                                                 << "a/.";
+        QTest::newRow("schon-Punkt") << "Fertig."
+                                     << "Fertig.";
+        QTest::newRow("Ausrufezeichen") << "Halt!"
+                                        << "Halt!";
+        QTest::newRow("Bindestrich") << "a-"
+                                     << "a-";
+        QTest::newRow("Leerzeichen") << "a "
+                                     << "a ";
+        QTest::newRow("leer") << ""
+                              << "";
+    }
+
+    void punktRegel()
+    {
+        QFETCH(QString, meldung);
+        QFETCH(QString, angezeigt);
+        QCOMPARE(plattform::mitPunkt(meldung), angezeigt);
+    }
+
+    void fehlerboxHatStopSymbolOkUndProgrammnamen()
+    {
+        const auto box = plattform::fehlerbox(QStringLiteral("Gleitkommaüberlauf"), fenster.get());
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->text(), QStringLiteral("Gleitkommaüberlauf."));
+        QCOMPARE(box->windowTitle(), QStringLiteral("test_unit1"));
+        QVERIFY(box->isModal());
+    }
+
+    void ausnahmenErreichenNieDieEreignisschleife()
+    {
+        plattform::behandle([] { throw std::runtime_error("kaputt"); });
+        plattform::behandle([] { throw 42; });
+        QCOMPARE(meldungen, (QStringList{QStringLiteral("kaputt."), QStringLiteral("Unbekannter Fehler.")}));
+    }
+};
+
+QTEST_MAIN(TestUnit1)
+#include "test_unit1.moc"
