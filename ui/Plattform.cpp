@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <random>
@@ -114,6 +117,75 @@ void macheAuswahlenKompakt(QWidget* fenster)
     }();
     for (QComboBox* auswahl : fenster->findChildren<QComboBox*>())
         auswahl->setStyle(stil);
+}
+
+Zeichenflaeche::Zeichenflaeche(QWidget* parent) : QWidget(parent) {}
+
+QImage& Zeichenflaeche::leinwand()
+{
+    if (bild_.isNull()) {
+        bild_ = QImage(size(), QImage::Format_RGB32);
+        bild_.fill(Qt::white);
+    }
+    return bild_;
+}
+
+void Zeichenflaeche::male(const std::function<void(QPainter&)>& was)
+{
+    QPainter maler(&leinwand());
+    QPen stift(Qt::black, stiftbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    maler.setPen(stift);
+    maler.setBrush(fuellfarbe_);
+    was(maler);
+    maler.end();
+    // The eyes are redrawn ten times a second, mostly unchanged: only a
+    // changed picture goes to the screen.
+    if (bild_ != gezeigt_)
+        update();
+}
+
+void Zeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
+{
+    male([&](QPainter& maler) { maler.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); });
+}
+
+void Zeichenflaeche::bewegeZu(int x, int y)
+{
+    stiftposition_ = QPoint(x, y);
+}
+
+void Zeichenflaeche::linieZu(int x, int y)
+{
+    const QPoint ziel(x, y);
+    male([&](QPainter& maler) { maler.drawLine(stiftposition_, ziel); });
+    stiftposition_ = ziel;
+}
+
+void Zeichenflaeche::paintEvent(QPaintEvent*)
+{
+    if (!bild_.isNull())
+        QPainter(this).drawImage(0, 0, bild_);
+    gezeigt_ = bild_;
+}
+
+Tastenvorschau::Tastenvorschau(QWidget* fenster, std::function<void(int)> vorschau)
+    : QObject(fenster), fenster_(fenster), vorschau_(std::move(vorschau))
+{
+    fenster->installEventFilter(this);
+}
+
+bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Every key of the window passes its native window once, before Qt hands
+    // it to the focused control. That window exists once the widget is shown.
+    if (objekt == fenster_ && ereignis->type() == QEvent::Show && fenster_->windowHandle() &&
+        fenster_->windowHandle() != beobachtet_) {
+        beobachtet_ = fenster_->windowHandle();
+        beobachtet_->installEventFilter(this);
+    } else if (objekt == beobachtet_ && ereignis->type() == QEvent::KeyPress) {
+        vorschau_(static_cast<QKeyEvent*>(ereignis)->key());
+    }
+    return false;
 }
 
 namespace {

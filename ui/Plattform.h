@@ -3,16 +3,19 @@
 // Everything here is small on purpose; the windows hold only behaviour.
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QMessageBox>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <exception>
 #include <functional>
 #include <memory>
-
-class QWidget;
 
 namespace grosskreis::plattform {
 
@@ -65,6 +68,59 @@ void passeBeschriftungenAn(QWidget* fenster);
 // Narrows the drop-down button of the combo boxes below `fenster`, so that
 // three digits fit into a 41-pixel selector as they do on Windows.
 void macheAuswahlenKompakt(QWidget* fenster);
+
+// --- Drawing surface ----------------------------------------------------------
+
+// An image control with a drawing surface of its own size. The picture is
+// created white on first use and kept: every drawing paints over the last.
+// Until then the control shows its parent's background.
+class Zeichenflaeche : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Zeichenflaeche(QWidget* parent = nullptr);
+
+    bool hatBild() const { return !bild_.isNull(); }
+    const QImage& bild() const { return bild_; }
+
+    void setzeStiftbreite(int breite) { stiftbreite_ = breite; }
+    void setzeFuellfarbe(const QColor& farbe) { fuellfarbe_ = farbe; }
+    // The ellipse inscribed in the box from (x1, y1) to (x2, y2), outlined
+    // with the pen (black) and filled with the fill colour.
+    void ellipse(int x1, int y1, int x2, int y2);
+    void bewegeZu(int x, int y);
+    void linieZu(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QImage& leinwand();
+    void male(const std::function<void(class QPainter&)>& was);
+
+    QImage bild_;
+    QImage gezeigt_; // what the screen shows
+    int stiftbreite_ = 1;
+    QColor fuellfarbe_ = Qt::white;
+    QPoint stiftposition_;
+};
+
+// --- Key preview --------------------------------------------------------------
+
+// Shows every key pressed in `fenster` to `vorschau` before the focused
+// control gets it; the key is neither changed nor swallowed.
+class Tastenvorschau : public QObject {
+public:
+    Tastenvorschau(QWidget* fenster, std::function<void(int taste)> vorschau);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* fenster_;
+    QPointer<QWindow> beobachtet_;
+    std::function<void(int)> vorschau_;
+};
 
 // --- Pointer, window edges, random draws ------------------------------------
 

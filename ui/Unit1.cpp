@@ -2,8 +2,10 @@
 
 #include "Dezimaltrenner.h"
 #include "Grosskreis.h"
+#include "Infou.h"
 #include "Plattform.h"
 
+#include <memory>
 #include <string>
 
 using namespace grosskreis;
@@ -62,4 +64,11 @@ void TForm1::EndeBClick()
     close();
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click()
+{
+    // A fresh dialog for every showing: the eyes start open and undrawn.
+    const std::unique_ptr<Tinfof> dialog(new Tinfof(this));
+    infof = dialog.get();
+    dialog->exec();
+    infof = nullptr;
+}

@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("grosskreis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Großkreisrechner"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
 
     TForm1 fenster;

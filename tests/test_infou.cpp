@@ -1,0 +1,271 @@
+// The info dialog: its text, how it opens and closes, the gaze arithmetic,
+// the drawn eyes and the blink cycle.
+
+#include "Blick.h"
+#include "Fehler.h"
+#include "Infou.h"
+#include "Plattform.h"
+#include "Unit1.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace grosskreis;
+
+namespace {
+
+// A desktop whose pointer the test moves; the dialog's outer corner is at
+// (0, 0), so the eyes look out from (246, 156).
+class TestZeiger final : public plattform::Zeigerquelle {
+public:
+    QPoint position;
+    QPoint zeiger() const override { return position; }
+    QRect aussenrahmen(const QWidget* fenster) const override { return QRect(QPoint(0, 0), fenster->size()); }
+};
+const QPoint kBezug(246, 156);
+
+const QColor kAuge(200, 230, 230);
+
+QColor pixel(const Tinfof& dialog, int x, int y)
+{
+    return dialog.Image1->bild().pixelColor(x, y);
+}
+
+} // namespace
+
+class TestInfou : public QObject {
+    Q_OBJECT
+
+    TestZeiger zeiger;
+    QList<int> gezogen; // the n of every random draw
+    int zufallswert = 0;
+
+private slots:
+    void initTestCase()
+    {
+        plattform::setzeZeigerquelle(&zeiger);
+        plattform::setzeZufallsquelle([this](int n) {
+            gezogen << n;
+            return std::min(zufallswert, n - 1);
+        });
+    }
+    void init()
+    {
+        gezogen.clear();
+        zeiger.position = kBezug;
+    }
+
+    // --- The gaze ---------------------------------------------------------
+
+    void blick_data()
+    {
+        QTest::addColumn<int>("dx"); // pointer relative to the reference point
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("Mitte") << 0 << 0 << 0 << 0;
+        QTest::newRow("rechts-nah") << 1 << 0 << 10 << 0;
+        QTest::newRow("rechts-fern") << 100000 << 0 << 10 << 0;
+        QTest::newRow("links") << -3 << 0 << -10 << 0;
+        QTest::newRow("oben") << 0 << -500 << 0 << -10;
+        QTest::newRow("3-rechts-1-unten") << 3 << 1 << 3 << 1;
+        QTest::newRow("diagonal-gleich") << -100 << -100 << -11 << -11;
+        QTest::newRow("1000-rechts-1-oben") << 1000 << -1 << 11 << 0;
+        QTest::newRow("s=2") << 1 << 1 << 1 << 1;
+        QTest::newRow("s=190-unter-Kappe") << 189 << 1 << 10 << 0;
+        QTest::newRow("s=191-Kappe") << 190 << 1 << 11 << 0;
+        QTest::newRow("anteilig-gekuerzt") << -40 << 30 << -8 << 6;
+        QTest::newRow("senkrecht-dominiert") << 30 << -40 << 6 << -8;
+        QTest::newRow("groesste-Abstaende") << 2147483647 << -2147483647 << 11 << -11;
+    }
+
+    void blick()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const Blick b = blickAuf(dx, dy, Blick{0, 0});
+        QCOMPARE(b.x, x);
+        QCOMPARE(b.y, y);
+        // Only the difference counts, wherever the reference point is.
+        QCOMPARE(blickAuf(dx / 2 + 700, dy / 2 - 300, Blick{700 - (dx - dx / 2), -300 - (dy - dy / 2)}), b);
+    }
+
+    void blickJenseitsDes32BitBereichs()
+    {
+        QVERIFY_THROWS_EXCEPTION(Fehler, blickAuf(2147483647, 0, Blick{-1, 0}));
+        try {
+            blickAuf(0, -2147483647 - 1, Blick{0, 1});
+        } catch (const Fehler& f) {
+            QCOMPARE(QString::fromUtf8(f.what()), QStringLiteral("Integerüberlauf"));
+        }
+    }
+
+    void bezugspunktHalbiertZurNullHin()
+    {
+        QCOMPARE(bezugspunkt(492, 313, 275, 117), (Blick{521, 273}));
+        QCOMPARE(bezugspunkt(493, 1, -10, -20), (Blick{236, -20}));
+    }
+
+    // --- Text and lifecycle -------------------------------------------------
+
+    void textHatSiebzehnZeilen()
+    {
+        Tinfof dialog;
+        const QStringList zeilen = dialog.infom->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 17);
+        QCOMPARE(zeilen[0], QStringLiteral("Zentavo Großkreis Koordinatenrechner"));
+        QCOMPARE(zeilen[1], QString(43, QLatin1Char('=')));
+        QCOMPARE(zeilen[3], QStringLiteral("Die Berechnung der Entfernung und des Kurses erfolgt über "));
+        QCOMPARE(zeilen[4], QStringLiteral("Großkreise."));
+        QCOMPARE(zeilen[7], QStringLiteral("Have fun!"));
+        QVERIFY(zeilen[11].startsWith(QStringLiteral("- ")) && zeilen[11].contains(QStringLiteral(" bzw. ")));
+        QVERIFY(zeilen[11].contains(QStringLiteral(".example.")) &&
+                zeilen[13].contains(QStringLiteral(".example.")));
+        QCOMPARE(zeilen[14], QStringLiteral("  (Programmierer)"));
+        QCOMPARE(zeilen[15], QStringLiteral(" "));
+        QCOMPARE(zeilen[16], QStringLiteral(" "));
+        QVERIFY(dialog.infom->isReadOnly());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
+        QCOMPARE(dialog.size(), QSize(492, 313));
+    }
+
+    void schliessen_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikator");
+        QTest::newRow("Escape-im-Text") << "infom" << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Escape-auf-Knopf") << "zurueckb" << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Z-im-Text") << "infom" << int(Qt::Key_Z) << int(Qt::AltModifier);
+        QTest::newRow("Enter-auf-Knopf") << "zurueckb" << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Leertaste-auf-Knopf") << "zurueckb" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void schliessen()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(int, taste);
+        QFETCH(int, modifikator);
+        Tinfof dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QWidget*>(fokus)->setFocus();
+        QTRY_VERIFY(dialog.findChild<QWidget*>(fokus)->hasFocus());
+        // Through the native window, as the desktop delivers keys. A mnemonic
+        // animates the button press, so Alt+Z closes a moment later.
+        QTest::keyClick(dialog.windowHandle(), Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+        QTRY_VERIFY(!dialog.isVisible());
+    }
+
+    void andereTastenSchliessenNicht()
+    {
+        Tinfof dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.infom->setFocus();
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Z);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.infom->toPlainText().split(QLatin1Char('\n')).size(), 17); // not editable
+    }
+
+    // "Info" opens a fresh modal dialog each time and destroys it afterwards.
+    void infoOeffnetModalUndZerstoertDanach()
+    {
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        for (int runde = 0; runde < 2; ++runde) {
+            QPointer<Tinfof> gesehen;
+            QPointer<QTimer> timer;
+            bool frisch = false;
+            QTimer::singleShot(0, &fenster, [&] {
+                gesehen = infof;
+                QVERIFY(infof && infof->isVisible());
+                QCOMPARE(QApplication::activeModalWidget(), infof);
+                timer = infof->animt;
+                frisch = !infof->Image1->hatBild() && infof->blinzt->interval() == 2000 &&
+                         infof->blinzt->isActive() && infof->animt->interval() == 100 &&
+                         infof->animt->isActive();
+                infof->animtTimer(); // draws, so the next opening must not show it
+                QTest::keyClick(infof->windowHandle(), Qt::Key_Escape);
+            });
+            fenster.Button1Click();
+            QVERIFY(frisch);
+            QVERIFY(gesehen.isNull());
+            QVERIFY(timer.isNull());
+            QCOMPARE(infof, nullptr);
+        }
+    }
+
+    // --- Drawing and blinking -----------------------------------------------
+
+    void augenFolgenDemZeiger()
+    {
+        Tinfof dialog;
+        QVERIFY(!dialog.Image1->hatBild()); // nothing drawn before the first tick
+
+        dialog.animtTimer();
+        QCOMPARE(dialog.Image1->bild().size(), QSize(90, 50));
+        QCOMPARE(pixel(dialog, 25, 25), QColor(Qt::black)); // pupils centred
+        QCOMPARE(pixel(dialog, 65, 25), QColor(Qt::black));
+        QCOMPARE(pixel(dialog, 12, 28), kAuge);
+        QCOMPARE(pixel(dialog, 45, 15), QColor(Qt::black)); // brow
+        QCOMPARE(pixel(dialog, 2, 48), QColor(Qt::white));
+
+        zeiger.position = kBezug + QPoint(5000, 0); // straight right: 10 px
+        dialog.animtTimer();
+        QCOMPARE(pixel(dialog, 35, 25), QColor(Qt::black));
+        QCOMPARE(pixel(dialog, 75, 25), QColor(Qt::black));
+        QCOMPARE(pixel(dialog, 22, 25), kAuge); // the old pupil is painted over
+    }
+
+    void blinzelZyklus()
+    {
+        Tinfof dialog;
+        dialog.animtTimer();
+        const QImage offen = dialog.Image1->bild();
+
+        // Closing: 100 + draw(200) ms, eyes black, pupils still.
+        zufallswert = 199;
+        dialog.blinztTimer();
+        QCOMPARE(gezogen, QList<int>{200});
+        QCOMPARE(dialog.blinzt->interval(), 299);
+        QVERIFY(dialog.blinzt->isActive());
+        QCOMPARE(pixel(dialog, 12, 28), QColor(Qt::black));
+        const QImage zu = dialog.Image1->bild();
+        zeiger.position = kBezug + QPoint(0, 5000);
+        dialog.animtTimer();
+        QCOMPARE(dialog.Image1->bild(), zu);
+
+        // Opening: 500 + draw(5000) ms, nothing drawn until the next tick.
+        zufallswert = 0;
+        dialog.blinztTimer();
+        QCOMPARE(gezogen, (QList<int>{200, 5000}));
+        QCOMPARE(dialog.blinzt->interval(), 500);
+        QCOMPARE(dialog.Image1->bild(), zu);
+        dialog.animtTimer();
+        QCOMPARE(pixel(dialog, 12, 28), kAuge);
+        QCOMPARE(pixel(dialog, 25, 35), QColor(Qt::black)); // looking down now
+        QVERIFY(dialog.Image1->bild() != offen);
+    }
+
+    void timerLaufenWirklich()
+    {
+        Tinfof dialog;
+        dialog.show();
+        zeiger.position = kBezug + QPoint(-5000, 0);
+        QTRY_VERIFY(dialog.Image1->hatBild());
+        QTRY_COMPARE(pixel(dialog, 15, 25), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestInfou)
+#include "test_infou.moc"

@@ -1,0 +1,116 @@
+#include "Infou.h"
+
+#include "Blick.h"
+#include "Plattform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace grosskreis;
+
+Tinfof* infof = nullptr;
+
+namespace {
+
+const QColor kAugenfarbe(200, 230, 230);
+
+void zeichneGesicht(plattform::Zeichenflaeche& flaeche)
+{
+    flaeche.ellipse(5, 5, 45, 45);  // left eye
+    flaeche.ellipse(45, 5, 85, 45); // right eye
+    flaeche.bewegeZu(5, 5);         // brow
+    flaeche.linieZu(45, 15);
+    flaeche.linieZu(85, 5);
+}
+
+} // namespace
+
+Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    // A fixed dialog frame whose only button is the close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    setModal(true);
+
+    // Centred on the screen, not over the calculator.
+    if (const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+
+    plattform::verbinde(zurueckb, &QPushButton::clicked, this, &Tinfof::zurueckbClick);
+    new plattform::Tastenvorschau(
+        this, [this](int taste) { plattform::behandle([&] { FormKeyDown(this, taste); }); });
+
+    animt = new QTimer(this);
+    blinzt = new QTimer(this);
+    plattform::verbinde(animt, &QTimer::timeout, this, &Tinfof::animtTimer);
+    plattform::verbinde(blinzt, &QTimer::timeout, this, &Tinfof::blinztTimer);
+
+    plattform::behandle([this] { FormCreate(); });
+    animt->start(100);
+    blinzt->start(2000);
+}
+
+void Tinfof::FormCreate()
+{
+    AugenZu = false;
+    plattform::randomize();
+}
+
+void Tinfof::FormKeyDown(QObject*, int key)
+{
+    if (key == Qt::Key_Escape)
+        zurueckbClick();
+}
+
+void Tinfof::zurueckbClick()
+{
+    close();
+}
+
+void Tinfof::animtTimer()
+{
+    if (AugenZu)
+        return; // the pupils keep still during a blink
+
+    Maus = plattform::zeigerquelle().zeiger();
+    const QRect rahmen = plattform::zeigerquelle().aussenrahmen(this);
+    const Blick blick =
+        blickAuf(Maus.x(), Maus.y(), bezugspunkt(width(), height(), rahmen.left(), rahmen.top()));
+    BlickX = blick.x;
+    BlickY = blick.y;
+    ZeichneAugen();
+}
+
+void Tinfof::ZeichneAugen()
+{
+    auto& flaeche = *Image1;
+    flaeche.setzeStiftbreite(3);
+    flaeche.setzeFuellfarbe(kAugenfarbe);
+    zeichneGesicht(flaeche);
+
+    flaeche.setzeFuellfarbe(Qt::black);
+    LinksY = BlickY;
+    LinksX = BlickX;
+    flaeche.ellipse(20 + LinksX, 20 + LinksY, 30 + LinksX, 30 + LinksY);
+    RechtsY = LinksY;
+    RechtsX = LinksX;
+    flaeche.ellipse(60 + RechtsX, 20 + RechtsY, 70 + RechtsX, 30 + RechtsY);
+}
+
+void Tinfof::blinztTimer()
+{
+    if (AugenZu) {
+        // Open again; the next animation tick draws the open eyes.
+        AugenZu = false;
+        blinzt->setInterval(plattform::zufall(5000) + 500);
+        return;
+    }
+    AugenZu = true;
+    blinzt->setInterval(plattform::zufall(200) + 100);
+    auto& flaeche = *Image1;
+    flaeche.setzeStiftbreite(3);
+    flaeche.setzeFuellfarbe(Qt::black);
+    zeichneGesicht(flaeche);
+}
