@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program under Xvfb:
+#   docs/rechner.png (a calculation) and docs/info.png (the info dialog).
+# Needs xvfb, xauth, xdotool and imagemagick; builds the program first.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
+installiere "${PAKETE_BAU[@]}" xvfb xauth xdotool imagemagick
+BUILD="$BUILD_WURZEL/app"
+baue -DGROSSKREIS_TESTS=OFF
+
+if [ -z "${GROSSKREIS_IN_XVFB:-}" ]; then
+    GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash "${BASH_SOURCE[0]}"
+fi
+
+export LANG=de_DE.UTF-8
+LC_ALL=de_DE.UTF-8 "$BUILD/ui/grosskreis" 2>/dev/null &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+sleep 1.5
+
+# Without a window manager the calculator sits at the screen's top-left
+# corner. Destination: Berlin, 52 31 0 N, 13 24 0 E.
+tippe() { xdotool mousemove "$1" "$2" click 1 key ctrl+a type "$3"; }
+tippe 55 42 52
+tippe 97 42 31
+tippe 139 42 0
+tippe 250 42 13
+tippe 290 42 24
+tippe 334 42 0
+xdotool mousemove 60 124 click 1 mousemove 500 400
+sleep 0.5
+import -window root -crop 429x144+0+0 "$PROJEKT/docs/rechner.png"
+
+# The info dialog, centred, with the pointer off to its lower left.
+xdotool mousemove 214 124 click 1
+sleep 0.5
+xdotool mousemove 60 560
+sleep 0.5
+import -window root -crop 492x313+154+143 "$PROJEKT/docs/info.png"
+echo "docs/rechner.png und docs/info.png geschrieben."
