@@ -121,23 +121,36 @@ void macheAuswahlenKompakt(QWidget* fenster)
 
 Zeichenflaeche::Zeichenflaeche(QWidget* parent) : QWidget(parent) {}
 
-QImage& Zeichenflaeche::leinwand()
+Zeichenflaeche::~Zeichenflaeche() = default;
+
+const QImage& Zeichenflaeche::bild()
 {
-    if (bild_.isNull()) {
-        bild_ = QImage(size(), QImage::Format_RGB32);
-        bild_.fill(Qt::white);
-    }
+    beende();
     return bild_;
 }
 
-void Zeichenflaeche::male(const std::function<void(QPainter&)>& was)
+QPainter& Zeichenflaeche::maler()
 {
-    QPainter maler(&leinwand());
-    QPen stift(Qt::black, stiftbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    maler.setPen(stift);
-    maler.setBrush(fuellfarbe_);
-    was(maler);
-    maler.end();
+    // One painter serves all drawing of an event; it ends once control is
+    // back in the event loop (or when someone looks at the picture).
+    if (!maler_) {
+        if (bild_.isNull()) {
+            bild_ = QImage(size(), QImage::Format_RGB32);
+            bild_.fill(Qt::white);
+        }
+        maler_ = std::make_unique<QPainter>(&bild_);
+        QMetaObject::invokeMethod(this, &Zeichenflaeche::beende, Qt::QueuedConnection);
+    }
+    maler_->setPen(QPen(Qt::black, stiftbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    maler_->setBrush(fuellfarbe_);
+    return *maler_;
+}
+
+void Zeichenflaeche::beende()
+{
+    if (!maler_)
+        return;
+    maler_.reset();
     // The eyes are redrawn ten times a second, mostly unchanged: only a
     // changed picture goes to the screen.
     if (bild_ != gezeigt_)
@@ -146,7 +159,7 @@ void Zeichenflaeche::male(const std::function<void(QPainter&)>& was)
 
 void Zeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
 {
-    male([&](QPainter& maler) { maler.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); });
+    maler().drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void Zeichenflaeche::bewegeZu(int x, int y)
@@ -157,12 +170,13 @@ void Zeichenflaeche::bewegeZu(int x, int y)
 void Zeichenflaeche::linieZu(int x, int y)
 {
     const QPoint ziel(x, y);
-    male([&](QPainter& maler) { maler.drawLine(stiftposition_, ziel); });
+    maler().drawLine(stiftposition_, ziel);
     stiftposition_ = ziel;
 }
 
 void Zeichenflaeche::paintEvent(QPaintEvent*)
 {
+    beende();
     if (!bild_.isNull())
         QPainter(this).drawImage(0, 0, bild_);
     gezeigt_ = bild_;

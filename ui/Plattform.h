@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -79,9 +80,11 @@ class Zeichenflaeche : public QWidget {
 
 public:
     explicit Zeichenflaeche(QWidget* parent = nullptr);
+    ~Zeichenflaeche() override;
 
     bool hatBild() const { return !bild_.isNull(); }
-    const QImage& bild() const { return bild_; }
+    // The picture with all drawing so far.
+    const QImage& bild();
 
     void setzeStiftbreite(int breite) { stiftbreite_ = breite; }
     void setzeFuellfarbe(const QColor& farbe) { fuellfarbe_ = farbe; }
@@ -95,11 +98,12 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    QImage& leinwand();
-    void male(const std::function<void(class QPainter&)>& was);
+    QPainter& maler();
+    void beende();
 
     QImage bild_;
     QImage gezeigt_; // what the screen shows
+    std::unique_ptr<QPainter> maler_;
     int stiftbreite_ = 1;
     QColor fuellfarbe_ = Qt::white;
     QPoint stiftposition_;
