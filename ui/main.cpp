@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 TForm1* Form1 = nullptr;
 
@@ -12,6 +13,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("grosskreis"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    // The running window matches its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Grosskreisrechner"));
+    QIcon symbol;
+    for (const int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbole/%1x%1/com.example.Grosskreisrechner.png").arg(groesse));
+    QApplication::setWindowIcon(symbol);
 
     TForm1 fenster;
     Form1 = &fenster;
