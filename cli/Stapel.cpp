@@ -59,7 +59,7 @@ bool verarbeiteZeile(std::string_view zeile, std::string_view trenner, std::stri
         return true;
     } catch (const Fehler& f) {
         ausgabe += "Fehler: ";
-        ausgabe += f.what();
+        ausgabe += f.meldung();
         ausgabe += '\n';
         return false;
     }
@@ -69,9 +69,9 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
 {
     constexpr std::size_t kLesen = 64 * 1024;
     const std::size_t groesse = kMaxZeilenlaenge + kLesen;
-    const auto puffer = std::make_unique<char[]>(groesse);
-    std::size_t belegt = 0; // bytes held in the buffer
-    bool ueberlang = false; // skipping the rest of a line that was too long
+    const std::unique_ptr<char[]> puffer(new char[groesse]); // not zeroed: only read where written
+    std::size_t belegt = 0;                                  // bytes held in the buffer
+    bool ueberlang = false;                                  // skipping the rest of a line that was too long
     bool alleGut = true;
     std::string ausgabe;
     ausgabe.reserve(kLesen + 1024);

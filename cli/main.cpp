@@ -42,7 +42,9 @@ constexpr const char* kHilfe =
 
 int fehler(const std::string& text)
 {
-    std::fprintf(stderr, "%s: %s\n", kName, text.c_str());
+    std::fprintf(stderr, "%s: ", kName);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
     return 1;
 }
 
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
             std::printf("%s\t%s\n", e.Kurs.c_str(), e.Entfernung.c_str());
             return std::fflush(stdout) == 0 ? 0 : fehler("Schreibfehler");
         }
+    } catch (const Fehler& f) {
+        return fehler(f.meldung());
     } catch (const std::exception& e) {
         return fehler(e.what());
     }

@@ -14,7 +14,14 @@ namespace grosskreis {
 
 class Fehler : public std::runtime_error {
 public:
-    explicit Fehler(const std::string& meldung) : std::runtime_error(meldung) {}
+    explicit Fehler(const std::string& meldung) : std::runtime_error(meldung), meldung_(meldung) {}
+
+    // The whole message. what() ends at the first NUL byte, and a text the
+    // user typed may hold one.
+    const std::string& meldung() const noexcept { return meldung_; }
+
+private:
+    std::string meldung_;
 };
 
 // The program's own messages, word for word.

@@ -179,6 +179,14 @@ TEST_F(Cli, UeberlangeZeileWirdUebersprungen)
     EXPECT_EQ(l.aus, "Fehler: Die Zeile ist länger als 1048576 Bytes.\n90\t10018.54\n");
 }
 
+TEST(Zeile, NullbyteImTextBleibtInDerMeldung)
+{
+    std::string aus;
+    const std::string zeile("0 0 0 0 0 0 0 0 0 9\0x 0 0", 25);
+    EXPECT_FALSE(grosskreis::verarbeiteZeile(zeile, ".", aus));
+    EXPECT_EQ(aus, std::string("Fehler: '9\0x' ist kein gültiger Gleitkommawert\n", 48));
+}
+
 TEST(Zeile, ZaehltFelderUndNenntSie)
 {
     std::string aus;

@@ -100,7 +100,7 @@ private slots:
         try {
             blickAuf(0, -2147483647 - 1, Blick{0, 1});
         } catch (const Fehler& f) {
-            QCOMPARE(QString::fromUtf8(f.what()), QStringLiteral("Integerüberlauf"));
+            QCOMPARE(QString::fromStdString(f.meldung()), QStringLiteral("Integerüberlauf"));
         }
     }
 

@@ -21,7 +21,7 @@ std::string ergebnis(const Koordinatentexte& t, std::string_view trenner)
         const Ergebnis e = Berechne(t, trenner);
         return e.Kurs + "|" + e.Entfernung;
     } catch (const Fehler& f) {
-        return f.what();
+        return f.meldung();
     }
 }
 
@@ -228,13 +228,24 @@ TEST_P(TextZuZahl, LiestGrammatik)
             textZuZahl(f.text, f.trenner);
             ADD_FAILURE() << "accepted: " << f.text;
         } catch (const Fehler& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(f.text) + "' ist kein gültiger Gleitkommawert");
+            EXPECT_EQ(e.meldung(), "'" + std::string(f.text) + "' ist kein gültiger Gleitkommawert");
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TextZuZahl, ::testing::ValuesIn(kLesefaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextZuZahl, MeldungEnthaeltDenGanzenTextAuchMitNullbyte)
+{
+    const std::string text("4\0 9", 4);
+    try {
+        textZuZahl(text, ",");
+        FAIL();
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.meldung(), "'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+}
 
 TEST(TextZuZahl, RundetKorrektWieDerCompiler)
 {

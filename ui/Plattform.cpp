@@ -1,5 +1,7 @@
 #include "Plattform.h"
 
+#include "Fehler.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -65,6 +67,9 @@ void zeigeAktuellenFehler() noexcept
     try {
         try {
             throw;
+        } catch (const Fehler& f) {
+            const std::string& m = f.meldung();
+            anzeige()(QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size())));
         } catch (const std::exception& e) {
             anzeige()(QString::fromUtf8(e.what()));
         } catch (...) {
