@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test.
+# Builds everything (installing what is missing) and runs every test: the
+# normal build, the same suite under AddressSanitizer and UBSan, and bounded
+# runs of the fuzz targets.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" "${PAKETE_TEST[@]}"
-BUILD="$BUILD_WURZEL/test"
-baue -DGROSSKREIS_TESTS=ON -DGROSSKREIS_WERROR=ON
-cd "$BUILD"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+cd "$PROJEKT"
+for preset in dev asan fuzz; do
+    echo "== $preset =="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done

@@ -257,6 +257,29 @@ private slots:
         QVERIFY(dialog.Image1->bild() != offen);
     }
 
+    // Opening and closing many times leaves nothing behind (the sanitizer
+    // build also checks for leaks).
+    void vieleOeffnungen()
+    {
+        const qsizetype vorher = QApplication::allWidgets().size();
+        for (int i = 0; i < 300; ++i) {
+            zeiger.position = kBezug + QPoint(i % 50 - 25, i % 30 - 15);
+            auto* dialog = new Tinfof;
+            QPointer<Tinfof> beobachtet(dialog);
+            dialog->show();
+            dialog->animt->setInterval(0); // let both timers tick right away
+            dialog->blinzt->setInterval(0);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+            delete dialog;
+            QVERIFY(beobachtet.isNull());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::allWidgets().size(), vorher);
+    }
+
     void timerLaufenWirklich()
     {
         Tinfof dialog;

@@ -133,6 +133,53 @@ private slots:
         QVERIFY(fenster->isVisible()); // the window stays usable
     }
 
+    // Whatever is typed, a calculation ends in a result or the exact
+    // message, and a failure leaves the earlier results alone.
+    void feindlicheTexte_data()
+    {
+        QTest::addColumn<QString>("text"); // typed into the start latitude
+        QTest::addColumn<QString>("meldung");
+        const auto kein = [](const QString& t) {
+            return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(t);
+        };
+        // A selector holds up to 32767 characters.
+        const QString lang(32000, QLatin1Char('1'));
+        QTest::newRow("32000-Ziffern") << lang << kein(lang);
+        const QString langeKommazahl =
+            QStringLiteral("1,") + QString(32000, QLatin1Char('0')) + QStringLiteral("x");
+        QTest::newRow("lange-Kommazahl-mit-Muell") << langeKommazahl << kein(langeKommazahl);
+        QTest::newRow("Tabulator") << "4\t9" << kein(QStringLiteral("4\t9"));
+        QTest::newRow("Zeilenumbruch") << "49\n" << kein(QStringLiteral("49\n"));
+        QTest::newRow("Steuerzeichen") << "\x01" << kein(QStringLiteral("\x01"));
+        const QString nul = QStringLiteral("4") + QChar(0) + QStringLiteral("9");
+        QTest::newRow("Nullzeichen") << nul << kein(nul);
+        QTest::newRow("arabisch-indische-Ziffern") << "٤٩" << kein(QStringLiteral("٤٩"));
+        QTest::newRow("Vollbreiten-Ziffern") << "４９" << kein(QStringLiteral("４９"));
+        QTest::newRow("nur-Minus") << "-" << kein(QStringLiteral("-"));
+        QTest::newRow("nur-Plus") << "+" << kein(QStringLiteral("+"));
+        QTest::newRow("nur-Exponent") << "E5" << kein(QStringLiteral("E5"));
+        QTest::newRow("zwei-Kommas") << ",," << kein(QStringLiteral(",,"));
+        QTest::newRow("Leerzeichen-innen") << "4 9" << kein(QStringLiteral("4 9"));
+        QTest::newRow("zu-gross-fuer-double") << "1E400"
+                                              << "Gleitkommaüberlauf.";
+        QTest::newRow("zu-gross-ueberhaupt") << "1E5000" << kein(QStringLiteral("1E5000"));
+    }
+
+    void feindlicheTexte()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        setzeTexte(QString::fromUtf8("0|0|0|0|0|0|0|0|0|90|0|0").split(QLatin1Char('|')));
+        QTest::mouseClick(fenster->BerechneB, Qt::LeftButton);
+        QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("10018,54"));
+
+        fenster->vNB_CB->setEditText(text);
+        QTest::mouseClick(fenster->BerechneB, Qt::LeftButton);
+        QCOMPARE(meldungen, QStringList{meldung});
+        QCOMPARE(fenster->erg_E->text(), QStringLiteral("90"));
+        QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("10018,54"));
+    }
+
     void enterBeimStartBerechnet()
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
