@@ -40,8 +40,9 @@ double bogen(const Winkel& w)
 
 long long runde(long double x)
 {
-    // nearbyint rounds ties to even in the default rounding mode.
-    const long double r = std::nearbyint(x);
+    // rint rounds ties to even in the default rounding mode (and, unlike
+    // nearbyint, compiles to a single instruction).
+    const long double r = std::rint(x);
     constexpr long double grenze = 9223372036854775808.0L; // 2^63
     if (!(r >= -grenze && r < grenze))
         wirf(meldung::UngueltigeOperation);

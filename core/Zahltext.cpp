@@ -138,12 +138,9 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
     return negativ ? -wert : wert;
 }
 
-double alsDouble(long double wert)
+void ueberlauf()
 {
-    const auto d = static_cast<double>(wert);
-    if (std::isinf(d) && !std::isinf(wert))
-        wirf(meldung::Ueberlauf);
-    return d;
+    wirf(meldung::Ueberlauf);
 }
 
 std::string zahlZuText(double wert, std::string_view trenner)

@@ -5,6 +5,7 @@
 // process locale, so results do not depend on setlocale().
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,14 @@ long double textZuZahl(std::string_view text, std::string_view trenner);
 // Stores an extended value as a double; throws Fehler "Gleitkommaüberlauf"
 // when it does not fit (1E400). Values below the smallest double become zero
 // or subnormal without complaint, as the hardware stores them.
-double alsDouble(long double wert);
+[[noreturn]] void ueberlauf();
+inline double alsDouble(long double wert)
+{
+    const auto d = static_cast<double>(wert);
+    if (std::isinf(d) && !std::isinf(wert))
+        ueberlauf();
+    return d;
+}
 
 // Writes a double in general format with at most 15 significant digits and
 // positional notation for the magnitudes the calculation produces: trailing
