@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Minimal"));
     fenster.resize(429, 144);
+    fenster.setFont(QFont(QStringLiteral("Liberation Sans"), 8)); // the calculator's font
 
     const int spalten[6] = {44, 86, 128, 236, 280, 324};
     const int letzte[6] = {89, 59, 59, 179, 59, 59};

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // The running window matches its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Grosskreisrechner"));
     QIcon symbol;
-    for (const int groesse : {16, 24, 32, 48, 64, 128, 256})
+    for (const int groesse : {16, 24, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/symbole/%1x%1/com.example.Grosskreisrechner.png").arg(groesse));
     QApplication::setWindowIcon(symbol);
 
