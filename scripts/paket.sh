@@ -4,6 +4,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" dpkg-dev
 BUILD="$BUILD_WURZEL/paket"
-baue -DGROSSKREIS_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
 cd "$BUILD"
 cpack -G DEB

@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}"
 BUILD="$BUILD_WURZEL/app"
-baue -DGROSSKREIS_TESTS=OFF
+baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 exec "$BUILD/ui/grosskreis" "$@"

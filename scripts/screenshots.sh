@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" xvfb xauth xdotool imagemagick
 BUILD="$BUILD_WURZEL/app"
-baue -DGROSSKREIS_TESTS=OFF
+baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 
 if [ -z "${GROSSKREIS_IN_XVFB:-}" ]; then
     GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash "${BASH_SOURCE[0]}"

@@ -1,5 +1,6 @@
 // The thin layer between the windows and Qt: the application's error box,
-// auto-sizing labels, and the pointer and random sources of the info dialog.
+// auto-sizing labels and compact selectors, the drawing surface, key preview,
+// and the pointer, window-edge and random sources of the info dialog.
 // Everything here is small on purpose; the windows hold only behaviour.
 #pragma once
 
