@@ -93,10 +93,11 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
             expNegativ = text[i++] == '-';
         if (i >= n || !istZiffer(text[i]))
             return abgelehnt();
-        // Clamp absurd exponents; anything past a few thousand decides the
-        // same way (overflow or zero).
+        // Stop growing an absurd exponent. The cap lies far beyond any count
+        // of digits a text can hold, so the digits can never pull a capped
+        // exponent back into range.
         for (; i < n && istZiffer(text[i]); ++i)
-            if (exponent < 1'000'000)
+            if (exponent < 1'000'000'000'000'000)
                 exponent = exponent * 10 + (text[i] - '0');
         if (expNegativ)
             exponent = -exponent;

@@ -247,6 +247,15 @@ TEST(TextZuZahl, MeldungEnthaeltDenGanzenTextAuchMitNullbyte)
     }
 }
 
+TEST(TextZuZahl, LangeNachkommastellenGleichenGrossenExponentenAus)
+{
+    // 0,000...01 with twelve million zeros is 10^-12000001; times
+    // 10^12000001 it is exactly 1.
+    const std::string nullen(12'000'000, '0');
+    EXPECT_EQ(textZuZahl("0," + nullen + "1E12000001", ","), 1.0L);
+    EXPECT_EQ(textZuZahl("0," + nullen + "1", ","), 0.0L);
+}
+
 TEST(TextZuZahl, RundetKorrektWieDerCompiler)
 {
     // Decimal fractions that are not exact in binary, via both paths.
