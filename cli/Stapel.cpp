@@ -86,13 +86,23 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
         } else {
             alleGut = verarbeiteZeile(zeile, trenner, ausgabe) && alleGut;
         }
-        if (ausgabe.size() >= kLesen) {
+        if (ausgabe.size() >= kLesen) { // keeps the answers' buffer small
             schreibe(aus, ausgabe);
             ausgabe.clear();
         }
     };
+    // Answers go out before the next read may wait for input, so a program
+    // that writes one line and waits for its answer is never left hanging.
+    const auto gibAus = [&] {
+        schreibe(aus, ausgabe);
+        ausgabe.clear();
+        if (std::fflush(aus) != 0)
+            throw std::runtime_error(std::string("Schreibfehler: ") + std::strerror(errno));
+    };
 
     for (;;) {
+        if (!ausgabe.empty())
+            gibAus();
         const ssize_t gelesen = ::read(ein, puffer.get() + belegt, groesse - belegt);
         if (gelesen < 0) {
             if (errno == EINTR)
@@ -122,9 +132,7 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
     }
     if (belegt > 0 || ueberlang)
         zeileFertig(std::string_view(puffer.get(), belegt));
-    schreibe(aus, ausgabe);
-    if (std::fflush(aus) != 0)
-        throw std::runtime_error(std::string("Schreibfehler: ") + std::strerror(errno));
+    gibAus();
     return alleGut;
 }
 

@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -168,6 +170,43 @@ TEST_F(Cli, StapelOhneFehlerEndetMitNull)
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 5000);
     EXPECT_EQ(l.aus.substr(0, 12), "90\t111.32\n90");
+}
+
+// A program that writes a line and waits for the answer gets it at once,
+// before it closes the input.
+TEST_F(Cli, StapelAntwortetSofortAufJedeZeile)
+{
+    int hin[2], zurueck[2];
+    ASSERT_EQ(pipe(hin), 0);
+    ASSERT_EQ(pipe(zurueck), 0);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, hin[0], 0);
+    posix_spawn_file_actions_adddup2(&aktionen, zurueck[1], 1);
+    posix_spawn_file_actions_addclose(&aktionen, hin[1]);
+    posix_spawn_file_actions_addclose(&aktionen, zurueck[0]);
+    std::string programm = GROSSKREIS_CLI, strich = "-", lcAll = "LC_ALL=C";
+    char* argv[] = {programm.data(), strich.data(), nullptr};
+    char* envp[] = {lcAll.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &aktionen, nullptr, argv, envp), 0);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(hin[0]);
+    close(zurueck[1]);
+
+    for (const char* zeile : {"0 0 0 0 0 0 0 0 0 90 0 0\n", "1 2\n"}) {
+        ASSERT_EQ(write(hin[1], zeile, std::strlen(zeile)), static_cast<ssize_t>(std::strlen(zeile)));
+        pollfd warte{zurueck[0], POLLIN, 0};
+        ASSERT_EQ(poll(&warte, 1, 10000), 1) << "no answer while the input is still open";
+        char antwort[256] = {};
+        ASSERT_GT(read(zurueck[0], antwort, sizeof antwort - 1), 0);
+        EXPECT_EQ(std::string(antwort).back(), '\n');
+    }
+    close(hin[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(zurueck[0]);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(Cli, UeberlangeZeileWirdUebersprungen)
