@@ -27,9 +27,10 @@ std::int32_t imBereich(long long wert)
     return static_cast<std::int32_t>(wert);
 }
 
+// v div |v|; only for v != 0.
 std::int64_t vorzeichen(std::int64_t v)
 {
-    return v / (v < 0 ? -v : v); // v div |v|
+    return v / (v < 0 ? -v : v);
 }
 
 } // namespace
