@@ -111,15 +111,16 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
         }
         if (gelesen == 0)
             break;
+        // Only the new bytes can hold a line break: the held ones had none.
         const std::size_t ende = belegt + static_cast<std::size_t>(gelesen);
-        std::size_t anfang = 0;
-        for (;;) {
-            const void* nl = std::memchr(puffer.get() + belegt, '\n', ende - belegt);
+        std::size_t anfang = 0; // start of the current line
+        for (std::size_t suche = belegt;;) {
+            const void* nl = std::memchr(puffer.get() + suche, '\n', ende - suche);
             if (!nl)
                 break;
             const auto pos = static_cast<std::size_t>(static_cast<const char*>(nl) - puffer.get());
             zeileFertig(std::string_view(puffer.get() + anfang, pos - anfang));
-            anfang = belegt = pos + 1;
+            anfang = suche = pos + 1;
         }
         // Keep the unfinished line; drop it once it outgrows the limit.
         std::size_t rest = ende - anfang;

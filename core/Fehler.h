@@ -6,19 +6,21 @@
 // the windows' error box and the command-line front end.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace grosskreis {
 
-class Fehler : public std::runtime_error {
+class Fehler : public std::exception {
 public:
-    explicit Fehler(const std::string& meldung) : std::runtime_error(meldung), meldung_(meldung) {}
+    explicit Fehler(std::string meldung) : meldung_(std::move(meldung)) {}
 
     // The whole message. what() ends at the first NUL byte, and a text the
     // user typed may hold one.
     const std::string& meldung() const noexcept { return meldung_; }
+    const char* what() const noexcept override { return meldung_.c_str(); }
 
 private:
     std::string meldung_;
