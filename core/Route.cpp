@@ -1,0 +1,278 @@
+#include "Route.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grosskreis {
+
+namespace {
+
+using ld = long double;
+
+struct Vektor {
+    ld x = 0, y = 0, z = 0;
+};
+
+Vektor operator*(ld s, const Vektor& v)
+{
+    return {s * v.x, s * v.y, s * v.z};
+}
+Vektor operator+(const Vektor& a, const Vektor& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+ld punkt(const Vektor& a, const Vektor& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vektor kreuz(const Vektor& a, const Vektor& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+ld betrag(const Vektor& v)
+{
+    return std::sqrt(punkt(v, v));
+}
+
+// The unit vector of a position given by its angles in radians.
+Vektor einheit(ld breite, ld laenge)
+{
+    return {std::cos(breite) * std::cos(laenge), std::cos(breite) * std::sin(laenge), std::sin(breite)};
+}
+
+// North and east at a point: the directions a course is measured in. At a
+// pole they follow the point's longitude, so every course is still defined.
+Vektor nordAn(ld breite, ld laenge)
+{
+    return {-std::sin(breite) * std::cos(laenge), -std::sin(breite) * std::sin(laenge), std::cos(breite)};
+}
+Vektor ostAn(ld laenge)
+{
+    return {-std::sin(laenge), std::cos(laenge), 0};
+}
+
+// Radians back to degrees through the same approximate pi that made them.
+double grad(ld bogen)
+{
+    return static_cast<double>(180 * bogen / Pi);
+}
+
+double normiereLaenge(double laenge)
+{
+    const double l = std::remainder(laenge, 360.0);
+    return l == -180 ? 180 : l;
+}
+
+Punkt punktAus(const Vektor& v)
+{
+    return {grad(std::atan2(v.z, std::hypot(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
+}
+
+// A typed position as a point: as typed where the latitude is in range,
+// otherwise where the formulas put it (95° N is 85° N on the far meridian).
+Punkt punktAus(const Winkel& nb, const Winkel& ol)
+{
+    const double breite = grad(nb.Bogen);
+    if (std::abs(breite) <= 90)
+        return {breite, normiereLaenge(grad(ol.Bogen))};
+    return punktAus(einheit(nb.Bogen, ol.Bogen));
+}
+
+// A course in radians (atan2 of its east and north parts) as the calculator
+// states courses: in (0, 360] degrees, due north 360.
+double kursGrad(ld ost, ld nord)
+{
+    const ld a = std::atan2(ost, nord);
+    const ld kurs = ost > 0 ? a : 2 * Pi - std::abs(a);
+    return grad(kurs);
+}
+
+// The great circle through start and destination, as p(t) = p1 cos t + u sin t.
+struct Kreis {
+    Vektor p1;
+    Vektor u;  // the direction of travel at the start
+    Vektor n;  // the circle's unit normal, p1 x u
+    ld winkel; // central angle from start to destination
+    Vektor an(ld t) const { return std::cos(t) * p1 + std::sin(t) * u; }
+};
+
+// Below this |p1 x p2| the two positions are antipodal for all practical
+// purposes (a few centimetres on the Earth) and the normal is taken from the
+// course instead.
+constexpr ld kFastGegenpunkt = 1e-9L;
+
+Kreis kreis(const Arbeitswerte& w)
+{
+    Kreis k;
+    k.p1 = einheit(w.vNB.Bogen, w.vOL.Bogen);
+    const Vektor p2 = einheit(w.nNB.Bogen, w.nOL.Bogen);
+    const Vektor c = kreuz(k.p1, p2);
+    const ld s = betrag(c);
+    if (s > kFastGegenpunkt) {
+        k.n = (1 / s) * c;
+        k.winkel = std::atan2(s, punkt(k.p1, p2));
+    } else {
+        const ld kurs = static_cast<ld>(w.Kurs) * Pi / 180;
+        k.n = kreuz(k.p1,
+                    std::cos(kurs) * nordAn(w.vNB.Bogen, w.vOL.Bogen) + std::sin(kurs) * ostAn(w.vOL.Bogen));
+        k.n = (1 / betrag(k.n)) * k.n;
+        k.winkel = w.Zentri;
+    }
+    k.u = kreuz(k.n, k.p1);
+    return k;
+}
+
+std::vector<Punkt> punkteAuf(const Kreis& k, ld bis, int anzahl)
+{
+    anzahl = std::max(anzahl, 2);
+    std::vector<Punkt> punkte;
+    punkte.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i)
+        punkte.push_back(punktAus(k.an(bis * i / (anzahl - 1))));
+    return punkte;
+}
+
+} // namespace
+
+double seemeilen(double km)
+{
+    return static_cast<double>(km / KmJeSeemeile);
+}
+
+double landmeilen(double km)
+{
+    return static_cast<double>(km / KmJeLandmeile);
+}
+
+double hundertstel(double x)
+{
+    return static_cast<double>(std::rint(static_cast<ld>(x) * 100) / 100);
+}
+
+double endkurs(const Arbeitswerte& w)
+{
+    const Kreis k = kreis(w);
+    const Vektor richtung = kreuz(k.n, k.an(k.winkel)); // direction of travel on arrival
+    const ld breite = w.nNB.Bogen, laenge = w.nOL.Bogen;
+    const double kurs =
+        hundertstel(kursGrad(punkt(richtung, ostAn(laenge)), punkt(richtung, nordAn(breite, laenge))));
+    return kurs == 0 ? 360 : kurs;
+}
+
+std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+{
+    const Kreis k = kreis(w);
+    // The circle's highest point lies in the plane of n and the pole:
+    // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
+    const Vektor pol{0, 0, 1};
+    Vektor v = pol + (-k.n.z) * k.n;
+    const ld laenge = betrag(v);
+    if (laenge < 1e-15L)
+        return std::nullopt;
+    v = (1 / laenge) * v;
+    // Take the vertex in the hemisphere of the route's middle.
+    if (k.an(k.winkel / 2).z < 0)
+        v = -1 * v;
+
+    Scheitel s;
+    if (std::hypot(v.x, v.y) < 1e-9L) {
+        // A pole, give or take the millimetres by which the calculator's pi
+        // misses 180°: its longitude is that of the meridian the route runs
+        // on.
+        const Punkt von = punktAus(w.vNB, w.vOL);
+        s.punkt = {v.z > 0 ? 90.0 : -90.0,
+                   std::abs(von.breite) < 90 ? von.laenge : punktAus(w.nNB, w.nOL).laenge};
+    } else {
+        s.punkt = punktAus(v);
+    }
+    // Where the vertex lies along the circle, measured from the start.
+    ld t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
+    if (t < 0)
+        t += 2 * std::acos(ld(-1));
+    s.aufDerRoute = t <= k.winkel + 1e-12L;
+    return s;
+}
+
+std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
+{
+    const Kreis k = kreis(w);
+    std::vector<Punkt> punkte = punkteAuf(k, k.winkel, anzahl);
+    // The ends are the positions as typed, not their round trip.
+    punkte.front() = punktAus(w.vNB, w.vOL);
+    punkte.back() = punktAus(w.nNB, w.nOL);
+    return punkte;
+}
+
+std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
+{
+    const Kreis k = kreis(w);
+    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(ld(-1)), anzahl);
+    punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
+    return punkte;
+}
+
+std::vector<std::vector<Punkt>> teileAmGegenmeridian(const std::vector<Punkt>& eingabe)
+{
+    // A point on the meridian itself (within a centimetre) belongs to the
+    // side the line comes from, so that a line along the meridian, whose
+    // longitudes flicker between +180 and -180 in the last digits, stays
+    // whole.
+    constexpr double kAufDemMeridian = 180 - 1e-7;
+    std::vector<Punkt> linie = eingabe;
+    const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
+    auto erste = std::find_if(linie.begin(), linie.end(),
+                              [&](const Punkt& p) { return std::abs(p.laenge) < kAufDemMeridian; });
+    double seite = erste == linie.end() ? (linie.empty() ? 180 : seiteVon(linie.front().laenge))
+                                        : seiteVon(erste->laenge);
+    for (Punkt& p : linie) {
+        if (std::abs(p.laenge) >= kAufDemMeridian)
+            p.laenge = seite;
+        else
+            seite = seiteVon(p.laenge);
+    }
+
+    std::vector<std::vector<Punkt>> teile;
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        const Punkt& b = linie[i];
+        if (i == 0) {
+            teile.push_back({b});
+            continue;
+        }
+        const Punkt& a = linie[i - 1];
+        const double sprung = b.laenge - a.laenge;
+        if (std::abs(sprung) > 180) {
+            // Eastward the line leaves at +180 and comes back at -180,
+            // westward the other way round; the crossing lies at the same
+            // fraction of the step in either frame.
+            const double aus = sprung < 0 ? 180 : -180;
+            const double bUmgelegt = b.laenge + (sprung < 0 ? 360 : -360);
+            const double anteil = (aus - a.laenge) / (bUmgelegt - a.laenge);
+            const double breite = a.breite + anteil * (b.breite - a.breite);
+            if (a.laenge != aus)
+                teile.back().push_back({breite, aus});
+            teile.push_back({{breite, -aus}});
+            if (b.laenge == -aus)
+                continue;
+        }
+        teile.back().push_back(b);
+    }
+    return teile;
+}
+
+Routenfakten fakten(const Arbeitswerte& w)
+{
+    Routenfakten f;
+    f.entfernungKm = w.Entfernung;
+    // From the distance as shown, so that the three figures agree with each
+    // other to the hundredth a reader can check.
+    f.seemeilen = hundertstel(seemeilen(w.Entfernung));
+    f.landmeilen = hundertstel(landmeilen(w.Entfernung));
+    f.anfangskurs = w.Kurs;
+    f.endkurs = endkurs(w);
+    f.von = punktAus(w.vNB, w.vOL);
+    f.nach = punktAus(w.nNB, w.nOL);
+    f.scheitel = scheitel(w);
+    return f;
+}
+
+} // namespace grosskreis

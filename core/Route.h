@@ -1,0 +1,92 @@
+// The route between the two positions of a calculation: its final course,
+// its vertex, points along it, and its length in other units.
+//
+// Model. The same sphere as Berechne (radius 6378 km) and the same working
+// values: every function here takes the Arbeitswerte of a successful
+// calculation (after rechne() or Berechne) and works on their angles in
+// radians, in the extended format. Degrees come back through the same
+// approximate pi that made the radians, so the route's first and last points
+// are the positions as typed.
+//
+// Notation. A point is a latitude and a longitude in degrees, north and east
+// positive; longitudes are given in [-180, 180]. A course is measured
+// clockwise from north in degrees and, as in the calculator, lies in
+// (0, 360]: due north is 360, not 0.
+//
+// The great circle. Start p1 and destination p2 are unit vectors; the circle
+// through them has the unit normal n = p1 x p2 / |p1 x p2|, and the route is
+// p(t) = p1 cos t + (n x p1) sin t for t from 0 to the central angle. When p1
+// and p2 are (nearly) antipodal the cross product says too little; the circle
+// is then the one that leaves the start on the course Berechne computed.
+//
+// The vertex is the point of the great circle nearest a pole. Each circle has
+// two, one in each hemisphere; the one reported is the one on the route's side
+// of the equator (judged by the route's midpoint; north on a tie). A circle
+// along the equator has none. A meridian's vertex is the pole itself, whose
+// longitude is given as that of the meridian.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <optional>
+#include <vector>
+
+namespace grosskreis {
+
+struct Punkt {
+    double breite = 0; // degrees, north positive
+    double laenge = 0; // degrees, east positive, in [-180, 180]
+    bool operator==(const Punkt&) const = default;
+};
+
+inline constexpr long double KmJeSeemeile = 1.852L;     // international nautical mile
+inline constexpr long double KmJeLandmeile = 1.609344L; // international statute mile
+
+// Kilometres to nautical and statute miles, unrounded.
+double seemeilen(double km);
+double landmeilen(double km);
+
+// Rounds to hundredths, ties to even, as the calculator rounds its results.
+double hundertstel(double x);
+
+// The course on arrival at the destination, in degrees rounded to
+// hundredths, in (0, 360].
+double endkurs(const Arbeitswerte& w);
+
+struct Scheitel {
+    Punkt punkt;
+    bool aufDerRoute = false; // between start and destination (inclusive)
+};
+
+// The vertex of the great circle, or nothing for a circle along the equator.
+std::optional<Scheitel> scheitel(const Arbeitswerte& w);
+
+// `anzahl` (at least 2) points evenly spaced along the route, from the start
+// to the destination inclusive.
+std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl);
+
+// `anzahl` (at least 2) points evenly spaced around the whole great circle,
+// starting and ending at the start.
+std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl);
+
+// Splits a line of points where it crosses the 180° meridian, as GeoJSON asks
+// (RFC 7946, 3.1.9): a step whose longitudes differ by more than 180° is cut
+// at ±180°, with the latitude interpolated linearly, so each piece ends on
+// the meridian on its own side. A line that does not cross comes back whole.
+std::vector<std::vector<Punkt>> teileAmGegenmeridian(const std::vector<Punkt>& linie);
+
+// Everything the route window and the command line tell about one route.
+struct Routenfakten {
+    double entfernungKm = 0; // rounded to hundredths, as the calculator shows it
+    double seemeilen = 0;    // from the rounded distance, rounded to hundredths
+    double landmeilen = 0;   // likewise
+    double anfangskurs = 0;  // degrees, as the calculator shows it
+    double endkurs = 0;      // degrees, rounded to hundredths
+    Punkt von;               // the start
+    Punkt nach;              // the destination
+    std::optional<Scheitel> scheitel;
+};
+
+Routenfakten fakten(const Arbeitswerte& w);
+
+} // namespace grosskreis

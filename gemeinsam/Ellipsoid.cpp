@@ -1,0 +1,51 @@
+#include "Ellipsoid.h"
+
+#include "Route.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <cmath>
+
+namespace grosskreis {
+
+namespace {
+
+// The read value in degrees, summed in the calculator's order.
+double grad(const Winkel& w)
+{
+    return (w.Minuten / 60 + w.Grad) + w.Sekunden / 3600;
+}
+
+// GeographicLib's azimuths lie in [-180, 180]; the calculator's courses in
+// (0, 360], due north 360.
+double kurs(double azimut)
+{
+    const double k = hundertstel(azimut <= 0 ? azimut + 360 : azimut);
+    return k == 0 ? 360 : k;
+}
+
+} // namespace
+
+std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
+{
+    const double breite1 = grad(w.vNB), laenge1 = grad(w.vOL);
+    const double breite2 = grad(w.nNB), laenge2 = grad(w.nOL);
+    for (const double g : {breite1, laenge1, breite2, laenge2})
+        if (!std::isfinite(g))
+            return std::nullopt;
+    if (std::abs(breite1) > 90 || std::abs(breite2) > 90)
+        return std::nullopt;
+
+    double meter = 0, azimut1 = 0, azimut2 = 0;
+    GeographicLib::Geodesic::WGS84().Inverse(breite1, laenge1, breite2, laenge2, meter, azimut1, azimut2);
+    const double km = meter / 1000;
+
+    Ellipsoidfakten f;
+    f.entfernungKm = hundertstel(km);
+    f.anfangskurs = kurs(azimut1);
+    f.endkurs = kurs(azimut2);
+    f.abweichungProzent = hundertstel((km - w.EntfernungRoh) / w.EntfernungRoh * 100);
+    return f;
+}
+
+} // namespace grosskreis

@@ -1,0 +1,32 @@
+// The same route on the WGS84 ellipsoid, for comparison with the sphere.
+//
+// The calculator works on a sphere of 6378 km radius; real distances on the
+// Earth follow the WGS84 ellipsoid (a = 6378.137 km, f = 1/298.257223563).
+// The geodesic between the two positions comes from GeographicLib's
+// Geodesic::WGS84().Inverse, accurate to about 15 nm; nothing of it is
+// computed here.
+//
+// The positions are the calculator's read values in degrees (degrees plus
+// minutes / 60 plus seconds / 3600, whatever their signs). A latitude beyond
+// ±90° has no place on the ellipsoid, and a value that is not finite none
+// anywhere: there is then no comparison.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <optional>
+
+namespace grosskreis {
+
+struct Ellipsoidfakten {
+    double entfernungKm = 0; // geodesic distance, rounded to hundredths
+    double anfangskurs = 0;  // azimuth at the start, degrees in (0, 360], rounded to hundredths
+    double endkurs = 0;      // azimuth on arrival, likewise
+    double abweichungProzent =
+        0; // (ellipsoid - sphere) / sphere * 100, unrounded distances, rounded to hundredths
+};
+
+// The comparison for the read values of a successful calculation.
+std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w);
+
+} // namespace grosskreis

@@ -1,0 +1,265 @@
+// The route's geometry on the calculator's sphere: final course, vertex,
+// points along the route and around the circle, the split at the 180°
+// meridian, and the other units.
+//
+// The expected values are independent of this code: courses and midpoints
+// from GeographicLib's GeodSolve on a sphere of 6378 km
+// (GeodSolve -i -e 6378000 0, and GeodSolve -L for points along a line),
+// vertices by searching GeodSolve's points around the whole circle for the
+// highest (or lowest) latitude.
+
+#include "Grosskreis.h"
+#include "Route.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ranges>
+#include <string>
+
+using namespace grosskreis;
+
+namespace {
+
+struct Erwarteter {
+    double breite;
+    double laenge;
+    bool aufDerRoute;
+};
+
+struct Routenfall {
+    const char* name;
+    Koordinatentexte texte; // start lat d m s, destination lat d m s, start lon d m s, destination lon d m s
+    double endkurs;
+    std::optional<Erwarteter> scheitel;
+    Punkt mitte; // the point halfway along the route
+    // Degrees allowed for vertex and midpoint. Near antipodes the circle
+    // through two points is ill-conditioned: the calculator's pi, 1.3e-10
+    // off, moves the positions by millimetres, and that turns the circle by
+    // about 1e-4°.
+    double toleranz = 1e-5;
+};
+
+const Routenfall kRouten[] = {
+    {"Speyer_Berlin",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     46.11,
+     Erwarteter{63.987157, 63.878305, false},
+     {50.937353, 10.841137}},
+    // Along a meridian the vertex is the pole, here beyond the destination.
+    {"genau_nach_Norden",
+     {"10", "0", "0", "20", "0", "0", "5", "0", "0", "5", "0", "0"},
+     360,
+     Erwarteter{90, 5, false},
+     {15, 5}},
+    {"genau_nach_Sueden",
+     {"20", "0", "0", "10", "0", "0", "5", "0", "0", "5", "0", "0"},
+     180,
+     Erwarteter{90, 5, false},
+     {15, 5}},
+    {"entlang_des_Aequators", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "90", "0", "0"}, 90, {}, {0, 45}},
+    {"Tokio_San_Francisco_ueber_180_Grad",
+     {"35", "41", "0", "37", "47", "0", "139", "41", "0", "-122", "-25", "0"},
+     123.35,
+     Erwarteter{48.683296, -169.460206, true},
+     {48.649200, -172.266531}},
+    {"New_York_Frankfurt_durch_den_Scheitel",
+     {"40", "42", "0", "50", "6", "0", "-74", "0", "0", "8", "42", "0"},
+     114.61,
+     Erwarteter{54.324045, -22.135477, true},
+     {53.414655, -36.846398}},
+    {"Sydney_Santiago_suedlicher_Scheitel",
+     {"-33", "-52", "0", "-33", "-27", "0", "151", "12", "0", "-70", "-40", "0"},
+     34.52,
+     Erwarteter{-61.784078, -139.906081, true},
+     {-61.783036, -139.370692}},
+    {"ueber_den_Nordpol",
+     {"80", "0", "0", "80", "0", "0", "0", "0", "0", "180", "0", "0"},
+     180,
+     Erwarteter{90, 0, true},
+     {90, 0}},
+    {"fast_Gegenpunkte",
+     {"30", "0", "0", "-29", "-59", "-24", "0", "0", "0", "-179", "-59", "-24"},
+     220.89,
+     Erwarteter{55.459294, -66.583880, true},
+     {40.894823, -119.99},
+     2e-4},
+    {"Sydney_Greenwich",
+     {"-33", "-52", "0", "51", "28", "0", "151", "12", "0", "0", "0", "0"},
+     240.97,
+     Erwarteter{56.996401, 35.357709, true},
+     {28.551453, 104.662071}},
+};
+
+class Route : public ::testing::TestWithParam<Routenfall> {
+protected:
+    Arbeitswerte rechne()
+    {
+        Arbeitswerte w;
+        Berechne(GetParam().texte, ".", w);
+        return w;
+    }
+};
+
+// Longitudes compared on the circle, so 180 and -180 agree.
+double laengenabstand(double a, double b)
+{
+    return std::abs(std::remainder(a - b, 360.0));
+}
+
+TEST_P(Route, Endkurs)
+{
+    EXPECT_EQ(endkurs(rechne()), GetParam().endkurs);
+}
+
+TEST_P(Route, Scheitel)
+{
+    const auto s = scheitel(rechne());
+    const auto& erwartet = GetParam().scheitel;
+    ASSERT_EQ(s.has_value(), erwartet.has_value());
+    if (!s)
+        return;
+    EXPECT_NEAR(s->punkt.breite, erwartet->breite, GetParam().toleranz);
+    if (std::abs(erwartet->breite) < 90) {
+        EXPECT_LT(laengenabstand(s->punkt.laenge, erwartet->laenge), GetParam().toleranz);
+    } else {
+        EXPECT_EQ(s->punkt.laenge, erwartet->laenge);
+    }
+    EXPECT_EQ(s->aufDerRoute, erwartet->aufDerRoute);
+}
+
+TEST_P(Route, PunkteVomStartZumZiel)
+{
+    const Arbeitswerte w = rechne();
+    const auto punkte = routenpunkte(w, 201);
+    ASSERT_EQ(punkte.size(), 201u);
+    const Routenfakten f = fakten(w);
+    EXPECT_EQ(punkte.front(), f.von);
+    EXPECT_EQ(punkte.back(), f.nach);
+    const Punkt& mitte = punkte[100];
+    EXPECT_NEAR(mitte.breite, GetParam().mitte.breite, GetParam().toleranz);
+    if (std::abs(mitte.breite) < 90 - 1e-6) {
+        EXPECT_LT(laengenabstand(mitte.laenge, GetParam().mitte.laenge), GetParam().toleranz);
+    }
+    // Evenly spaced: equal chords between neighbours.
+    const auto sehne = [](const Punkt& a, const Punkt& b) {
+        const double g = 3.14159265358979323846 / 180;
+        const double dx =
+            std::cos(a.breite * g) * std::cos(a.laenge * g) - std::cos(b.breite * g) * std::cos(b.laenge * g);
+        const double dy =
+            std::cos(a.breite * g) * std::sin(a.laenge * g) - std::cos(b.breite * g) * std::sin(b.laenge * g);
+        const double dz = std::sin(a.breite * g) - std::sin(b.breite * g);
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    const double erste = sehne(punkte[0], punkte[1]);
+    for (std::size_t i = 2; i < punkte.size(); ++i)
+        ASSERT_NEAR(sehne(punkte[i - 1], punkte[i]), erste, 1e-9) << i;
+}
+
+// The whole circle passes through the destination and reaches the vertex.
+TEST_P(Route, GanzerKreis)
+{
+    const Arbeitswerte w = rechne();
+    const auto kreis = grosskreispunkte(w, 3601);
+    const Routenfakten f = fakten(w);
+    EXPECT_EQ(kreis.front(), f.von);
+    EXPECT_EQ(kreis.back(), f.von);
+    const double naechster = std::ranges::min(
+        kreis | std::views::transform([&](const Punkt& p) {
+            return std::hypot(p.breite - f.nach.breite, laengenabstand(p.laenge, f.nach.laenge) *
+                                                            std::cos(p.breite * 3.14159265 / 180));
+        }));
+    EXPECT_LT(naechster, 0.1);
+    const auto [tiefster, hoechster] = std::ranges::minmax(kreis | std::views::transform(&Punkt::breite));
+    if (GetParam().scheitel) {
+        const double b = GetParam().scheitel->breite;
+        EXPECT_NEAR(b > 0 ? hoechster : tiefster, b, 1e-3);
+    } else {
+        EXPECT_EQ(hoechster, 0);
+        EXPECT_EQ(tiefster, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Route, ::testing::ValuesIn(kRouten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Fakten, SpeyerBerlinInAllenEinheiten)
+{
+    Arbeitswerte w;
+    Berechne({"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}, ".", w);
+    const Routenfakten f = fakten(w);
+    EXPECT_EQ(f.entfernungKm, 498.08);
+    EXPECT_EQ(f.seemeilen, 268.94);
+    EXPECT_EQ(f.landmeilen, 309.49);
+    EXPECT_EQ(f.anfangskurs, 42.27);
+    EXPECT_EQ(f.endkurs, 46.11);
+    EXPECT_NEAR(f.von.breite, 49 + 18 / 60.0 + 21 / 3600.0, 1e-12);
+    EXPECT_NEAR(f.nach.laenge, 13.4, 1e-12);
+}
+
+// Positions outside the selectors' ranges are where the formulas put them.
+TEST(Fakten, BreiteUeberNeunzigLiegtJenseitsDesPols)
+{
+    Arbeitswerte w;
+    Berechne({"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, ".", w);
+    const Routenfakten f = fakten(w);
+    EXPECT_NEAR(f.von.breite, 85, 1e-6);
+    EXPECT_NEAR(f.von.laenge, -170, 1e-6);
+    EXPECT_EQ(fakten(w).nach, (Punkt{0, 0}));
+}
+
+struct Teilung {
+    const char* name;
+    std::vector<Punkt> linie;
+    std::vector<std::vector<Punkt>> teile;
+};
+
+const Teilung kTeilungen[] = {
+    {"ohne_Kreuzung", {{0, 10}, {5, 20}}, {{{0, 10}, {5, 20}}}},
+    {"ostwaerts", {{10, 170}, {20, -170}}, {{{10, 170}, {15, 180}}, {{15, -180}, {20, -170}}}},
+    {"westwaerts", {{-10, -175}, {-20, 165}}, {{{-10, -175}, {-12.5, -180}}, {{-12.5, 180}, {-20, 165}}}},
+    {"zweimal",
+     {{0, 179}, {0, -179}, {2, 179}},
+     {{{0, 179}, {0, 180}}, {{0, -180}, {0, -179}, {1, -180}}, {{1, 180}, {2, 179}}}},
+    {"Punkt_auf_dem_Meridian",
+     {{0, 170}, {1, 180}, {2, -170}},
+     {{{0, 170}, {1, 180}}, {{1, -180}, {2, -170}}}},
+    // Longitudes on the meridian that flicker in the last digits stay whole.
+    {"entlang_des_Meridians",
+     {{0, 180}, {1, -179.99999999}, {2, 179.99999999}, {3, -180}},
+     {{{0, 180}, {1, 180}, {2, 180}, {3, 180}}}},
+    // Over the pole the longitude jumps by exactly 180°: no crossing.
+    {"ueber_den_Pol", {{80, 0}, {90, 0}, {80, 180}}, {{{80, 0}, {90, 0}, {80, 180}}}},
+    {"leer", {}, {}},
+};
+
+class Gegenmeridian : public ::testing::TestWithParam<Teilung> {};
+
+TEST_P(Gegenmeridian, Teilt)
+{
+    EXPECT_EQ(teileAmGegenmeridian(GetParam().linie), GetParam().teile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linien, Gegenmeridian, ::testing::ValuesIn(kTeilungen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A real crossing: both pieces meet on the meridian at the same latitude,
+// and that latitude lies on the great circle.
+TEST(Gegenmeridian, TokioSanFrancisco)
+{
+    Arbeitswerte w;
+    Berechne({"35", "41", "0", "37", "47", "0", "139", "41", "0", "-122", "-25", "0"}, ".", w);
+    const auto teile = teileAmGegenmeridian(routenpunkte(w, 721));
+    ASSERT_EQ(teile.size(), 2u);
+    EXPECT_EQ(teile[0].back().laenge, 180);
+    EXPECT_EQ(teile[1].front().laenge, -180);
+    EXPECT_EQ(teile[0].back().breite, teile[1].front().breite);
+    // GeodSolve -L 35.683333 139.683333 54.372979 on the sphere reaches
+    // longitude 180 at latitude 48.199347.
+    EXPECT_NEAR(teile[0].back().breite, 48.199347, 1e-4);
+    EXPECT_EQ(teile[0].size() + teile[1].size(), 723u);
+}
+
+} // namespace
