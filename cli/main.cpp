@@ -1,13 +1,18 @@
 // grosskreis-cli: great-circle distance and course from the command line.
 
+#include "Aufruf.h"
+#include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
+#include "Maskierung.h"
 #include "Stapel.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <span>
 #include <string>
 #include <unistd.h>
 
@@ -15,9 +20,17 @@ namespace {
 
 constexpr const char* kName = "grosskreis-cli";
 
+// Exit codes.
+constexpr int kErfolg = 0;
+constexpr int kRechenfehler = 1;     // a calculation or a batch line failed
+constexpr int kFalscherAufruf = 2;   // usage
+constexpr int kEinAusgabefehler = 3; // reading the input or writing the output failed
+
 constexpr const char* kHilfe =
-    "Aufruf: grosskreis-cli VON_BREITE_G M S  NACH_BREITE_G M S  VON_LAENGE_G M S  NACH_LAENGE_G M S\n"
-    "       grosskreis-cli -\n"
+    "Aufruf: grosskreis-cli [OPTIONEN] VON_BREITE_G M S  NACH_BREITE_G M S  VON_LAENGE_G M S  NACH_LAENGE_G "
+    "M "
+    "S\n"
+    "       grosskreis-cli [OPTIONEN] -\n"
     "       grosskreis-cli --help | --version\n"
     "\n"
     "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
@@ -38,14 +51,65 @@ constexpr const char* kHilfe =
     "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung fehlschlug,\n"
-    "2 bei falschem Aufruf.\n";
+    "2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
 
-int fehler(const std::string& text)
+// "grosskreis-cli: MESSAGE" on stderr, the message made safe for a terminal.
+void melde(std::string_view meldung)
 {
-    std::fprintf(stderr, "%s: ", kName);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
-    return 1;
+    std::string zeile = std::string(kName) + ": ";
+    grosskreis::haengeSichtbarAn(zeile, meldung);
+    zeile += '\n';
+    std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+}
+
+// Writes `text` to stdout and closes it, so that a full disk or a closed
+// pipe is noticed here and not lost at exit.
+int gibAusUndSchliesse(std::string_view text)
+{
+    const bool geschrieben = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    const int fehler = errno;
+    if (!geschrieben || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        melde(std::string("Schreibfehler: ") + std::strerror(geschrieben ? errno : fehler));
+        std::fclose(stdout);
+        return kEinAusgabefehler;
+    }
+    if (std::fclose(stdout) != 0) {
+        melde(std::string("Schreibfehler: ") + std::strerror(errno));
+        return kEinAusgabefehler;
+    }
+    return kErfolg;
+}
+
+int stapel(grosskreis::Ausgabe& ausgabe)
+{
+    try {
+        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe);
+        const int code = gibAusUndSchliesse({});
+        return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
+    } catch (const grosskreis::EinAusgabefehler& e) {
+        melde(e.what());
+        return kEinAusgabefehler;
+    }
+}
+
+int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
+{
+    using namespace grosskreis;
+    Arbeitswerte w;
+    Ergebnis texte;
+    try {
+        Koordinatentexte t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = aufruf.texte[i];
+        texte = Berechne(t, ausgabe.optionen().trenner, w);
+    } catch (const Fehler& f) {
+        melde(f.meldung());
+        return kRechenfehler;
+    }
+    ausgabe.anfang();
+    ausgabe.ergebnis(1, w, texte);
+    ausgabe.ende();
+    return gibAusUndSchliesse(ausgabe.puffer());
 }
 
 } // namespace
@@ -53,34 +117,31 @@ int fehler(const std::string& text)
 int main(int argc, char** argv)
 {
     using namespace grosskreis;
-    const int anzahl = argc - 1;
-    if (anzahl == 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kHilfe, stdout);
-        return 0;
-    }
-    if (anzahl == 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("grosskreis-cli 1.1");
-        return 0;
+    const Aufruf aufruf =
+        liesAufruf(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        return gibAusUndSchliesse(kHilfe);
+    case Aufruf::Art::Version:
+        return gibAusUndSchliesse("grosskreis-cli 1.1\n");
+    case Aufruf::Art::Falsch:
+        if (!aufruf.meldung.empty())
+            melde(aufruf.meldung);
+        std::fputs(kHilfe, stderr);
+        return kFalscherAufruf;
+    case Aufruf::Art::Positionen:
+        melde("--von und --nach sind noch nicht verfügbar.");
+        return kFalscherAufruf;
+    case Aufruf::Art::Einzel:
+    case Aufruf::Art::Stapel:
+        break;
     }
 
-    const std::string trenner = dezimaltrenner();
     try {
-        if (anzahl == 1 && std::strcmp(argv[1], "-") == 0)
-            return verarbeiteStapel(STDIN_FILENO, stdout, trenner) ? 0 : 1;
-        if (anzahl == 12) {
-            Koordinatentexte texte;
-            for (std::size_t i = 0; i < texte.size(); ++i)
-                texte[i] = argv[i + 1];
-            const Ergebnis e = Berechne(texte, trenner);
-            std::printf("%s\t%s\n", e.Kurs.c_str(), e.Entfernung.c_str());
-            return std::fflush(stdout) == 0 ? 0 : fehler("Schreibfehler");
-        }
-    } catch (const Fehler& f) {
-        return fehler(f.meldung());
+        Ausgabe ausgabe({aufruf.format, aufruf.wgs84, dezimaltrenner()});
+        return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
     } catch (const std::exception& e) {
-        return fehler(e.what());
+        melde(e.what());
+        return kRechenfehler;
     }
-
-    std::fputs(kHilfe, stderr);
-    return 2;
 }
