@@ -51,12 +51,15 @@
 //
 // Special cases and ranges. Latitudes lie in [-90, 90], longitudes in
 // [-180, 180], both ends included; nothing is normalised. A text longer than
-// kMaxPositionstext bytes is rejected unread.
+// kMaxPositionstext bytes is rejected unread. GeographicLib's DMS reads and
+// writes numbers through C++ streams: where the global C++ locale is not the
+// classic one, every function here makes it so for the length of its call.
 //
 // Errors. Every rejected text throws Fehler. The message names the whole
 // text in »…« and says what was wrong or expected, e.g.
 //   Keine Position erkannt in »49.5«: erwartet Breite und Länge, gefunden 1 Winkel
-//   Keine Position erkannt in »95 8«: Breite außerhalb von -90° bis 90° (»95«)
+//   Keine Position erkannt in »95 8«: Breite außerhalb von -90° bis 90°: »95«
+//   Keine Position erkannt in »49°60' 8°«: Minuten müssen kleiner als 60 sein: »49°60'«
 //   Die Position »52,52 13,40« ist mehrdeutig: …
 // Only a text beyond kMaxPositionstext is named by its beginning and "…".
 #pragma once
