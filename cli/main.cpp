@@ -6,7 +6,9 @@
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Maskierung.h"
+#include "Positionstext.h"
 #include "Stapel.h"
+#include "Zahltext.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -92,16 +94,33 @@ int stapel(grosskreis::Ausgabe& ausgabe)
     }
 }
 
+// One calculation; its result in the chosen format on stdout, a failure on
+// stderr.
 int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
+    const std::string& trenner = ausgabe.optionen().trenner;
     Arbeitswerte w;
     Ergebnis texte;
     try {
-        Koordinatentexte t;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            t[i] = aufruf.texte[i];
-        texte = Berechne(t, ausgabe.optionen().trenner, w);
+        if (aufruf.art == Aufruf::Art::Positionen) {
+            // The angles go straight into the read fields: the calculation
+            // then works on exactly the angle that was given, as it would on
+            // the same angle typed as degrees, minutes and seconds.
+            const Position von = lesePosition(aufruf.von);
+            const Position nach = lesePosition(aufruf.nach);
+            w.vNB.Grad = von.breite;
+            w.vOL.Grad = von.laenge;
+            w.nNB.Grad = nach.breite;
+            w.nOL.Grad = nach.laenge;
+            rechne(w);
+            texte = {zahlZuText(w.Kurs, trenner), zahlZuText(w.Entfernung, trenner)};
+        } else {
+            Koordinatentexte t;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                t[i] = aufruf.texte[i];
+            texte = Berechne(t, trenner, w);
+        }
     } catch (const Fehler& f) {
         melde(f.meldung());
         return kRechenfehler;
@@ -129,10 +148,8 @@ int main(int argc, char** argv)
             melde(aufruf.meldung);
         std::fputs(kHilfe, stderr);
         return kFalscherAufruf;
-    case Aufruf::Art::Positionen:
-        melde("--von und --nach sind noch nicht verfügbar.");
-        return kFalscherAufruf;
     case Aufruf::Art::Einzel:
+    case Aufruf::Art::Positionen:
     case Aufruf::Art::Stapel:
         break;
     }

@@ -498,6 +498,86 @@ TEST_F(Cli, LeereEingabeGibtLeereSammlung)
     EXPECT_EQ(liesCsv(l.aus), std::vector<std::vector<std::string>>{kKopf});
 }
 
+// --von and --nach give what the twelve texts give for the same angles;
+// GeodSolve -i -e 6378000 0 agrees to the hundredth.
+struct Positionsfall {
+    const char* name;
+    const char* von;
+    const char* nach;
+    std::vector<std::string> texte;
+    const char* aus; // under LC_ALL=C
+};
+
+const Positionsfall kPositionsfaelle[] = {
+    {"Speyer_Berlin_Zeichen_und_GPS",
+     "49°18'21\"N 8°27'11\"E",
+     "N 52° 31.000' E 013° 24.000'",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     "42.27\t498.08\n"},
+    // South and west.
+    {"Sydney_Greenwich",
+     "33°52'S 151°12'E",
+     "51°28'N 0°0'W",
+     {"-33", "-52", "0", "51", "28", "0", "151", "12", "0", "0", "0", "0"},
+     "319.01\t17006.34\n"},
+    {"Dezimalgrad_mit_Vorzeichen",
+     "-33.8688 151.2093",
+     "40.7128, -74.006",
+     {"-33.8688", "0", "0", "40.7128", "0", "0", "151.2093", "0", "0", "-74.006", "0", "0"},
+     "65.6\t16006.32\n"},
+    {"Buchstaben_vorn_und_Westen",
+     "W 74 0 21 N 40 42 46",
+     "8°27′ O 49°18′ N",
+     {"40", "42", "46", "49", "18", "0", "-74", "0", "-21", "8", "27", "0"},
+     "51.25\t6232.16\n"},
+};
+
+void PrintTo(const Positionsfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Positionen : public Cli, public ::testing::WithParamInterface<Positionsfall> {};
+
+TEST_P(Positionen, WieDieZwoelfTexte)
+{
+    const Positionsfall& f = GetParam();
+    const auto l = starte({"--von", f.von, "--nach", f.nach});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(starte(f.texte).aus, f.aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Positionen, ::testing::ValuesIn(kPositionsfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, PositionenAlsGeojson)
+{
+    const auto l = starte(
+        {"--format", "geojson", "--von", "49°18'21\"N 8°27'11\"E", "--nach", "N 52° 31.000' E 013° 24.000'"});
+    EXPECT_EQ(l.status, 0);
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["type"], "FeatureCollection");
+    ASSERT_EQ(j["features"].size(), 1u);
+    pruefeJsonSatz(j["features"][0]["properties"], kFormatAntworten[0]);
+    EXPECT_EQ(j["features"][0]["geometry"]["type"], "LineString");
+}
+
+TEST_F(Cli, UnlesbarePositionEndetMitEins)
+{
+    auto l = starte({"--von", "95 8", "--nach", "52.52 13.40"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err,
+              "grosskreis-cli: Keine Position erkannt in »95 8«: Breite außerhalb von -90° bis 90°: »95«\n");
+
+    l = starte({"--von", "49.5 8.5", "--nach", "52.5\n13.4\x1b"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(std::count(l.err.begin(), l.err.end(), '\n'), 1) << l.err;
+    EXPECT_NE(l.err.find("»52.5\\n13.4\\x1b«"), std::string::npos) << l.err;
+}
+
 // Hardening: each row is a way the command line once failed silently or
 // let the input reach the terminal.
 struct Haertefall {
@@ -642,6 +722,11 @@ const Haertefall kHaertefaelle[] = {
      "grosskreis-cli: Erwartet werden zwölf Werte, »-« oder --von und --nach; da stehen 3 Werte.\n"},
 };
 
+void PrintTo(const Haertefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class Haerte : public Cli, public ::testing::WithParamInterface<Haertefall> {};
 
 TEST_P(Haerte, MeldetUndEndetMitEigenemCode)
@@ -699,6 +784,11 @@ const Maskenfall kMasken[] = {
     {"abgeschnitten", "\xe2\x82", "\\xe2\\x82"},
     {"jenseits_U10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
 };
+
+void PrintTo(const Maskenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Maske : public ::testing::TestWithParam<Maskenfall> {};
 
