@@ -1,5 +1,7 @@
 #include "Route.h"
 
+#include "Kreisfunktionen.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,21 +36,22 @@ ld betrag(const Vektor& v)
     return std::sqrt(punkt(v, v));
 }
 
-// The unit vector of a position given by its angles in radians.
-Vektor einheit(ld breite, ld laenge)
+// The unit vector of a position given by the sines and cosines of its
+// angles.
+Vektor einheit(const SinusKosinus& breite, const SinusKosinus& laenge)
 {
-    return {std::cos(breite) * std::cos(laenge), std::cos(breite) * std::sin(laenge), std::sin(breite)};
+    return {breite.cos * laenge.cos, breite.cos * laenge.sin, breite.sin};
 }
 
 // North and east at a point: the directions a course is measured in. At a
 // pole they follow the point's longitude, so every course is still defined.
-Vektor nordAn(ld breite, ld laenge)
+Vektor nordAn(const SinusKosinus& breite, const SinusKosinus& laenge)
 {
-    return {-std::sin(breite) * std::cos(laenge), -std::sin(breite) * std::sin(laenge), std::cos(breite)};
+    return {-breite.sin * laenge.cos, -breite.sin * laenge.sin, breite.cos};
 }
-Vektor ostAn(ld laenge)
+Vektor ostAn(const SinusKosinus& laenge)
 {
-    return {-std::sin(laenge), std::cos(laenge), 0};
+    return {-laenge.sin, laenge.cos, 0};
 }
 
 // Radians back to degrees through the same approximate pi that made them.
@@ -75,7 +78,7 @@ Punkt punktAus(const Winkel& nb, const Winkel& ol)
     const double breite = grad(nb.Bogen);
     if (std::abs(breite) <= 90)
         return {breite, normiereLaenge(grad(ol.Bogen))};
-    return punktAus(einheit(nb.Bogen, ol.Bogen));
+    return punktAus(einheit(sinusKosinus(nb.Bogen), sinusKosinus(ol.Bogen)));
 }
 
 // A course in radians (atan2 of its east and north parts) as the calculator
@@ -93,7 +96,14 @@ struct Kreis {
     Vektor u;  // the direction of travel at the start
     Vektor n;  // the circle's unit normal, p1 x u
     ld winkel; // central angle from start to destination
-    Vektor an(ld t) const { return std::cos(t) * p1 + std::sin(t) * u; }
+    Vektor p2;
+    SinusKosinus breite2, laenge2; // of the destination
+    bool gegenpunkt = false;       // (nearly) antipodal: the circle comes from the course
+    Vektor an(ld t) const
+    {
+        const SinusKosinus sc = sinusKosinus(t);
+        return sc.cos * p1 + sc.sin * u;
+    }
 };
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
@@ -104,17 +114,20 @@ constexpr ld kFastGegenpunkt = 1e-9L;
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
-    k.p1 = einheit(w.vNB.Bogen, w.vOL.Bogen);
-    const Vektor p2 = einheit(w.nNB.Bogen, w.nOL.Bogen);
-    const Vektor c = kreuz(k.p1, p2);
+    const SinusKosinus breite1 = sinusKosinus(w.vNB.Bogen), laenge1 = sinusKosinus(w.vOL.Bogen);
+    k.breite2 = sinusKosinus(w.nNB.Bogen);
+    k.laenge2 = sinusKosinus(w.nOL.Bogen);
+    k.p1 = einheit(breite1, laenge1);
+    k.p2 = einheit(k.breite2, k.laenge2);
+    const Vektor c = kreuz(k.p1, k.p2);
     const ld s = betrag(c);
     if (s > kFastGegenpunkt) {
         k.n = (1 / s) * c;
-        k.winkel = std::atan2(s, punkt(k.p1, p2));
+        k.winkel = std::atan2(s, punkt(k.p1, k.p2));
     } else {
-        const ld kurs = static_cast<ld>(w.Kurs) * Pi / 180;
-        k.n = kreuz(k.p1,
-                    std::cos(kurs) * nordAn(w.vNB.Bogen, w.vOL.Bogen) + std::sin(kurs) * ostAn(w.vOL.Bogen));
+        k.gegenpunkt = true;
+        const SinusKosinus kurs = sinusKosinus(static_cast<ld>(w.Kurs) * Pi / 180);
+        k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
         k.winkel = w.Zentri;
     }
@@ -149,19 +162,18 @@ double hundertstel(double x)
     return static_cast<double>(std::rint(static_cast<ld>(x) * 100) / 100);
 }
 
-double endkurs(const Arbeitswerte& w)
+namespace {
+
+double endkursAuf(const Kreis& k)
 {
-    const Kreis k = kreis(w);
     const Vektor richtung = kreuz(k.n, k.an(k.winkel)); // direction of travel on arrival
-    const ld breite = w.nNB.Bogen, laenge = w.nOL.Bogen;
-    const double kurs =
-        hundertstel(kursGrad(punkt(richtung, ostAn(laenge)), punkt(richtung, nordAn(breite, laenge))));
+    const double kurs = hundertstel(
+        kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
     return kurs == 0 ? 360 : kurs;
 }
 
-std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
 {
-    const Kreis k = kreis(w);
     // The circle's highest point lies in the plane of n and the pole:
     // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
     const Vektor pol{0, 0, 1};
@@ -170,8 +182,12 @@ std::optional<Scheitel> scheitel(const Arbeitswerte& w)
     if (laenge < 1e-15L)
         return std::nullopt;
     v = (1 / laenge) * v;
-    // Take the vertex in the hemisphere of the route's middle.
-    if (k.an(k.winkel / 2).z < 0)
+    // Take the vertex in the hemisphere of the route's middle. The middle of
+    // the shorter arc points along p1 + p2, so its side is that of
+    // sin(lat1) + sin(lat2): exactly zero, a tie, when the latitudes are
+    // opposite, rather than whatever the rounding of a computed middle says.
+    const ld mitte = k.gegenpunkt ? k.an(k.winkel / 2).z : k.p1.z + k.p2.z;
+    if (mitte < 0)
         v = -1 * v;
 
     Scheitel s;
@@ -191,6 +207,18 @@ std::optional<Scheitel> scheitel(const Arbeitswerte& w)
         t += 2 * std::acos(ld(-1));
     s.aufDerRoute = t <= k.winkel + 1e-12L;
     return s;
+}
+
+} // namespace
+
+double endkurs(const Arbeitswerte& w)
+{
+    return endkursAuf(kreis(w));
+}
+
+std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+{
+    return scheitelAuf(kreis(w), w);
 }
 
 std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
@@ -268,10 +296,12 @@ Routenfakten fakten(const Arbeitswerte& w)
     f.seemeilen = hundertstel(seemeilen(w.Entfernung));
     f.landmeilen = hundertstel(landmeilen(w.Entfernung));
     f.anfangskurs = w.Kurs;
-    f.endkurs = endkurs(w);
+    // One circle for both, built once.
+    const Kreis k = kreis(w);
+    f.endkurs = endkursAuf(k);
     f.von = punktAus(w.vNB, w.vOL);
     f.nach = punktAus(w.nNB, w.nOL);
-    f.scheitel = scheitel(w);
+    f.scheitel = scheitelAuf(k, w);
     return f;
 }
 
