@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace grosskreis {
@@ -21,26 +23,26 @@ using Json = nlohmann::ordered_json;
 // the straight steps between them follow the great circle closely on a map.
 constexpr double kSchrittKm = 100;
 
-// Positions to six decimals of a degree (about 0.1 m); never "-0".
-double aufMillionstel(double grad)
-{
-    return std::rint(grad * 1e6) / 1e6 + 0.0;
-}
+// Decimals: distances, courses and percentages come rounded to hundredths,
+// positions are given to millionths of a degree (about 0.1 m).
+constexpr int kHundertstel = 2;
+constexpr int kMillionstel = 6;
 
 // One field of a record.
 struct Wert {
     enum Art : std::uint8_t { Nichts, Zahl, Wahr, Falsch };
     Art art = Nichts;
     double zahl = 0;
+    int stellen = kHundertstel;
 };
 
 constexpr std::size_t kAnzahlFelder = std::size(kFelder);
 constexpr std::size_t kAnzahlWgs84Felder = std::size(kWgs84Felder);
 using Werte = std::array<Wert, kAnzahlFelder + kAnzahlWgs84Felder>;
 
-Wert zahl(double x)
+Wert zahl(double x, int stellen = kHundertstel)
 {
-    return {Wert::Zahl, x};
+    return {Wert::Zahl, x, stellen};
 }
 
 // The fields in the order of kFelder, then kWgs84Felder; returns how many.
@@ -54,17 +56,17 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
     v[i++] = zahl(f.anfangskurs);
     v[i++] = zahl(f.endkurs);
     if (f.scheitel) {
-        v[i++] = zahl(aufMillionstel(f.scheitel->punkt.breite));
-        v[i++] = zahl(aufMillionstel(f.scheitel->punkt.laenge));
-        v[i++] = {f.scheitel->aufDerRoute ? Wert::Wahr : Wert::Falsch, 0};
+        v[i++] = zahl(f.scheitel->punkt.breite, kMillionstel);
+        v[i++] = zahl(f.scheitel->punkt.laenge, kMillionstel);
+        v[i++] = {f.scheitel->aufDerRoute ? Wert::Wahr : Wert::Falsch};
     } else {
         for (int k = 0; k < 3; ++k)
             v[i++] = Wert{};
     }
-    v[i++] = zahl(aufMillionstel(f.von.breite));
-    v[i++] = zahl(aufMillionstel(f.von.laenge));
-    v[i++] = zahl(aufMillionstel(f.nach.breite));
-    v[i++] = zahl(aufMillionstel(f.nach.laenge));
+    v[i++] = zahl(f.von.breite, kMillionstel);
+    v[i++] = zahl(f.von.laenge, kMillionstel);
+    v[i++] = zahl(f.nach.breite, kMillionstel);
+    v[i++] = zahl(f.nach.laenge, kMillionstel);
     if (!mitWgs84)
         return i;
     if (const auto e = wgs84(w)) {
@@ -77,6 +79,53 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
             v[i++] = Wert{};
     }
     return i;
+}
+
+// A number rounded to `stellen` decimals in fixed notation with a point,
+// without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001. What
+// std::to_chars would write for the rounded value, at a fraction of its
+// cost; the batch mode writes a dozen of them per line. Returns false (and
+// writes nothing) for a value that is not finite.
+template <int stellen> bool haengeFestkommaAn(std::string& ziel, double x)
+{
+    constexpr long long kTeiler = stellen == 2 ? 100 : 1000000;
+    static_assert(stellen == 2 || stellen == 6);
+    const double skaliert = std::rint(x * static_cast<double>(kTeiler));
+    if (!std::isfinite(skaliert))
+        return false;
+    if (std::abs(skaliert) >= 1e18) { // far beyond anything computed here
+        ziel += zahlZuText(x, ".");
+        return true;
+    }
+    auto k = static_cast<long long>(skaliert);
+    char puffer[32];
+    char* ende = puffer;
+    if (k < 0) {
+        *ende++ = '-';
+        k = -k;
+    }
+    ende = std::to_chars(ende, puffer + sizeof puffer, k / kTeiler).ptr;
+    long long rest = k % kTeiler;
+    if (rest != 0) {
+        int nachkomma = stellen;
+        while (rest % 10 == 0) {
+            rest /= 10;
+            --nachkomma;
+        }
+        *ende++ = '.';
+        char* const schluss = ende + nachkomma;
+        for (char* p = schluss; p != ende; rest /= 10)
+            *--p = static_cast<char>('0' + rest % 10);
+        ende = schluss;
+    }
+    ziel.append(puffer, ende);
+    return true;
+}
+
+bool haengeZahlAn(std::string& ziel, double x, int stellen)
+{
+    return stellen == kMillionstel ? haengeFestkommaAn<kMillionstel>(ziel, x)
+                                   : haengeFestkommaAn<kHundertstel>(ziel, x);
 }
 
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes,
@@ -100,7 +149,7 @@ void haengeCsvWertAn(std::string& ziel, const Wert& v)
 {
     switch (v.art) {
     case Wert::Zahl:
-        ziel += zahlZuText(v.zahl, ".");
+        haengeZahlAn(ziel, v.zahl, v.stellen);
         break;
     case Wert::Wahr:
         ziel += "true";
@@ -113,53 +162,68 @@ void haengeCsvWertAn(std::string& ziel, const Wert& v)
     }
 }
 
-void setze(Json& ziel, const Wert& v)
+void haengeJsonWertAn(std::string& ziel, const Wert& v)
 {
     switch (v.art) {
     case Wert::Zahl:
-        ziel = v.zahl;
+        if (!haengeZahlAn(ziel, v.zahl, v.stellen))
+            ziel += "null";
         break;
     case Wert::Wahr:
-        ziel = true;
+        ziel += "true";
         break;
     case Wert::Falsch:
-        ziel = false;
+        ziel += "false";
         break;
     case Wert::Nichts:
-        ziel = nullptr;
+        ziel += "null";
         break;
     }
 }
 
-// The route as GeoJSON geometry, [longitude, latitude] as RFC 7946 asks.
-Json geometrie(const Arbeitswerte& w)
+// A JSON text as nlohmann writes it, with null wherever a value goes, cut
+// at those places: writing the pieces with values between them gives the
+// same text with the values. So every key and every bracket comes from
+// nlohmann, and an answer costs only its values.
+using Schablone = std::vector<std::string>;
+
+Schablone schablone(const Json& mitLuecken)
 {
-    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
-    const auto teile = teileAmGegenmeridian(routenpunkte(w, schritte + 1));
-    const auto linie = [](const std::vector<Punkt>& punkte) {
-        Json l = Json::array();
-        for (const Punkt& p : punkte)
-            l.push_back(Json::array({aufMillionstel(p.laenge), aufMillionstel(p.breite)}));
-        return l;
-    };
-    Json g = Json::object();
-    if (teile.size() == 1) {
-        g["type"] = "LineString";
-        g["coordinates"] = linie(teile.front());
-    } else {
-        g["type"] = "MultiLineString";
-        Json linien = Json::array();
-        for (const auto& teil : teile)
-            linien.push_back(linie(teil));
-        g["coordinates"] = std::move(linien);
-    }
-    return g;
+    const std::string text = mitLuecken.dump();
+    Schablone teile;
+    std::size_t anfang = 0;
+    for (std::size_t pos; (pos = text.find("null", anfang)) != std::string::npos; anfang = pos + 4)
+        teile.push_back(text.substr(anfang, pos - anfang));
+    teile.push_back(text.substr(anfang));
+    return teile;
 }
 
-void haengeJsonAn(std::string& ziel, const Json& j)
+// A message as a JSON string; bytes that are not UTF-8 (from a rejected
+// text) become U+FFFD.
+void haengeJsonTextAn(std::string& ziel, std::string_view text)
 {
-    // Bytes that are not UTF-8 (from a rejected text) become U+FFFD.
-    ziel += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    ziel += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void haengePositionAn(std::string& ziel, const Punkt& p)
+{
+    // [longitude, latitude], as RFC 7946 asks.
+    ziel += '[';
+    haengeZahlAn(ziel, p.laenge, kMillionstel);
+    ziel += ',';
+    haengeZahlAn(ziel, p.breite, kMillionstel);
+    ziel += ']';
+}
+
+void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
+{
+    ziel += '[';
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (i > 0)
+            ziel += ',';
+        haengePositionAn(ziel, linie[i]);
+    }
+    ziel += ']';
 }
 
 } // namespace
@@ -177,16 +241,12 @@ std::optional<Format> formatAus(std::string_view name)
     return std::nullopt;
 }
 
-// The JSON records are built once and then only have their values replaced,
-// so an answer costs no allocation but the text it is written to.
 struct Ausgabe::Vorlagen {
-    Json satz; // json: the record; geojson: the Feature
-    Json* zeile = nullptr;
-    std::vector<Json*> felder; // the record's fields, in order
-    Json* geometrie = nullptr; // geojson only
-    Json fehlersatz;
-    Json* fehlerZeile = nullptr;
-    Json* fehlerMeldung = nullptr;
+    Schablone satz;       // json: the record; geojson: the Feature, geometry first
+    Schablone fehlersatz; // the same for an error, line number and message
+    Schablone linie;      // geometry: a LineString
+    Schablone linien;     // geometry: a MultiLineString
+    Schablone sammlung;   // the FeatureCollection around the features
 };
 
 Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
@@ -194,39 +254,30 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
     puffer_.reserve(64 * 1024 + 4096);
     if (optionen_.format != Format::Json && optionen_.format != Format::GeoJson)
         return;
-    json_ = std::make_unique<Vorlagen>();
     const bool geo = optionen_.format == Format::GeoJson;
 
     Json eigenschaften = Json::object();
-    eigenschaften["zeile"] = 0;
+    eigenschaften["zeile"] = nullptr;
     for (const char* name : kFelder)
         eigenschaften[name] = nullptr;
     if (optionen_.wgs84)
         for (const char* name : kWgs84Felder)
             eigenschaften[name] = nullptr;
-    Json fehlerEigenschaften = {{"zeile", 0}, {"fehler", ""}};
-
+    Json fehler = {{"zeile", nullptr}, {"fehler", nullptr}};
     if (geo) {
-        json_->satz = {{"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(eigenschaften)}};
-        json_->fehlersatz = {
-            {"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(fehlerEigenschaften)}};
-    } else {
-        json_->satz = std::move(eigenschaften);
-        json_->fehlersatz = std::move(fehlerEigenschaften);
+        eigenschaften = {
+            {"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(eigenschaften)}};
+        fehler = {{"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(fehler)}};
     }
-    // Nothing is inserted from here on, so the pointers stay valid.
-    Json& e = geo ? json_->satz["properties"] : json_->satz;
-    json_->zeile = &e["zeile"];
-    for (const char* name : kFelder)
-        json_->felder.push_back(&e[name]);
-    if (optionen_.wgs84)
-        for (const char* name : kWgs84Felder)
-            json_->felder.push_back(&e[name]);
-    if (geo)
-        json_->geometrie = &json_->satz["geometry"];
-    Json& f = geo ? json_->fehlersatz["properties"] : json_->fehlersatz;
-    json_->fehlerZeile = &f["zeile"];
-    json_->fehlerMeldung = &f["fehler"];
+    json_ = std::make_unique<Vorlagen>();
+    json_->satz = schablone(eigenschaften);
+    json_->fehlersatz = schablone(fehler);
+    json_->linie = schablone({{"type", "LineString"}, {"coordinates", nullptr}});
+    json_->linien = schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}});
+    json_->sammlung = schablone({{"type", "FeatureCollection"}, {"features", nullptr}});
+    const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
+    if (json_->satz.size() != luecken + 1)
+        throw std::logic_error("a field name holds \"null\"");
 }
 
 Ausgabe::~Ausgabe() = default;
@@ -248,7 +299,8 @@ void Ausgabe::anfang()
         puffer_ += ",fehler\r\n";
         break;
     case Format::GeoJson:
-        puffer_ += "{\"type\":\"FeatureCollection\",\"features\":[\n";
+        puffer_ += json_->sammlung[0];
+        puffer_ += "[\n";
         break;
     case Format::Text:
     case Format::Json:
@@ -286,18 +338,44 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebni
         return;
     }
 
-    *json_->zeile = zeile;
-    for (std::size_t i = 0; i < anzahl; ++i)
-        setze(*json_->felder[i], werte[i]);
+    const Schablone& s = json_->satz;
+    std::size_t teil = 0;
     if (optionen_.format == Format::GeoJson) {
-        *json_->geometrie = geometrie(w);
         if (!ersterSatz_)
             puffer_ += ",\n";
         ersterSatz_ = false;
+        puffer_ += s[teil++];
+        haengeGeometrieAn(w);
     }
-    haengeJsonAn(puffer_, json_->satz);
+    puffer_ += s[teil++];
+    puffer_ += std::to_string(zeile);
+    puffer_ += s[teil++];
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        haengeJsonWertAn(puffer_, werte[i]);
+        puffer_ += s[teil++];
+    }
     if (optionen_.format == Format::Json)
         puffer_ += '\n';
+}
+
+void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
+{
+    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
+    const auto teile = teileAmGegenmeridian(routenpunkte(w, schritte + 1));
+    const Schablone& s = teile.size() == 1 ? json_->linie : json_->linien;
+    puffer_ += s[0];
+    if (teile.size() == 1) {
+        haengeLinieAn(puffer_, teile.front());
+    } else {
+        puffer_ += '[';
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            if (i > 0)
+                puffer_ += ',';
+            haengeLinieAn(puffer_, teile[i]);
+        }
+        puffer_ += ']';
+    }
+    puffer_ += s[1];
 }
 
 void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
@@ -320,22 +398,31 @@ void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
     case Format::GeoJson:
         break;
     }
-    *json_->fehlerZeile = zeile;
-    *json_->fehlerMeldung = std::string(meldung);
+    const Schablone& s = json_->fehlersatz;
+    std::size_t teil = 0;
     if (optionen_.format == Format::GeoJson) {
         if (!ersterSatz_)
             puffer_ += ",\n";
         ersterSatz_ = false;
+        puffer_ += s[teil++];
+        puffer_ += "null"; // no geometry
     }
-    haengeJsonAn(puffer_, json_->fehlersatz);
+    puffer_ += s[teil++];
+    puffer_ += std::to_string(zeile);
+    puffer_ += s[teil++];
+    haengeJsonTextAn(puffer_, meldung);
+    puffer_ += s[teil++];
     if (optionen_.format == Format::Json)
         puffer_ += '\n';
 }
 
 void Ausgabe::ende()
 {
-    if (optionen_.format == Format::GeoJson)
-        puffer_ += ersterSatz_ ? "]}\n" : "\n]}\n";
+    if (optionen_.format == Format::GeoJson) {
+        puffer_ += ersterSatz_ ? "]" : "\n]";
+        puffer_ += json_->sammlung[1];
+        puffer_ += '\n';
+    }
 }
 
 } // namespace grosskreis

@@ -84,6 +84,7 @@ public:
 
 private:
     struct Vorlagen;
+    void haengeGeometrieAn(const Arbeitswerte& w);
     Ausgabeoptionen optionen_;
     std::string puffer_;
     std::unique_ptr<Vorlagen> json_;

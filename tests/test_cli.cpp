@@ -329,7 +329,7 @@ void pruefeJsonSatz(const nlohmann::json& j, const Antwort& a)
     const Erwartet& e = *a.fakten;
     for (const char* name : grosskreis::kFelder)
         if (!std::string_view(name).starts_with("scheitel")) {
-            EXPECT_TRUE(j.at(name).is_number_float()) << name;
+            EXPECT_TRUE(j.at(name).is_number()) << name;
         }
     EXPECT_EQ(j["entfernung_km"], e.km);
     EXPECT_EQ(j["entfernung_sm"], e.sm);
@@ -339,8 +339,8 @@ void pruefeJsonSatz(const nlohmann::json& j, const Antwort& a)
     EXPECT_EQ(j["von_breite"], e.vonBreite);
     EXPECT_EQ(j["von_laenge"], e.vonLaenge);
     if (e.scheitelAufRoute) {
-        EXPECT_TRUE(j["scheitel_breite"].is_number_float());
-        EXPECT_TRUE(j["scheitel_laenge"].is_number_float());
+        EXPECT_TRUE(j["scheitel_breite"].is_number());
+        EXPECT_TRUE(j["scheitel_laenge"].is_number());
         EXPECT_EQ(j["scheitel_auf_route"], *e.scheitelAufRoute);
     } else {
         EXPECT_TRUE(j["scheitel_breite"].is_null());
