@@ -82,50 +82,59 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
 }
 
 // A number rounded to `stellen` decimals in fixed notation with a point,
-// without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001. What
+// without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001 -- what
 // std::to_chars would write for the rounded value, at a fraction of its
-// cost; the batch mode writes a dozen of them per line. Returns false (and
-// writes nothing) for a value that is not finite.
-template <int stellen> bool haengeFestkommaAn(std::string& ziel, double x)
+// cost (the batch mode writes a dozen numbers per line). Writes at `p` and
+// returns the end; nothing, and nullptr, for a value that is not finite.
+template <int stellen> char* schreibeFestkomma(char* p, double x)
 {
-    constexpr long long kTeiler = stellen == 2 ? 100 : 1000000;
     static_assert(stellen == 2 || stellen == 6);
+    constexpr long long kTeiler = stellen == 2 ? 100 : 1000000;
+    static constexpr char kPaare[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     const double skaliert = std::rint(x * static_cast<double>(kTeiler));
     if (!std::isfinite(skaliert))
-        return false;
+        return nullptr;
     if (std::abs(skaliert) >= 1e18) { // far beyond anything computed here
-        ziel += zahlZuText(x, ".");
-        return true;
+        const std::string text = zahlZuText(x, ".");
+        return std::copy(text.begin(), text.end(), p);
     }
     auto k = static_cast<long long>(skaliert);
-    char puffer[32];
-    char* ende = puffer;
     if (k < 0) {
-        *ende++ = '-';
+        *p++ = '-';
         k = -k;
     }
-    ende = std::to_chars(ende, puffer + sizeof puffer, k / kTeiler).ptr;
-    long long rest = k % kTeiler;
-    if (rest != 0) {
-        int nachkomma = stellen;
-        while (rest % 10 == 0) {
-            rest /= 10;
-            --nachkomma;
-        }
-        *ende++ = '.';
-        char* const schluss = ende + nachkomma;
-        for (char* p = schluss; p != ende; rest /= 10)
-            *--p = static_cast<char>('0' + rest % 10);
-        ende = schluss;
+    p = std::to_chars(p, p + 20, k / kTeiler).ptr;
+    auto rest = static_cast<unsigned>(k % kTeiler);
+    if (rest == 0)
+        return p;
+    *p++ = '.';
+    char* const ende = p + stellen;
+    for (char* q = ende; q != p; rest /= 100) {
+        q -= 2;
+        q[0] = kPaare[2 * (rest % 100)];
+        q[1] = kPaare[2 * (rest % 100) + 1];
     }
-    ziel.append(puffer, ende);
-    return true;
+    char* schluss = ende;
+    while (schluss[-1] == '0')
+        --schluss;
+    return schluss;
 }
 
-bool haengeZahlAn(std::string& ziel, double x, int stellen)
+// Room for any number schreibeFestkomma() writes.
+constexpr std::size_t kZahlPlatz = 40;
+
+char* schreibeZahl(char* p, double x, int stellen)
 {
-    return stellen == kMillionstel ? haengeFestkommaAn<kMillionstel>(ziel, x)
-                                   : haengeFestkommaAn<kHundertstel>(ziel, x);
+    return stellen == kMillionstel ? schreibeFestkomma<kMillionstel>(p, x)
+                                   : schreibeFestkomma<kHundertstel>(p, x);
+}
+
+char* schreibe(char* p, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), p);
 }
 
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes,
@@ -145,40 +154,38 @@ void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
     ziel += '"';
 }
 
-void haengeCsvWertAn(std::string& ziel, const Wert& v)
+char* schreibeCsvWert(char* p, const Wert& v)
 {
     switch (v.art) {
     case Wert::Zahl:
-        haengeZahlAn(ziel, v.zahl, v.stellen);
-        break;
+        if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
+            return ende;
+        return p;
     case Wert::Wahr:
-        ziel += "true";
-        break;
+        return schreibe(p, "true");
     case Wert::Falsch:
-        ziel += "false";
-        break;
+        return schreibe(p, "false");
     case Wert::Nichts:
         break;
     }
+    return p;
 }
 
-void haengeJsonWertAn(std::string& ziel, const Wert& v)
+char* schreibeJsonWert(char* p, const Wert& v)
 {
     switch (v.art) {
     case Wert::Zahl:
-        if (!haengeZahlAn(ziel, v.zahl, v.stellen))
-            ziel += "null";
+        if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
+            return ende;
         break;
     case Wert::Wahr:
-        ziel += "true";
-        break;
+        return schreibe(p, "true");
     case Wert::Falsch:
-        ziel += "false";
-        break;
+        return schreibe(p, "false");
     case Wert::Nichts:
-        ziel += "null";
         break;
     }
+    return schreibe(p, "null");
 }
 
 // A JSON text as nlohmann writes it, with null wherever a value goes, cut
@@ -208,11 +215,14 @@ void haengeJsonTextAn(std::string& ziel, std::string_view text)
 void haengePositionAn(std::string& ziel, const Punkt& p)
 {
     // [longitude, latitude], as RFC 7946 asks.
-    ziel += '[';
-    haengeZahlAn(ziel, p.laenge, kMillionstel);
-    ziel += ',';
-    haengeZahlAn(ziel, p.breite, kMillionstel);
-    ziel += ']';
+    char puffer[2 * kZahlPlatz + 4];
+    char* q = puffer;
+    *q++ = '[';
+    q = schreibeJsonWert(q, zahl(p.laenge, kMillionstel));
+    *q++ = ',';
+    q = schreibeJsonWert(q, zahl(p.breite, kMillionstel));
+    *q++ = ']';
+    ziel.append(puffer, q);
 }
 
 void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
@@ -252,6 +262,7 @@ struct Ausgabe::Vorlagen {
 Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
 {
     puffer_.reserve(64 * 1024 + 4096);
+    satzGroesse_ = 64 + (1 + std::size(Werte{})) * kZahlPlatz;
     if (optionen_.format != Format::Json && optionen_.format != Format::GeoJson)
         return;
     const bool geo = optionen_.format == Format::GeoJson;
@@ -278,6 +289,8 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
     const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
     if (json_->satz.size() != luecken + 1)
         throw std::logic_error("a field name holds \"null\"");
+    for (const std::string& teil : json_->satz)
+        satzGroesse_ += teil.size();
 }
 
 Ausgabe::~Ausgabe() = default;
@@ -328,13 +341,19 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebni
 
     Werte werte;
     const std::size_t anzahl = werteAus(w, optionen_.wgs84, werte);
+    // The record is put together in one piece and appended at once.
+    if (!satz_)
+        satz_ = std::make_unique<char[]>(satzGroesse_);
+    char* const anfang = satz_.get();
+    char* p = anfang;
     if (optionen_.format == Format::Csv) {
-        puffer_ += std::to_string(zeile);
+        p = std::to_chars(p, p + 20, zeile).ptr;
         for (std::size_t i = 0; i < anzahl; ++i) {
-            puffer_ += ',';
-            haengeCsvWertAn(puffer_, werte[i]);
+            *p++ = ',';
+            p = schreibeCsvWert(p, werte[i]);
         }
-        puffer_ += ",\r\n";
+        p = schreibe(p, ",\r\n");
+        puffer_.append(anfang, p);
         return;
     }
 
@@ -347,15 +366,16 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebni
         puffer_ += s[teil++];
         haengeGeometrieAn(w);
     }
-    puffer_ += s[teil++];
-    puffer_ += std::to_string(zeile);
-    puffer_ += s[teil++];
+    p = schreibe(p, s[teil++]);
+    p = std::to_chars(p, p + 20, zeile).ptr;
     for (std::size_t i = 0; i < anzahl; ++i) {
-        haengeJsonWertAn(puffer_, werte[i]);
-        puffer_ += s[teil++];
+        p = schreibe(p, s[teil++]);
+        p = schreibeJsonWert(p, werte[i]);
     }
+    p = schreibe(p, s[teil++]);
     if (optionen_.format == Format::Json)
-        puffer_ += '\n';
+        *p++ = '\n';
+    puffer_.append(anfang, p);
 }
 
 void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)

@@ -73,7 +73,8 @@ public:
     // FeatureCollection. Nothing for text and json.
     void anfang();
     // One successful calculation: its working values and the texts
-    // Berechne returned for them. `zeile` counts from 1.
+    // Berechne returned for them (needed by the text format only). `zeile`
+    // counts from 1.
     void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebnis& texte);
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung);
@@ -88,7 +89,9 @@ private:
     Ausgabeoptionen optionen_;
     std::string puffer_;
     std::unique_ptr<Vorlagen> json_;
-    bool ersterSatz_ = true; // GeoJSON: no comma before the first feature
+    std::unique_ptr<char[]> satz_; // one record of csv or json as it is written
+    std::size_t satzGroesse_ = 0;  // room it needs at most
+    bool ersterSatz_ = true;       // GeoJSON: no comma before the first feature
 };
 
 } // namespace grosskreis

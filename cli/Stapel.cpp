@@ -59,7 +59,13 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
     Arbeitswerte w;
     Ergebnis e;
     try {
-        e = Berechne(texte, ausgabe.optionen().trenner, w);
+        // Only the text format shows the calculator's result texts.
+        if (ausgabe.optionen().format == Format::Text) {
+            e = Berechne(texte, ausgabe.optionen().trenner, w);
+        } else {
+            liesTexte(texte, ausgabe.optionen().trenner, w);
+            rechne(w);
+        }
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;

@@ -97,7 +97,7 @@ void rechne(Arbeitswerte& w)
     w.Kurs = gerundetAufHundertstel(w.Kurs);
 }
 
-Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
+void liesTexte(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
 {
     // Each value is stored as soon as it is read, so a value that overflows a
     // double is reported at its own turn, before later texts are looked at.
@@ -107,7 +107,11 @@ Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbei
     };
     for (std::size_t i = 0; i < texte.size(); ++i)
         *ziel[i] = alsDouble(textZuZahl(texte[i], trenner));
+}
 
+Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
+{
+    liesTexte(texte, trenner, w);
     rechne(w);
     return {zahlZuText(w.Kurs, trenner), zahlZuText(w.Entfernung, trenner)};
 }

@@ -1,9 +1,8 @@
 #include "Route.h"
 
-#include "Kreisfunktionen.h"
-
 #include <algorithm>
 #include <cmath>
+#include <math.h> // sincos
 
 namespace grosskreis {
 
@@ -11,11 +10,14 @@ namespace {
 
 using ld = long double;
 
+// The geometry runs in double precision: ample for a course to the
+// hundredth of a degree and a point to the millionth, and several times
+// faster than the extended format the calculation itself uses.
 struct Vektor {
-    ld x = 0, y = 0, z = 0;
+    double x = 0, y = 0, z = 0;
 };
 
-Vektor operator*(ld s, const Vektor& v)
+Vektor operator*(double s, const Vektor& v)
 {
     return {s * v.x, s * v.y, s * v.z};
 }
@@ -23,7 +25,7 @@ Vektor operator+(const Vektor& a, const Vektor& b)
 {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
-ld punkt(const Vektor& a, const Vektor& b)
+double punkt(const Vektor& a, const Vektor& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -31,25 +33,36 @@ Vektor kreuz(const Vektor& a, const Vektor& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-ld betrag(const Vektor& v)
+double betrag(const Vektor& v)
 {
     return std::sqrt(punkt(v, v));
 }
 
+struct SinKos {
+    double sin = 0, cos = 1;
+};
+
+SinKos sinKos(double x)
+{
+    SinKos sk;
+    ::sincos(x, &sk.sin, &sk.cos);
+    return sk;
+}
+
 // The unit vector of a position given by the sines and cosines of its
 // angles.
-Vektor einheit(const SinusKosinus& breite, const SinusKosinus& laenge)
+Vektor einheit(const SinKos& breite, const SinKos& laenge)
 {
     return {breite.cos * laenge.cos, breite.cos * laenge.sin, breite.sin};
 }
 
 // North and east at a point: the directions a course is measured in. At a
 // pole they follow the point's longitude, so every course is still defined.
-Vektor nordAn(const SinusKosinus& breite, const SinusKosinus& laenge)
+Vektor nordAn(const SinKos& breite, const SinKos& laenge)
 {
     return {-breite.sin * laenge.cos, -breite.sin * laenge.sin, breite.cos};
 }
-Vektor ostAn(const SinusKosinus& laenge)
+Vektor ostAn(const SinKos& laenge)
 {
     return {-laenge.sin, laenge.cos, 0};
 }
@@ -62,13 +75,28 @@ double grad(ld bogen)
 
 double normiereLaenge(double laenge)
 {
-    const double l = std::remainder(laenge, 360.0);
+    // Within one turn either side (all the angles here but typed ones) one
+    // exact step does what std::remainder does, at a fraction of its cost.
+    double l = laenge;
+    if (std::abs(l) > 540)
+        l = std::remainder(l, 360.0);
+    else if (l > 180)
+        l -= 360;
+    else if (l < -180)
+        l += 360;
     return l == -180 ? 180 : l;
+}
+
+// The length of (x, y) for parts of a unit vector, where std::hypot's care
+// for overflow is not needed.
+double eben(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
 }
 
 Punkt punktAus(const Vektor& v)
 {
-    return {grad(std::atan2(v.z, std::hypot(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
+    return {grad(std::atan2(v.z, eben(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
 }
 
 // A typed position as a point: as typed where the latitude is in range,
@@ -78,12 +106,12 @@ Punkt punktAus(const Winkel& nb, const Winkel& ol)
     const double breite = grad(nb.Bogen);
     if (std::abs(breite) <= 90)
         return {breite, normiereLaenge(grad(ol.Bogen))};
-    return punktAus(einheit(sinusKosinus(nb.Bogen), sinusKosinus(ol.Bogen)));
+    return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
 }
 
 // A course in radians (atan2 of its east and north parts) as the calculator
 // states courses: in (0, 360] degrees, due north 360.
-double kursGrad(ld ost, ld nord)
+double kursGrad(double ost, double nord)
 {
     const ld a = std::atan2(ost, nord);
     const ld kurs = ost > 0 ? a : 2 * Pi - std::abs(a);
@@ -93,15 +121,15 @@ double kursGrad(ld ost, ld nord)
 // The great circle through start and destination, as p(t) = p1 cos t + u sin t.
 struct Kreis {
     Vektor p1;
-    Vektor u;  // the direction of travel at the start
-    Vektor n;  // the circle's unit normal, p1 x u
-    ld winkel; // central angle from start to destination
+    Vektor u;      // the direction of travel at the start
+    Vektor n;      // the circle's unit normal, p1 x u
+    double winkel; // central angle from start to destination
     Vektor p2;
-    SinusKosinus breite2, laenge2; // of the destination
-    bool gegenpunkt = false;       // (nearly) antipodal: the circle comes from the course
-    Vektor an(ld t) const
+    SinKos breite2, laenge2; // of the destination
+    bool gegenpunkt = false; // (nearly) antipodal: the circle comes from the course
+    Vektor an(double t) const
     {
-        const SinusKosinus sc = sinusKosinus(t);
+        const SinKos sc = sinKos(t);
         return sc.cos * p1 + sc.sin * u;
     }
 };
@@ -109,24 +137,24 @@ struct Kreis {
 // Below this |p1 x p2| the two positions are antipodal for all practical
 // purposes (a few centimetres on the Earth) and the normal is taken from the
 // course instead.
-constexpr ld kFastGegenpunkt = 1e-9L;
+constexpr double kFastGegenpunkt = 1e-9;
 
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
-    const SinusKosinus breite1 = sinusKosinus(w.vNB.Bogen), laenge1 = sinusKosinus(w.vOL.Bogen);
-    k.breite2 = sinusKosinus(w.nNB.Bogen);
-    k.laenge2 = sinusKosinus(w.nOL.Bogen);
+    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = sinKos(w.vOL.Bogen);
+    k.breite2 = sinKos(w.nNB.Bogen);
+    k.laenge2 = sinKos(w.nOL.Bogen);
     k.p1 = einheit(breite1, laenge1);
     k.p2 = einheit(k.breite2, k.laenge2);
     const Vektor c = kreuz(k.p1, k.p2);
-    const ld s = betrag(c);
+    const double s = betrag(c);
     if (s > kFastGegenpunkt) {
         k.n = (1 / s) * c;
         k.winkel = std::atan2(s, punkt(k.p1, k.p2));
     } else {
         k.gegenpunkt = true;
-        const SinusKosinus kurs = sinusKosinus(static_cast<ld>(w.Kurs) * Pi / 180);
+        const SinKos kurs = sinKos(static_cast<double>(static_cast<ld>(w.Kurs) * Pi / 180));
         k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
         k.winkel = w.Zentri;
@@ -135,7 +163,7 @@ Kreis kreis(const Arbeitswerte& w)
     return k;
 }
 
-std::vector<Punkt> punkteAuf(const Kreis& k, ld bis, int anzahl)
+std::vector<Punkt> punkteAuf(const Kreis& k, double bis, int anzahl)
 {
     anzahl = std::max(anzahl, 2);
     std::vector<Punkt> punkte;
@@ -166,7 +194,8 @@ namespace {
 
 double endkursAuf(const Kreis& k)
 {
-    const Vektor richtung = kreuz(k.n, k.an(k.winkel)); // direction of travel on arrival
+    // The direction of travel on arrival.
+    const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel) : k.p2);
     const double kurs = hundertstel(
         kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
     return kurs == 0 ? 360 : kurs;
@@ -178,20 +207,20 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
     // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
     const Vektor pol{0, 0, 1};
     Vektor v = pol + (-k.n.z) * k.n;
-    const ld laenge = betrag(v);
-    if (laenge < 1e-15L)
+    const double laenge = betrag(v);
+    if (laenge < 1e-15)
         return std::nullopt;
     v = (1 / laenge) * v;
     // Take the vertex in the hemisphere of the route's middle. The middle of
     // the shorter arc points along p1 + p2, so its side is that of
     // sin(lat1) + sin(lat2): exactly zero, a tie, when the latitudes are
     // opposite, rather than whatever the rounding of a computed middle says.
-    const ld mitte = k.gegenpunkt ? k.an(k.winkel / 2).z : k.p1.z + k.p2.z;
+    const double mitte = k.gegenpunkt ? k.an(k.winkel / 2).z : k.p1.z + k.p2.z;
     if (mitte < 0)
         v = -1 * v;
 
     Scheitel s;
-    if (std::hypot(v.x, v.y) < 1e-9L) {
+    if (eben(v.x, v.y) < 1e-9) {
         // A pole, give or take the millimetres by which the calculator's pi
         // misses 180°: its longitude is that of the meridian the route runs
         // on.
@@ -202,10 +231,10 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
         s.punkt = punktAus(v);
     }
     // Where the vertex lies along the circle, measured from the start.
-    ld t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
+    double t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
     if (t < 0)
-        t += 2 * std::acos(ld(-1));
-    s.aufDerRoute = t <= k.winkel + 1e-12L;
+        t += 2 * std::acos(-1.0);
+    s.aufDerRoute = t <= k.winkel + 1e-12;
     return s;
 }
 
@@ -234,7 +263,7 @@ std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
 std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
 {
     const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(ld(-1)), anzahl);
+    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(-1.0), anzahl);
     punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
     return punkte;
 }
