@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -84,47 +85,62 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
 // A number rounded to `stellen` decimals in fixed notation with a point,
 // without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001 -- what
 // std::to_chars would write for the rounded value, at a fraction of its
-// cost (the batch mode writes a dozen numbers per line). Writes at `p` and
-// returns the end; nothing, and nullptr, for a value that is not finite.
+// cost (the batch mode writes a dozen numbers per line). Writes at `p`,
+// using up to kZahlPlatz bytes there as scratch, and returns the end;
+// nothing, and nullptr, for a value that is not finite.
+constexpr std::size_t kZahlPlatz = 48;
+
 template <int stellen> char* schreibeFestkomma(char* p, double x)
 {
-    static_assert(stellen == 2 || stellen == 6);
-    constexpr long long kTeiler = stellen == 2 ? 100 : 1000000;
+    static_assert(stellen == 2 || stellen == 6); // an even count of decimals
     static constexpr char kPaare[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    const double skaliert = std::rint(x * static_cast<double>(kTeiler));
-    if (!std::isfinite(skaliert))
-        return nullptr;
-    if (std::abs(skaliert) >= 1e18) { // far beyond anything computed here
+    const double skaliert = std::rint(x * (stellen == 2 ? 1e2 : 1e6));
+    if (!(std::abs(skaliert) < 1e18)) { // not finite, or far beyond anything computed here
+        if (!std::isfinite(skaliert))
+            return nullptr;
         const std::string text = zahlZuText(x, ".");
         return std::copy(text.begin(), text.end(), p);
     }
-    auto k = static_cast<long long>(skaliert);
-    if (k < 0) {
+    const bool negativ = skaliert < 0;
+    auto k = static_cast<std::uint64_t>(negativ ? -skaliert : skaliert);
+    if (k == 0) {
+        *p = '0'; // also for -0.0000001
+        return p + 1;
+    }
+    if (negativ)
         *p++ = '-';
-        k = -k;
-    }
-    p = std::to_chars(p, p + 20, k / kTeiler).ptr;
-    auto rest = static_cast<unsigned>(k % kTeiler);
-    if (rest == 0)
-        return p;
-    *p++ = '.';
-    char* const ende = p + stellen;
-    for (char* q = ende; q != p; rest /= 100) {
+    // All digits from the right, two at a time: the decimals, then the whole
+    // part (at least one digit). Copies are of fixed width, so the scratch
+    // has room behind the digits.
+    char ziffern[48];
+    char* const ende = ziffern + 24;
+    char* q = ende;
+    for (int i = 0; i < stellen / 2; ++i, k /= 100) {
         q -= 2;
-        q[0] = kPaare[2 * (rest % 100)];
-        q[1] = kPaare[2 * (rest % 100) + 1];
+        std::memcpy(q, kPaare + 2 * (k % 100), 2);
     }
+    char* const komma = q;
+    do {
+        q -= 2;
+        std::memcpy(q, kPaare + 2 * (k % 100), 2);
+        k /= 100;
+    } while (k != 0);
+    q += *q == '0'; // the leading zero of the last pair
+    std::memcpy(p, q, 24);
+    p += komma - q;
     char* schluss = ende;
-    while (schluss[-1] == '0')
+    while (schluss != komma && schluss[-1] == '0')
         --schluss;
-    return schluss;
+    if (schluss != komma) {
+        *p++ = '.';
+        std::memcpy(p, komma, 8);
+        p += schluss - komma;
+    }
+    return p;
 }
-
-// Room for any number schreibeFestkomma() writes.
-constexpr std::size_t kZahlPlatz = 40;
 
 char* schreibeZahl(char* p, double x, int stellen)
 {
@@ -251,12 +267,27 @@ std::optional<Format> formatAus(std::string_view name)
     return std::nullopt;
 }
 
+// A template piece padded with zeros to whole blocks of 16 bytes, copied
+// in blocks into a buffer with room to spare behind.
+struct Stueck {
+    std::string gepolstert;
+    std::size_t laenge = 0;
+};
+
+char* schreibe(char* p, const Stueck& s)
+{
+    for (std::size_t i = 0; i < s.gepolstert.size(); i += 16)
+        std::memcpy(p + i, s.gepolstert.data() + i, 16);
+    return p + s.laenge;
+}
+
 struct Ausgabe::Vorlagen {
-    Schablone satz;       // json: the record; geojson: the Feature, geometry first
-    Schablone fehlersatz; // the same for an error, line number and message
-    Schablone linie;      // geometry: a LineString
-    Schablone linien;     // geometry: a MultiLineString
-    Schablone sammlung;   // the FeatureCollection around the features
+    Schablone satz;                  // json: the record; geojson: the Feature, geometry first
+    std::vector<Stueck> satzStuecke; // the same, padded
+    Schablone fehlersatz;            // the same for an error, line number and message
+    Schablone linie;                 // geometry: a LineString
+    Schablone linien;                // geometry: a MultiLineString
+    Schablone sammlung;              // the FeatureCollection around the features
 };
 
 Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
@@ -289,8 +320,12 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
     const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
     if (json_->satz.size() != luecken + 1)
         throw std::logic_error("a field name holds \"null\"");
-    for (const std::string& teil : json_->satz)
-        satzGroesse_ += teil.size();
+    for (const std::string& teil : json_->satz) {
+        Stueck stueck{teil, teil.size()};
+        stueck.gepolstert.resize((teil.size() + 15) / 16 * 16, '\0');
+        satzGroesse_ += stueck.gepolstert.size();
+        json_->satzStuecke.push_back(std::move(stueck));
+    }
 }
 
 Ausgabe::~Ausgabe() = default;
@@ -357,13 +392,13 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebni
         return;
     }
 
-    const Schablone& s = json_->satz;
+    const std::vector<Stueck>& s = json_->satzStuecke;
     std::size_t teil = 0;
     if (optionen_.format == Format::GeoJson) {
         if (!ersterSatz_)
             puffer_ += ",\n";
         ersterSatz_ = false;
-        puffer_ += s[teil++];
+        puffer_ += json_->satz[teil++];
         haengeGeometrieAn(w);
     }
     p = schreibe(p, s[teil++]);

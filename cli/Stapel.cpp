@@ -15,7 +15,9 @@ namespace {
 
 bool istLeer(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    // Most bytes are printable; one comparison sends them on.
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f');
 }
 
 [[noreturn]] void wirfEinAusgabefehler(const char* was)

@@ -121,12 +121,15 @@ double kursGrad(double ost, double nord)
 // The great circle through start and destination, as p(t) = p1 cos t + u sin t.
 struct Kreis {
     Vektor p1;
-    Vektor u;      // the direction of travel at the start
-    Vektor n;      // the circle's unit normal, p1 x u
-    double winkel; // central angle from start to destination
+    Vektor u; // the direction of travel at the start
+    Vektor n; // the circle's unit normal, p1 x u
     Vektor p2;
     SinKos breite2, laenge2; // of the destination
     bool gegenpunkt = false; // (nearly) antipodal: the circle comes from the course
+    // The central angle from start to destination is atan2(|p1 x p2|, p1.p2),
+    // taken only where it is needed; near antipodes it is the calculation's.
+    double sinWinkel = 0, cosWinkel = 1, festerWinkel = 0;
+    double winkel() const { return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel); }
     Vektor an(double t) const
     {
         const SinKos sc = sinKos(t);
@@ -151,13 +154,14 @@ Kreis kreis(const Arbeitswerte& w)
     const double s = betrag(c);
     if (s > kFastGegenpunkt) {
         k.n = (1 / s) * c;
-        k.winkel = std::atan2(s, punkt(k.p1, k.p2));
+        k.sinWinkel = s;
+        k.cosWinkel = punkt(k.p1, k.p2);
     } else {
         k.gegenpunkt = true;
         const SinKos kurs = sinKos(static_cast<double>(static_cast<ld>(w.Kurs) * Pi / 180));
         k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
-        k.winkel = w.Zentri;
+        k.festerWinkel = w.Zentri;
     }
     k.u = kreuz(k.n, k.p1);
     return k;
@@ -195,10 +199,33 @@ namespace {
 double endkursAuf(const Kreis& k)
 {
     // The direction of travel on arrival.
-    const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel) : k.p2);
+    const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel()) : k.p2);
     const double kurs = hundertstel(
         kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
     return kurs == 0 ? 360 : kurs;
+}
+
+// Whether the point v of the circle lies on the route: t, its angle from
+// the start along the circle, in [0, central angle] (with 1e-12 to spare at
+// the end). Both angles lie in [0, pi] when t does, and there the cosines
+// tell which is larger without any arc tangent, unless they lie within a
+// hair of each other; then the angles are compared themselves.
+bool liegtAufDerRoute(const Kreis& k, const Vektor& v)
+{
+    const double sinT = punkt(v, k.u), cosT = punkt(v, k.p1);
+    if (sinT < 0)
+        return false; // t lies in (pi, 2 pi)
+    if (!k.gegenpunkt) {
+        constexpr double kSpielraum = 1e-9; // far beyond the rounding of either cosine
+        if (cosT > k.cosWinkel + kSpielraum)
+            return true;
+        if (cosT < k.cosWinkel - kSpielraum)
+            return false;
+    }
+    double t = std::atan2(sinT, cosT);
+    if (t < 0)
+        t += 2 * std::acos(-1.0);
+    return t <= k.winkel() + 1e-12;
 }
 
 std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
@@ -215,7 +242,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
     // the shorter arc points along p1 + p2, so its side is that of
     // sin(lat1) + sin(lat2): exactly zero, a tie, when the latitudes are
     // opposite, rather than whatever the rounding of a computed middle says.
-    const double mitte = k.gegenpunkt ? k.an(k.winkel / 2).z : k.p1.z + k.p2.z;
+    const double mitte = k.gegenpunkt ? k.an(k.winkel() / 2).z : k.p1.z + k.p2.z;
     if (mitte < 0)
         v = -1 * v;
 
@@ -231,10 +258,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
         s.punkt = punktAus(v);
     }
     // Where the vertex lies along the circle, measured from the start.
-    double t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
-    if (t < 0)
-        t += 2 * std::acos(-1.0);
-    s.aufDerRoute = t <= k.winkel + 1e-12;
+    s.aufDerRoute = liegtAufDerRoute(k, v);
     return s;
 }
 
@@ -253,7 +277,7 @@ std::optional<Scheitel> scheitel(const Arbeitswerte& w)
 std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
 {
     const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, k.winkel, anzahl);
+    std::vector<Punkt> punkte = punkteAuf(k, k.winkel(), anzahl);
     // The ends are the positions as typed, not their round trip.
     punkte.front() = punktAus(w.vNB, w.vOL);
     punkte.back() = punktAus(w.nNB, w.nOL);

@@ -147,8 +147,12 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
         // both exact in the extended format, so one multiplication or
         // division rounds correctly.
         const auto mm = static_cast<long double>(m);
-        wert =
-            zehner >= 0 ? mm * zehnHoch(static_cast<int>(zehner)) : mm / zehnHoch(static_cast<int>(-zehner));
+        if (zehner == 0)
+            wert = mm; // whole numbers, the common case
+        else if (zehner > 0)
+            wert = mm * zehnHoch(static_cast<int>(zehner));
+        else
+            wert = mm / zehnHoch(static_cast<int>(-zehner));
     } else {
         std::string c = ziffern.empty() ? std::to_string(m) : ziffern;
         c += 'e';
@@ -169,19 +173,15 @@ void ueberlauf()
 std::string zahlZuText(double wert, std::string_view trenner)
 {
     if (wert == 0)
-        wert = 0; // no "-0"
-    std::array<char, 64> puffer{};
+        wert = 0;                // no "-0"
+    std::array<char, 64> puffer; // only read where to_chars wrote
     const auto [ende, fehler] =
         std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::general, 15);
-    (void)fehler; // 64 characters always suffice
-    std::string text;
-    text.reserve(32);
-    for (const char* p = puffer.data(); p != ende; ++p) {
-        if (*p == '.')
-            text += trenner;
-        else
-            text += *p;
-    }
+    (void)fehler;                          // 64 characters always suffice
+    std::string text(puffer.data(), ende); // short enough to need no allocation
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos && trenner != ".")
+        text.replace(punkt, 1, trenner);
     return text;
 }
 
