@@ -82,22 +82,54 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
     return i;
 }
 
+// Two digits for each of 00..99.
+constexpr char kPaare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+char* schreibePaar(char* p, unsigned paar)
+{
+    std::memcpy(p, kPaare + 2 * paar, 2);
+    return p + 2;
+}
+
+// The whole part of a number, without leading zeros.
+char* schreibeGanz(char* p, std::uint64_t ganz)
+{
+    if (ganz < 10) {
+        *p = static_cast<char>('0' + ganz);
+        return p + 1;
+    }
+    if (ganz < 100)
+        return schreibePaar(p, static_cast<unsigned>(ganz));
+    if (ganz < 1000) {
+        *p = static_cast<char>('0' + ganz / 100);
+        return schreibePaar(p + 1, static_cast<unsigned>(ganz % 100));
+    }
+    if (ganz < 100000) { // four or five digits: the longer distances in km
+        const auto g = static_cast<unsigned>(ganz);
+        if (g >= 10000)
+            p = schreibePaar(p, g / 1000);
+        else
+            *p++ = static_cast<char>('0' + g / 1000);
+        *p++ = static_cast<char>('0' + g / 100 % 10);
+        return schreibePaar(p, g % 100);
+    }
+    return std::to_chars(p, p + 20, ganz).ptr;
+}
+
 // A number rounded to `stellen` decimals in fixed notation with a point,
 // without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001 -- what
 // std::to_chars would write for the rounded value, at a fraction of its
-// cost (the batch mode writes a dozen numbers per line). Writes at `p`,
-// using up to kZahlPlatz bytes there as scratch, and returns the end;
-// nothing, and nullptr, for a value that is not finite.
-constexpr std::size_t kZahlPlatz = 48;
+// cost (the batch mode writes a dozen numbers per line). Writes at `p` and
+// returns the end; nothing, and nullptr, for a value that is not finite.
+constexpr std::size_t kZahlPlatz = 48; // more than any number takes
 
 template <int stellen> char* schreibeFestkomma(char* p, double x)
 {
-    static_assert(stellen == 2 || stellen == 6); // an even count of decimals
-    static constexpr char kPaare[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    const double skaliert = std::rint(x * (stellen == 2 ? 1e2 : 1e6));
+    static_assert(stellen == 2 || stellen == 6);
+    constexpr std::uint32_t kTeiler = stellen == 2 ? 100 : 1000000;
+    const double skaliert = std::rint(x * kTeiler);
     if (!(std::abs(skaliert) < 1e18)) { // not finite, or far beyond anything computed here
         if (!std::isfinite(skaliert))
             return nullptr;
@@ -105,41 +137,31 @@ template <int stellen> char* schreibeFestkomma(char* p, double x)
         return std::copy(text.begin(), text.end(), p);
     }
     const bool negativ = skaliert < 0;
-    auto k = static_cast<std::uint64_t>(negativ ? -skaliert : skaliert);
+    const auto k = static_cast<std::uint64_t>(negativ ? -skaliert : skaliert);
     if (k == 0) {
         *p = '0'; // also for -0.0000001
         return p + 1;
     }
     if (negativ)
         *p++ = '-';
-    // All digits from the right, two at a time: the decimals, then the whole
-    // part (at least one digit). Copies are of fixed width, so the scratch
-    // has room behind the digits.
-    char ziffern[48];
-    char* const ende = ziffern + 24;
-    char* q = ende;
-    for (int i = 0; i < stellen / 2; ++i, k /= 100) {
-        q -= 2;
-        std::memcpy(q, kPaare + 2 * (k % 100), 2);
+    p = schreibeGanz(p, k / kTeiler);
+    const auto bruch = static_cast<std::uint32_t>(k % kTeiler);
+    if (bruch == 0)
+        return p;
+    *p++ = '.';
+    if constexpr (stellen == 2) {
+        p = schreibePaar(p, bruch);
+        return p - (bruch % 10 == 0);
+    } else {
+        // Six digits in three pairs, then without the trailing zeros.
+        schreibePaar(p, bruch / 10000);
+        schreibePaar(p + 2, bruch / 100 % 100);
+        schreibePaar(p + 4, bruch % 100);
+        char* ende = p + 6;
+        while (ende[-1] == '0')
+            --ende;
+        return ende;
     }
-    char* const komma = q;
-    do {
-        q -= 2;
-        std::memcpy(q, kPaare + 2 * (k % 100), 2);
-        k /= 100;
-    } while (k != 0);
-    q += *q == '0'; // the leading zero of the last pair
-    std::memcpy(p, q, 24);
-    p += komma - q;
-    char* schluss = ende;
-    while (schluss != komma && schluss[-1] == '0')
-        --schluss;
-    if (schluss != komma) {
-        *p++ = '.';
-        std::memcpy(p, komma, 8);
-        p += schluss - komma;
-    }
-    return p;
 }
 
 char* schreibeZahl(char* p, double x, int stellen)
@@ -253,6 +275,13 @@ void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
 }
 
 } // namespace
+
+std::string zahlMitPunkt(double x, int stellen)
+{
+    char puffer[kZahlPlatz];
+    const char* ende = schreibeZahl(puffer, x, stellen);
+    return ende ? std::string(static_cast<const char*>(puffer), ende) : std::string();
+}
 
 std::optional<Format> formatAus(std::string_view name)
 {

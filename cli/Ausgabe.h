@@ -59,6 +59,11 @@ inline constexpr const char* kWgs84Felder[] = {
     "wgs84_abweichung_prozent",
 };
 
+// A number as csv, json and geojson write it: rounded to `stellen` (2 or
+// 6) decimals, in fixed notation with a point, without trailing zeros or
+// "-0" (498.08, 715, -0.5, 0.000001); empty for a value that is not finite.
+std::string zahlMitPunkt(double x, int stellen);
+
 // Collects the answers in a buffer that the caller writes out and clears.
 class Ausgabe {
 public:

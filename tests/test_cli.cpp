@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -438,6 +441,23 @@ TEST_F(Cli, GeojsonEineFeatureCollection)
     EXPECT_GE(teile[0].size() + teile[1].size(), 8280 / 100 + 1u);
 }
 
+// A rejected text with an escape character and a byte that is not UTF-8:
+// JSON carries the escape exactly (as \u001b, so the line stays clean) and
+// the byte as U+FFFD; CSV, like the text format, shows both as escapes.
+TEST_F(Cli, SteuerzeichenInJsonUndCsv)
+{
+    const std::string eingabe = "0 0 0 0 0 0 0 0 0 9\x1b\xff 0 0\n";
+    auto l = starte({"--format", "json", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus.find('\x1b'), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(l.aus)["fehler"], "'9\x1b\xef\xbf\xbd' ist kein gültiger Gleitkommawert");
+
+    l = starte({"--format", "csv", "-"}, "C", eingabe);
+    const auto saetze = liesCsv(l.aus);
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[1].back(), "'9\\x1b\\xff' ist kein gültiger Gleitkommawert");
+}
+
 TEST_F(Cli, EinzelrechnungInJedemFormat)
 {
     const std::vector<std::string> texte{"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"};
@@ -760,6 +780,54 @@ TEST_F(Cli, CrlfZaehltNichtZurGrenze)
     auto l = starte({"-"}, "C", zeile + "\r\n" + zeile + " \r\n");
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "90\t10018.54\nFehler: Die Zeile ist länger als 1048576 Bytes.\n");
+}
+
+struct Zahlfall {
+    double x;
+    int stellen;
+    const char* text;
+};
+
+const Zahlfall kZahlen[] = {
+    {498.08, 2, "498.08"},
+    {715, 2, "715"},
+    {360, 2, "360"},
+    {0.1, 2, "0.1"},
+    {-0.5, 2, "-0.5"},
+    {-0.004, 2, "0"},
+    {-0.0, 2, "0"},
+    {20037.51, 2, "20037.51"},
+    {49.3058333333, 6, "49.305833"},
+    {-0.000001, 6, "-0.000001"},
+    {0.0000004, 6, "0"},
+    {-179.9999996, 6, "-180"},
+    {8.45305555, 6, "8.453056"},
+    {100.000001, 6, "100.000001"},
+    {-122.41666667, 6, "-122.416667"},
+    {1e300, 2, "1e+300"},
+};
+
+// The fast writer gives what std::to_chars gives for the rounded value.
+TEST(ZahlMitPunkt, WieToCharsFuerDenGerundetenWert)
+{
+    for (const Zahlfall& f : kZahlen)
+        EXPECT_EQ(grosskreis::zahlMitPunkt(f.x, f.stellen), f.text) << f.x;
+    EXPECT_EQ(grosskreis::zahlMitPunkt(NAN, 2), "");
+    EXPECT_EQ(grosskreis::zahlMitPunkt(-INFINITY, 6), "");
+
+    std::mt19937_64 zufall(7);
+    std::uniform_real_distribution<double> gleich(-25000, 25000);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = gleich(zufall) / (i % 3 == 0 ? 1 : 1000);
+        for (const int stellen : {2, 6}) {
+            const double skala = stellen == 2 ? 1e2 : 1e6;
+            const double gerundet = std::rint(x * skala) / skala + 0.0;
+            char puffer[64];
+            const auto ende =
+                std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed).ptr;
+            ASSERT_EQ(grosskreis::zahlMitPunkt(x, stellen), std::string(puffer, ende)) << x;
+        }
+    }
 }
 
 struct Maskenfall {
