@@ -8,7 +8,7 @@
 #   text batch at least 3x as fast as geod -I and 8x as fast as GeodSolve -i,
 #   csv and json each within 1.3x of the text batch's time.
 # Times are CPU times (user + sys) of the process; the answers go to
-# /dev/null. In each of five rounds every program runs once, one right after
+# /dev/null. In each of seven rounds every program runs once, one right after
 # the other, so that a ratio taken within a round sees the same load of
 # other programs on a shared machine; the ratios are the medians of the
 # rounds', the lines per second come from each program's best round. What
@@ -61,7 +61,7 @@ miss() {
 geod_befehl=(geod +a=6378000 +b=6378000 -I +units=km -f %.6f -F %.6f)
 geodsolve_befehl=(GeodSolve -i -e 6378000 0)
 namen=(text csv json geod GeodSolve)
-anzahl_runden=5
+anzahl_runden=7
 for ((runde = 1; runde <= anzahl_runden; runde++)); do
     miss text "$arbeit/zwoelf.txt" env LC_ALL=C "$cli" -
     miss csv "$arbeit/zwoelf.txt" env LC_ALL=C "$cli" --format csv -
@@ -85,12 +85,13 @@ done
 
 # Agreement: the calculator's distance is rounded to hundredths, the peers'
 # are not. They agree when the calculator's is the peer's rounded, give or
-# take the calculator's pi: 3.141592654 is 1.3e-10 too large, which moves a
-# distance by up to 1.3e-10 of itself, and so a peer's distance that lies
-# that close to a rounding boundary may round the other way (an "edge
-# case"). Anything beyond that is a disagreement; so is a gap of more than a
-# centimetre between the two peers. Lines the calculator rejects (none for
-# random pairs, in practice) are left out.
+# take the calculator's pi: 3.141592654 is 1.3e-10 too large, which moves
+# each position by up to 180 degrees times that, 2.6 mm, and a distance by
+# up to 5.2 mm; a peer's distance that close to a rounding boundary may
+# round the other way (an "edge case"). Anything beyond that, and the peers'
+# printing to a millionth of a kilometre, is a disagreement; so is a gap of
+# more than a centimetre between the two peers. Lines the calculator
+# rejects (none for random pairs, in practice) are left out.
 paste "$arbeit/text.txt" "$arbeit/geod.txt" "$arbeit/geodsolve.txt" | awk -v ein="$arbeit/zwoelf.txt" '
     function abstand(a, b) { return a > b ? a - b : b - a }
     BEGIN { FS = "\t| +" }
@@ -99,7 +100,7 @@ paste "$arbeit/text.txt" "$arbeit/geod.txt" "$arbeit/geodsolve.txt" | awk -v ein
         if ($1 ~ /^Fehler/) { ausgelassen++; next }
         wir = $2; geod = $5; gs = $8 / 1000
         verglichen++
-        grenze = 0.005 + 2e-10 * geod + 1e-6 # and the peers printing to 1e-6 km
+        grenze = 0.005 + 0.0000052 + 0.000001
         if (abstand(geod, gs) > 0.00001 || abstand(wir, geod) > grenze || abstand(wir, gs) > grenze) {
             abweichend++
             if (abweichend <= 5)
