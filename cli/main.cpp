@@ -105,7 +105,8 @@ void melde(std::string_view meldung)
 // pipe is noticed here and not lost at exit.
 int gibAusUndSchliesse(std::string_view text)
 {
-    const bool geschrieben = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    // An empty view may have no data at all, and fwrite wants a pointer.
+    const bool geschrieben = text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     const int fehler = errno;
     if (!geschrieben || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         melde(std::string("Schreibfehler: ") + std::strerror(geschrieben ? errno : fehler));
