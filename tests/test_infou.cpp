@@ -4,8 +4,9 @@
 #include "Blick.h"
 #include "Fehler.h"
 #include "Infou.h"
-#include "Plattform.h"
 #include "Unit1.h"
+#include "Zeigerquelle.h"
+#include "Zufall.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

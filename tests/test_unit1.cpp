@@ -1,7 +1,7 @@
 // The calculator window: defaults, the calculation end to end, and the
 // application's error box.
 
-#include "Plattform.h"
+#include "Fehlerbox.h"
 #include "Unit1.h"
 
 #include <QLabel>

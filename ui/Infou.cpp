@@ -1,7 +1,11 @@
 #include "Infou.h"
 
 #include "Blick.h"
-#include "Plattform.h"
+#include "Fehlerbox.h"
+#include "Tastenvorschau.h"
+#include "Zeichenflaeche.h"
+#include "Zeigerquelle.h"
+#include "Zufall.h"
 
 #include <QGuiApplication>
 #include <QScreen>

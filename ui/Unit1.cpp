@@ -1,9 +1,10 @@
 #include "Unit1.h"
 
+#include "Anordnung.h"
 #include "Dezimaltrenner.h"
+#include "Fehlerbox.h"
 #include "Grosskreis.h"
 #include "Infou.h"
-#include "Plattform.h"
 
 #include <memory>
 #include <string>
