@@ -1,6 +1,7 @@
 // The info dialog: its text, how it opens and closes, the gaze arithmetic,
 // the drawn eyes and the blink cycle.
 
+#include "Anwendung.h"
 #include "Blick.h"
 #include "Fehler.h"
 #include "Infou.h"
@@ -46,6 +47,7 @@ class TestInfou : public QObject {
 private slots:
     void initTestCase()
     {
+        plattform::richteAnwendungEin();
         plattform::setzeZeigerquelle(&zeiger);
         plattform::setzeZufallsquelle([this](int n) {
             gezogen << n;

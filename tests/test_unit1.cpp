@@ -1,6 +1,7 @@
 // The calculator window: defaults, the calculation end to end, and the
 // application's error box.
 
+#include "Anwendung.h"
 #include "Fehlerbox.h"
 #include "Unit1.h"
 
@@ -39,6 +40,7 @@ class TestUnit1 : public QObject {
 private slots:
     void initTestCase()
     {
+        plattform::richteAnwendungEin();
         vorher =
             plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
     }
