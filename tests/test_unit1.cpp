@@ -1,6 +1,7 @@
 // The calculator window: defaults, the calculation end to end, and the
 // application's error box.
 
+#include "Anordnung.h"
 #include "Anwendung.h"
 #include "Fehlerbox.h"
 #include "Unit1.h"
@@ -73,6 +74,36 @@ private slots:
         QVERIFY(fenster->Ergebnis->text().isEmpty());
         QVERIFY(fenster->erg_E->text().isEmpty());
         QVERIFY(fenster->BerechneB->hasFocus());
+    }
+
+    // The frame's top-left corner goes where the window was stored; the
+    // client area lies inside the frame.
+    void fensterOeffnetAnDerGespeichertenStelle()
+    {
+        QCOMPARE(fenster->frameGeometry().topLeft(), QPoint(293, 281));
+        QCOMPARE(fenster->windowHandle()->framePosition(), QPoint(293, 281));
+        QVERIFY(fenster->frameGeometry().contains(fenster->geometry()));
+        QCOMPARE(fenster->size(), QSize(429, 144));
+    }
+
+    void gespeicherteStelleBleibtAufDemBildschirm_data()
+    {
+        QTest::addColumn<QRect>("bildschirm"); // the screen's free area
+        QTest::addColumn<QPoint>("stelle");
+        const QSize fenster(437, 171);
+        QTest::newRow("passt") << QRect(0, 0, 1024, 768) << QPoint(293, 281);
+        QTest::newRow("genau-bis-zum-Rand") << QRect(0, 0, 730, 452) << QPoint(293, 281);
+        QTest::newRow("zu-schmal") << QRect(0, 0, 640, 768) << QPoint(640 - fenster.width(), 281);
+        QTest::newRow("zu-niedrig") << QRect(0, 0, 1024, 400) << QPoint(293, 400 - fenster.height());
+        QTest::newRow("Leiste-oben") << QRect(0, 300, 1024, 468) << QPoint(293, 300);
+        QTest::newRow("kleiner-als-das-Fenster") << QRect(10, 20, 300, 100) << QPoint(10, 20);
+    }
+
+    void gespeicherteStelleBleibtAufDemBildschirm()
+    {
+        QFETCH(QRect, bildschirm);
+        QFETCH(QPoint, stelle);
+        QCOMPARE(plattform::imBereich(QPoint(293, 281), QSize(437, 171), bildschirm), stelle);
     }
 
     void berechne_data()

@@ -4,9 +4,34 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionComplex>
 
+#include <algorithm>
+
 namespace grosskreis::plattform {
+
+QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar)
+{
+    const auto passe = [](int w, int laenge, int anfang, int platz) {
+        return std::max(anfang, std::min(w, anfang + platz - laenge));
+    };
+    return QPoint(passe(wunsch.x(), groesse.width(), verfuegbar.left(), verfuegbar.width()),
+                  passe(wunsch.y(), groesse.height(), verfuegbar.top(), verfuegbar.height()));
+}
+
+void setzePosition(QWidget* fenster, QPoint position)
+{
+    const QScreen* bildschirm = QGuiApplication::screenAt(position);
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
+    // Before the window is shown its frame is not known yet; the client size
+    // stands in for it.
+    if (bildschirm)
+        position = imBereich(position, fenster->size(), bildschirm->availableGeometry());
+    // For a window, move() places the frame's top-left corner.
+    fenster->move(position);
+}
 
 void passeBeschriftungenAn(QWidget* fenster)
 {

@@ -1,10 +1,23 @@
-// How the controls of a window are arranged beyond their stored layout:
-// labels as wide as their text, selectors narrow enough for three digits.
+// How windows and their controls are arranged beyond their stored layout:
+// where a window opens, labels as wide as their text, selectors narrow
+// enough for three digits.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 namespace grosskreis::plattform {
+
+// The top-left corner for a window of `groesse` that wants `wunsch`, moved
+// left and up just as far as it takes to lie within `verfuegbar`; a window
+// larger than the area starts at the area's top-left corner.
+QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar);
+
+// Asks for `position` as the top-left corner of the window's frame, kept on
+// the screen that holds it. A window manager may still place it elsewhere.
+void setzePosition(QWidget* fenster, QPoint position);
 
 // Lets every label below `fenster` grow (or shrink) to its text from its
 // fixed left and top, as auto-sizing labels do.

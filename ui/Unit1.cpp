@@ -11,9 +11,17 @@
 
 using namespace grosskreis;
 
+namespace {
+
+// The stored position of the window: its frame's top-left corner.
+constexpr QPoint kPosition(293, 281);
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    plattform::setzePosition(this, kPosition);
     plattform::passeBeschriftungenAn(this);
     plattform::macheAuswahlenKompakt(this);
 
