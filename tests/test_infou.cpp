@@ -11,6 +11,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -176,6 +177,31 @@ private slots:
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Z);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.infom->toPlainText().split(QLatin1Char('\n')).size(), 17); // not editable
+    }
+
+    // The outer frame, title bar included, sits in the middle of the screen.
+    void rahmenMittigAufDemBildschirm()
+    {
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.move(fenster.pos() + QPoint(-200, 100)); // the owner's place does not count
+        Tinfof dialog(&fenster);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const QRect frei = fenster.screen()->availableGeometry();
+        const QRect rahmen = dialog.frameGeometry();
+        QVERIFY(rahmen.contains(dialog.geometry()) && rahmen != dialog.geometry());
+        const QPoint abstandLinksOben = rahmen.topLeft() - frei.topLeft();
+        const QPoint abstandRechtsUnten = frei.bottomRight() - rahmen.bottomRight();
+        QVERIFY2(std::abs(abstandLinksOben.x() - abstandRechtsUnten.x()) <= 1 &&
+                     std::abs(abstandLinksOben.y() - abstandRechtsUnten.y()) <= 1,
+                 qPrintable(QStringLiteral("Rahmen %1,%2 %3x%4")
+                                .arg(rahmen.x())
+                                .arg(rahmen.y())
+                                .arg(rahmen.width())
+                                .arg(rahmen.height())));
     }
 
     // "Info" opens a fresh modal dialog each time and destroys it afterwards.

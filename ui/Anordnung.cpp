@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComplex>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -31,6 +33,83 @@ void setzePosition(QWidget* fenster, QPoint position)
         position = imBereich(position, fenster->size(), bildschirm->availableGeometry());
     // For a window, move() places the frame's top-left corner.
     fenster->move(position);
+}
+
+QPoint mittig(QSize groesse, const QRect& verfuegbar)
+{
+    return verfuegbar.topLeft() +
+           QPoint((verfuegbar.width() - groesse.width()) / 2, (verfuegbar.height() - groesse.height()) / 2);
+}
+
+namespace {
+
+QMargins rahmenVon(const QWidget* fenster)
+{
+    const QWindow* w = fenster->windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+class Zentrierer final : public QObject {
+public:
+    explicit Zentrierer(QWidget* fenster) : QObject(fenster), fenster_(fenster)
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == fenster_ && ereignis->type() == QEvent::Show) {
+            // Sent just before the window appears; it exists by now.
+            angenommen_ = rahmenVon(fenster_);
+            if (angenommen_.isNull() && fenster_->parentWidget())
+                angenommen_ = rahmenVon(fenster_->parentWidget()->window());
+            zentriere(angenommen_);
+            pruefen_ = true;
+            if (fenster_->windowHandle() != beobachtet_) {
+                beobachtet_ = fenster_->windowHandle();
+                beobachtet_->installEventFilter(this);
+            }
+        } else if (objekt == fenster_ && ereignis->type() == QEvent::Hide) {
+            pruefen_ = false;
+        } else if (objekt == beobachtet_ && pruefen_ &&
+                   (ereignis->type() == QEvent::Expose || ereignis->type() == QEvent::Move)) {
+            // On the screen, so the window manager has framed it (without
+            // one the frame stays empty, as assumed).
+            pruefen_ = false;
+            const QMargins rahmen = rahmenVon(fenster_);
+            if (rahmen != angenommen_)
+                zentriere(rahmen);
+        }
+        return false;
+    }
+
+private:
+    void zentriere(const QMargins& rahmen)
+    {
+        const QWidget* besitzer = fenster_->parentWidget() ? fenster_->parentWidget()->window() : fenster_;
+        const QScreen* bildschirm = besitzer->screen();
+        if (!bildschirm)
+            return;
+        const QPoint ecke = mittig(fenster_->size().grownBy(rahmen), bildschirm->availableGeometry());
+        // A window that exists is moved by its client area, shifted by the
+        // frame Qt knows of; until the window manager has framed the window
+        // that is none, and the frame assumed here is added by hand.
+        const QMargins bekannt = rahmenVon(fenster_);
+        fenster_->move(ecke + QPoint(rahmen.left() - bekannt.left(), rahmen.top() - bekannt.top()));
+    }
+
+    QWidget* fenster_;
+    QPointer<QWindow> beobachtet_;
+    QMargins angenommen_;
+    bool pruefen_ = false;
+};
+
+} // namespace
+
+void zentriereBeimZeigen(QWidget* fenster)
+{
+    new Zentrierer(fenster);
 }
 
 void passeBeschriftungenAn(QWidget* fenster)

@@ -19,6 +19,16 @@ QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar);
 // the screen that holds it. A window manager may still place it elsewhere.
 void setzePosition(QWidget* fenster, QPoint position);
 
+// The top-left corner that centres `groesse` in `verfuegbar` (halves
+// truncated).
+QPoint mittig(QSize groesse, const QRect& verfuegbar);
+
+// Centres the window's outer frame, not just its client area, on the free
+// area of its owner's screen each time it is shown. Until the window manager
+// has framed the window its frame is taken to be like the owner's; should
+// the real one differ, the window is centred once more.
+void zentriereBeimZeigen(QWidget* fenster);
+
 // Lets every label below `fenster` grow (or shrink) to its text from its
 // fixed left and top, as auto-sizing labels do.
 void passeBeschriftungenAn(QWidget* fenster);

@@ -1,14 +1,12 @@
 #include "Infou.h"
 
+#include "Anordnung.h"
 #include "Blick.h"
 #include "Fehlerbox.h"
 #include "Tastenvorschau.h"
 #include "Zeichenflaeche.h"
 #include "Zeigerquelle.h"
 #include "Zufall.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 using namespace grosskreis;
 
@@ -39,8 +37,7 @@ Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     // Centred on the screen, not over the calculator.
-    if (const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    plattform::zentriereBeimZeigen(this);
 
     plattform::verbinde(zurueckb, &QPushButton::clicked, this, &Tinfof::zurueckbClick);
     new plattform::Tastenvorschau(
