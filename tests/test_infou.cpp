@@ -166,16 +166,33 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
     }
 
+    // Keys in the read-only text close nothing; Enter there stays in the
+    // text instead of pressing "&Zurück".
+    void andereTastenSchliessenNicht_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikator");
+        QTest::newRow("Pfeil-runter") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::newRow("Z-ohne-Alt") << int(Qt::Key_Z) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter-Ziffernblock") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
     void andereTastenSchliessenNicht()
     {
+        QFETCH(int, taste);
+        QFETCH(int, modifikator);
         Tinfof dialog;
+        QSignalSpy fertig(&dialog, &QDialog::finished);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.infom->setFocus();
-        QTest::keyClick(dialog.windowHandle(), Qt::Key_Down);
-        QTest::keyClick(dialog.windowHandle(), Qt::Key_Z);
+        QCOMPARE(QApplication::focusWidget(), dialog.infom); // where the focus starts
+        QTest::keyClick(dialog.windowHandle(), Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+        QTest::qWait(50); // a pressed button would close a moment later
         QVERIFY(dialog.isVisible());
+        QCOMPARE(fertig.count(), 0);
         QCOMPARE(dialog.infom->toPlainText().split(QLatin1Char('\n')).size(), 17); // not editable
     }
 
