@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 using namespace grosskreis;
 
@@ -230,6 +231,37 @@ private slots:
         QTest::mouseClick(fenster->BerechneB, Qt::LeftButton);
         QCOMPARE(fenster->erg_E->text(), QStringLiteral("90"));
         QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("10018,54"));
+    }
+
+    // A wheel step over a selector, delivered as the desktop delivers it:
+    // to the control under the pointer, free to pass on to its parents.
+    static void drehe(QComboBox* auswahl, int schritte)
+    {
+        QWidget* ziel = auswahl->lineEdit();
+        const QPointF stelle(ziel->width() / 2.0, ziel->height() / 2.0);
+        QWheelEvent rad(stelle, ziel->mapToGlobal(stelle), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&rad);
+        qApp->notify(ziel, &rad);
+    }
+
+    void radAendertNurDieAuswahlMitFokus()
+    {
+        const QList<QComboBox*> auswahlen = fenster->findChildren<QComboBox*>();
+        QCOMPARE(auswahlen.size(), 12);
+        for (QComboBox* auswahl : auswahlen) {
+            const int vorher = auswahl->currentIndex();
+            drehe(auswahl, -1);
+            QVERIFY2(auswahl->currentIndex() == vorher, qPrintable(auswahl->objectName()));
+            QVERIFY(fenster->BerechneB->hasFocus()); // the wheel takes no focus either
+
+            auswahl->setFocus();
+            drehe(auswahl, -1);
+            QVERIFY2(auswahl->currentIndex() == vorher + 1, qPrintable(auswahl->objectName()));
+            drehe(auswahl, 1);
+            QCOMPARE(auswahl->currentIndex(), vorher);
+            fenster->BerechneB->setFocus();
+        }
     }
 
     void endeSchliesstDasFenster()

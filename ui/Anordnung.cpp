@@ -155,4 +155,31 @@ void macheAuswahlenKompakt(QWidget* fenster)
         auswahl->setStyle(stil);
 }
 
+namespace {
+
+class RadNurMitFokus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Wheel || static_cast<QWidget*>(objekt)->hasFocus())
+            return false;
+        ereignis->ignore(); // on to the parent, as if the selector were not there
+        return true;
+    }
+};
+
+} // namespace
+
+void radNurMitFokus(QWidget* fenster)
+{
+    static QObject* const filter = new RadNurMitFokus(qApp);
+    for (QComboBox* auswahl : fenster->findChildren<QComboBox*>()) {
+        auswahl->setFocusPolicy(Qt::StrongFocus); // tab and click, not the wheel
+        auswahl->installEventFilter(filter);
+    }
+}
+
 } // namespace grosskreis::plattform

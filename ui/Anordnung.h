@@ -37,4 +37,9 @@ void passeBeschriftungenAn(QWidget* fenster);
 // three digits fit into a 41-pixel selector as they do on Windows.
 void macheAuswahlenKompakt(QWidget* fenster);
 
+// The combo boxes below `fenster` take wheel steps only while they have the
+// focus, and the wheel does not give it to them: scrolling over a window
+// changes no coordinate by accident. Unused steps go on to the parent.
+void radNurMitFokus(QWidget* fenster);
+
 } // namespace grosskreis::plattform

@@ -24,6 +24,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     plattform::setzePosition(this, kPosition);
     plattform::passeBeschriftungenAn(this);
     plattform::macheAuswahlenKompakt(this);
+    plattform::radNurMitFokus(this);
 
     plattform::verbinde(EndeB, &QPushButton::clicked, this, &TForm1::EndeBClick);
     plattform::verbinde(BerechneB, &QPushButton::clicked, this, &TForm1::BerechneBClick);
