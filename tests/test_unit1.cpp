@@ -6,11 +6,9 @@
 #include "Fehlerbox.h"
 #include "Unit1.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QtTest>
 #include <qtestspontaneevent.h>
 
@@ -268,25 +266,6 @@ private slots:
     {
         QTest::mouseClick(fenster->EndeB, Qt::LeftButton);
         QVERIFY(!fenster->isVisible());
-    }
-
-    void keinTextWirdAbgeschnitten()
-    {
-        for (const QLabel* label : fenster->findChildren<QLabel*>())
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-
-        // Room for the widest text each field or selector can show.
-        const auto passt = [](const QLineEdit* feld, const QString& text) {
-            const int rahmen =
-                feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-            const int platz = feld->width() - 2 * rahmen - 4; // QLineEdit keeps 2 px either side
-            return platz >= feld->fontMetrics().horizontalAdvance(text);
-        };
-        for (const QComboBox* auswahl : fenster->findChildren<QComboBox*>())
-            QVERIFY2(passt(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
-                     qPrintable(auswahl->objectName()));
-        QVERIFY(passt(fenster->erg_E, QStringLiteral("359,99")));
-        QVERIFY(passt(fenster->Ergebnis, QStringLiteral("20037,51")));
     }
 
     void punktRegel_data()

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComplex>
+#include <QStyleOptionFrame>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -120,6 +124,123 @@ void passeBeschriftungenAn(QWidget* fenster)
 
 namespace {
 
+// The room a field of width `breite` leaves its text, measured as the field
+// itself measures it when it paints.
+int textplatz(const QLineEdit* feld, int breite)
+{
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.rect = QRect(0, 0, breite, feld->height());
+    option.lineWidth =
+        feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (feld->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    constexpr int randAmText = 2; // a line edit keeps two pixels either side of its text
+    return inhalt.marginsRemoved(feld->textMargins()).width() - 2 * randAmText;
+}
+
+} // namespace
+
+int feldbreiteFuer(const QLineEdit* feld, const QString& text)
+{
+    // Some styles set the text margins only when they polish the field.
+    feld->ensurePolished();
+    // The text and the one-pixel cursor after it.
+    const int noetig = qCeil(QFontMetricsF(feld->font()).horizontalAdvance(text)) + 1;
+    int breite = noetig;
+    // Styles grow their contents with the width one for one, but not all
+    // measure the same way: step up until the text fits.
+    for (int schritt = 0; schritt < 200 && textplatz(feld, breite) < noetig; ++schritt)
+        breite += std::max(1, noetig - textplatz(feld, breite));
+    return breite;
+}
+
+void passeFeldAn(QLineEdit* feld, const QString& text)
+{
+    feld->resize(std::max(feld->width(), feldbreiteFuer(feld, text)), feld->height());
+}
+
+namespace {
+
+// Whether two controls lie side by side closely enough to push each other:
+// their rows meet or touch.
+bool inEinerZeile(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() + 1 && b.top() <= a.bottom() + 1;
+}
+
+} // namespace
+
+QList<QRect> verteile(const QList<Platz>& plaetze, const QRect& innen)
+{
+    QList<QRect> r;
+    for (const Platz& p : plaetze)
+        r << p.rechteck;
+    // From left to right, as stored.
+    QList<qsizetype> folge;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        folge << i;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&r](qsizetype a, qsizetype b) { return r[a].x() < r[b].x(); });
+
+    for (qsizetype k = 0; k < folge.size(); ++k) {
+        const qsizetype i = folge[k];
+        if (!plaetze[i].beweglich)
+            continue;
+        int links = innen.left() + 1;
+        for (qsizetype l = 0; l < k; ++l)
+            if (inEinerZeile(r[folge[l]], r[i]))
+                links = std::max(links, r[folge[l]].right() + 2);
+        if (r[i].left() < links)
+            r[i].moveLeft(links);
+    }
+    for (qsizetype k = folge.size() - 1; k >= 0; --k) {
+        const qsizetype i = folge[k];
+        if (!plaetze[i].beweglich)
+            continue;
+        int rechts = innen.right() - 1;
+        for (qsizetype l = k + 1; l < folge.size(); ++l)
+            if (inEinerZeile(r[folge[l]], r[i]))
+                rechts = std::min(rechts, r[folge[l]].left() - 2);
+        if (r[i].right() > rechts)
+            r[i].moveRight(rechts);
+    }
+    return r;
+}
+
+namespace {
+
+void schaffeAbstandIn(QWidget* eltern)
+{
+    QList<QWidget*> kinder;
+    QList<Platz> plaetze;
+    for (QWidget* kind : eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow() || kind->isHidden())
+            continue;
+        kinder << kind;
+        plaetze << Platz{kind->geometry(), qobject_cast<QLabel*>(kind) || qobject_cast<QLineEdit*>(kind)};
+    }
+    const QList<QRect> neu = verteile(plaetze, eltern->contentsRect());
+    for (qsizetype i = 0; i < kinder.size(); ++i)
+        kinder[i]->setGeometry(neu[i]);
+}
+
+} // namespace
+
+void schaffeAbstand(QWidget* fenster)
+{
+    schaffeAbstandIn(fenster);
+    for (QFrame* tafel : fenster->findChildren<QFrame*>())
+        if (tafel->metaObject() == &QFrame::staticMetaObject) // a panel, not a label or a text box
+            schaffeAbstandIn(tafel);
+}
+
+namespace {
+
 // The platform style with a drop-down button as narrow as Windows draws it.
 class KompakteAuswahl final : public QProxyStyle {
 public:
@@ -145,12 +266,13 @@ public:
 
 void macheAuswahlenKompakt(QWidget* fenster)
 {
-    // One style for the whole run, owned by the application object.
-    static QStyle* const stil = [] {
-        auto* s = new KompakteAuswahl(QApplication::style()->name());
-        s->setParent(qApp);
-        return s;
-    }();
+    // One style serves all selectors, owned by the application object; a
+    // new one only if the application's style has changed since.
+    static QPointer<QProxyStyle> stil;
+    if (!stil || stil->baseStyle()->name() != QApplication::style()->name()) {
+        stil = new KompakteAuswahl(QApplication::style()->name());
+        stil->setParent(qApp);
+    }
     for (QComboBox* auswahl : fenster->findChildren<QComboBox*>())
         auswahl->setStyle(stil);
 }

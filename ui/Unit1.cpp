@@ -23,6 +23,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setupUi(this);
     plattform::setzePosition(this, kPosition);
     plattform::passeBeschriftungenAn(this);
+    plattform::passeFeldAn(Ergebnis, QStringLiteral("20037,51")); // half the circumference
+    plattform::passeFeldAn(erg_E, QStringLiteral("359,99"));
+    plattform::schaffeAbstand(this);
     plattform::macheAuswahlenKompakt(this);
     plattform::radNurMitFokus(this);
 
