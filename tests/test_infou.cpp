@@ -31,9 +31,13 @@ const QPoint kBezug(246, 156);
 
 const QColor kAuge(200, 230, 230);
 
+// The colour at (x, y) in the control's own pixels, read from the middle of
+// that pixel in the picture, whatever the device pixel ratio.
 QColor pixel(const Tinfof& dialog, int x, int y)
 {
-    return dialog.Image1->bild().pixelColor(x, y);
+    const QImage& bild = dialog.Image1->bild();
+    const qreal v = bild.devicePixelRatio();
+    return bild.pixelColor(int((x + 0.5) * v), int((y + 0.5) * v));
 }
 
 } // namespace
@@ -259,7 +263,7 @@ private slots:
         QVERIFY(!dialog.Image1->hatBild()); // nothing drawn before the first tick
 
         dialog.animtTimer();
-        QCOMPARE(dialog.Image1->bild().size(), QSize(90, 50));
+        QCOMPARE(dialog.Image1->bild().deviceIndependentSize(), QSizeF(90, 50));
         QCOMPARE(pixel(dialog, 25, 25), QColor(Qt::black)); // pupils centred
         QCOMPARE(pixel(dialog, 65, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 12, 28), kAuge);
@@ -271,6 +275,39 @@ private slots:
         QCOMPARE(pixel(dialog, 35, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 75, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 22, 25), kAuge); // the old pupil is painted over
+    }
+
+    // The face is drawn with the screen's own pixels (this test also runs at
+    // a scale factor of 2), and the screen shows the picture pixel for pixel.
+    void gesichtInDerAufloesungDesBildschirms()
+    {
+        Tinfof dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const qreal verhaeltnis = dialog.Image1->devicePixelRatioF();
+        dialog.animtTimer();
+        const QImage bild = dialog.Image1->bild();
+        QCOMPARE(bild.devicePixelRatio(), verhaeltnis);
+        QCOMPARE(bild.size(), (QSizeF(90, 50) * verhaeltnis).toSize());
+
+        const QImage gezeigt = dialog.Image1->grab().toImage().convertToFormat(bild.format());
+        QCOMPARE(gezeigt.size(), bild.size());
+        QVERIFY(gezeigt == bild);
+
+        // Finer than the control's pixels: some of them hold two colours. A
+        // picture drawn at 90 x 50 and enlarged would show only whole blocks.
+        const int n = qRound(verhaeltnis);
+        if (n < 2)
+            return;
+        int gemischt = 0;
+        for (int y = 0; y + n <= bild.height(); y += n)
+            for (int x = 0; x + n <= bild.width(); x += n)
+                for (int i = 0; i < n * n; ++i)
+                    if (bild.pixel(x + i % n, y + i / n) != bild.pixel(x, y)) {
+                        ++gemischt;
+                        break;
+                    }
+        QVERIFY2(gemischt > 100, qPrintable(QString::number(gemischt)));
     }
 
     void blinzelZyklus()

@@ -95,7 +95,10 @@ private:
         const QScreen* bildschirm = besitzer->screen();
         if (!bildschirm)
             return;
-        const QPoint ecke = mittig(fenster_->size().grownBy(rahmen), bildschirm->availableGeometry());
+        // A window larger than the screen keeps its title bar on it.
+        const QSize aussen = fenster_->size().grownBy(rahmen);
+        const QRect frei = bildschirm->availableGeometry();
+        const QPoint ecke = imBereich(mittig(aussen, frei), aussen, frei);
         // A window that exists is moved by its client area, shifted by the
         // frame Qt knows of; until the window manager has framed the window
         // that is none, and the frame assumed here is added by hand.

@@ -28,7 +28,8 @@ void setzePosition(QWidget* fenster, QPoint position);
 QPoint mittig(QSize groesse, const QRect& verfuegbar);
 
 // Centres the window's outer frame, not just its client area, on the free
-// area of its owner's screen each time it is shown. Until the window manager
+// area of its owner's screen each time it is shown (a window too large for
+// the screen keeps its top-left corner on it). Until the window manager
 // has framed the window its frame is taken to be like the owner's; should
 // the real one differ, the window is centred once more.
 void zentriereBeimZeigen(QWidget* fenster);

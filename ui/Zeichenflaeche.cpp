@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 #include <QPen>
+#include <QtMath>
+
+#include <cmath>
 
 namespace grosskreis::plattform {
 
@@ -15,16 +18,46 @@ const QImage& Zeichenflaeche::bild()
     return bild_;
 }
 
+namespace {
+
+QImage weissesBild(QSize groesse, qreal verhaeltnis)
+{
+    QImage bild(qCeil(groesse.width() * verhaeltnis), qCeil(groesse.height() * verhaeltnis),
+                QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+} // namespace
+
+// The picture follows the screen's pixels, also when the window moves to a
+// screen with another scale; what was drawn so far is carried over.
+void Zeichenflaeche::passeAufloesungAn()
+{
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (bild_.isNull() || bild_.devicePixelRatio() == verhaeltnis)
+        return;
+    QImage neu = weissesBild(size(), verhaeltnis);
+    QPainter(&neu).drawImage(QRectF(QPointF(0, 0), bild_.deviceIndependentSize()), bild_);
+    bild_ = std::move(neu);
+}
+
 QPainter& Zeichenflaeche::maler()
 {
     // One painter serves all drawing of an event; it ends once control is
     // back in the event loop (or when someone looks at the picture).
     if (!maler_) {
-        if (bild_.isNull()) {
-            bild_ = QImage(size(), QImage::Format_RGB32);
-            bild_.fill(Qt::white);
-        }
+        if (bild_.isNull())
+            bild_ = weissesBild(size(), devicePixelRatioF());
+        else
+            passeAufloesungAn();
         maler_ = std::make_unique<QPainter>(&bild_);
+        // At a fractional scale a 3-pixel pen covers a fraction of screen
+        // pixels; smoothing keeps its width even. At whole scales the
+        // pixels stay crisp.
+        const qreal verhaeltnis = bild_.devicePixelRatio();
+        maler_->setRenderHint(QPainter::Antialiasing, verhaeltnis != std::floor(verhaeltnis));
         QMetaObject::invokeMethod(this, &Zeichenflaeche::beende, Qt::QueuedConnection);
     }
     maler_->setPen(QPen(Qt::black, stiftbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -63,8 +96,9 @@ void Zeichenflaeche::linieZu(int x, int y)
 void Zeichenflaeche::paintEvent(QPaintEvent*)
 {
     beende();
+    passeAufloesungAn();
     if (!bild_.isNull())
-        QPainter(this).drawImage(0, 0, bild_);
+        QPainter(this).drawImage(QPointF(0, 0), bild_);
     gezeigt_ = bild_;
 }
 
