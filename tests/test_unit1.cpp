@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
 #include <qtestspontaneevent.h>
 
@@ -305,6 +309,52 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("Gleitkommaüberlauf."));
         QCOMPARE(box->windowTitle(), QStringLiteral("test_unit1"));
         QVERIFY(box->isModal());
+    }
+
+    // However long the message, the box shows it whole and stays on the
+    // screen: lines break between words or, in one long word, anywhere; what
+    // does not fit half the screen's height scrolls. Not one character of the
+    // message changes.
+    void langeMeldungPasstAufDenBildschirm_data()
+    {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("rollt");
+        const auto kein = [](const QString& t) {
+            return QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(t);
+        };
+        QTest::newRow("kurz") << "Ungültige Gleitkommaoperation" << false;
+        QTest::newRow("400-Ziffern-ohne-Leerzeichen") << kein(QString(400, QLatin1Char('1'))) << false;
+        QTest::newRow("Woerter") << kein(QStringLiteral("ein Wort nach dem anderen ").repeated(20)) << false;
+        QTest::newRow("Markup-bleibt-Text") << kein(QStringLiteral("<b>49</b>&amp;<br>")) << false;
+        const QString steuer = QStringLiteral("4\t9\n\x01") + QChar(0) + QStringLiteral("٤٩４９");
+        QTest::newRow("Steuerzeichen-und-fremde-Ziffern") << kein(steuer) << false;
+        QTest::newRow("32000-Ziffern") << kein(QString(32000, QLatin1Char('1'))) << true;
+    }
+
+    void langeMeldungPasstAufDenBildschirm()
+    {
+        QFETCH(QString, meldung);
+        QFETCH(bool, rollt);
+        const auto box = plattform::fehlerbox(meldung, fenster.get());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        const auto* anzeige = box->findChild<QTextEdit*>();
+        QVERIFY(anzeige && anzeige->isVisible());
+        // The text as held for display; line breaks are kept as paragraph
+        // separators there.
+        QCOMPARE(anzeige->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+                 plattform::mitPunkt(meldung));
+        QCOMPARE(box->text(), plattform::mitPunkt(meldung)); // what Ctrl+C copies
+
+        const int breite = anzeige->viewport()->width();
+        for (QTextBlock absatz = anzeige->document()->begin(); absatz.isValid(); absatz = absatz.next())
+            for (int i = 0; i < absatz.layout()->lineCount(); ++i)
+                QVERIFY(absatz.layout()->lineAt(i).naturalTextWidth() <= breite);
+        QCOMPARE(anzeige->verticalScrollBar()->isVisible(), rollt);
+        if (!rollt)
+            QVERIFY(anzeige->document()->size().height() <= anzeige->viewport()->height());
     }
 
     void ausnahmenErreichenNieDieEreignisschleife()
