@@ -99,11 +99,10 @@ private:
         const QSize aussen = fenster_->size().grownBy(rahmen);
         const QRect frei = bildschirm->availableGeometry();
         const QPoint ecke = imBereich(mittig(aussen, frei), aussen, frei);
-        // A window that exists is moved by its client area, shifted by the
-        // frame Qt knows of; until the window manager has framed the window
-        // that is none, and the frame assumed here is added by hand.
-        const QMargins bekannt = rahmenVon(fenster_);
-        fenster_->move(ecke + QPoint(rahmen.left() - bekannt.left(), rahmen.top() - bekannt.top()));
+        // Placed by its client area, which lies inside the frame by the
+        // frame's left and top widths: right whether or not Qt has learnt of
+        // the frame yet.
+        fenster_->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster_->size()));
     }
 
     QWidget* fenster_;
