@@ -285,6 +285,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const qreal verhaeltnis = dialog.Image1->devicePixelRatioF();
+        QVERIFY2(verhaeltnis == std::round(verhaeltnis), "runs at whole scales only");
         dialog.animtTimer();
         const QImage bild = dialog.Image1->bild();
         QCOMPARE(bild.devicePixelRatio(), verhaeltnis);

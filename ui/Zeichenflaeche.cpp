@@ -2,8 +2,8 @@
 
 #include <QMetaObject>
 #include <QPen>
-#include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace grosskreis::plattform {
@@ -20,10 +20,20 @@ const QImage& Zeichenflaeche::bild()
 
 namespace {
 
+// Picture pixels per control pixel: the screen's device pixel ratio rounded
+// up to a whole number. At whole scales (1, 2) the screen shows the picture
+// pixel for pixel; at fractional ones (1.25, 1.5) it shows it smoothly
+// scaled down, so that a 3-pixel pen keeps an even width. The picture itself
+// never holds half-covered pixels, which drawing over it again and again
+// would darken.
+qreal bildpunkteJePunkt(qreal geraetepunkte)
+{
+    return std::max(1.0, std::ceil(geraetepunkte - 1e-6));
+}
+
 QImage weissesBild(QSize groesse, qreal verhaeltnis)
 {
-    QImage bild(qCeil(groesse.width() * verhaeltnis), qCeil(groesse.height() * verhaeltnis),
-                QImage::Format_RGB32);
+    QImage bild(groesse * int(verhaeltnis), QImage::Format_RGB32);
     bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::white);
     return bild;
@@ -31,11 +41,11 @@ QImage weissesBild(QSize groesse, qreal verhaeltnis)
 
 } // namespace
 
-// The picture follows the screen's pixels, also when the window moves to a
-// screen with another scale; what was drawn so far is carried over.
+// The picture follows the screen, also when the window moves to a screen
+// with another scale; what was drawn so far is carried over.
 void Zeichenflaeche::passeAufloesungAn()
 {
-    const qreal verhaeltnis = devicePixelRatioF();
+    const qreal verhaeltnis = bildpunkteJePunkt(devicePixelRatioF());
     if (bild_.isNull() || bild_.devicePixelRatio() == verhaeltnis)
         return;
     QImage neu = weissesBild(size(), verhaeltnis);
@@ -49,15 +59,10 @@ QPainter& Zeichenflaeche::maler()
     // back in the event loop (or when someone looks at the picture).
     if (!maler_) {
         if (bild_.isNull())
-            bild_ = weissesBild(size(), devicePixelRatioF());
+            bild_ = weissesBild(size(), bildpunkteJePunkt(devicePixelRatioF()));
         else
             passeAufloesungAn();
         maler_ = std::make_unique<QPainter>(&bild_);
-        // At a fractional scale a 3-pixel pen covers a fraction of screen
-        // pixels; smoothing keeps its width even. At whole scales the
-        // pixels stay crisp.
-        const qreal verhaeltnis = bild_.devicePixelRatio();
-        maler_->setRenderHint(QPainter::Antialiasing, verhaeltnis != std::floor(verhaeltnis));
         QMetaObject::invokeMethod(this, &Zeichenflaeche::beende, Qt::QueuedConnection);
     }
     maler_->setPen(QPen(Qt::black, stiftbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -97,8 +102,11 @@ void Zeichenflaeche::paintEvent(QPaintEvent*)
 {
     beende();
     passeAufloesungAn();
-    if (!bild_.isNull())
-        QPainter(this).drawImage(QPointF(0, 0), bild_);
+    if (!bild_.isNull()) {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRectF(QPointF(0, 0), bild_.deviceIndependentSize()), bild_);
+    }
     gezeigt_ = bild_;
 }
 

@@ -15,8 +15,9 @@ namespace grosskreis::plattform {
 // The picture is created white on first use and kept: every drawing paints
 // over the last. Until then the control shows its parent's background.
 // Coordinates are the control's own pixels; the picture itself is as fine as
-// the screen (two picture pixels to each at a scale of 2), so lines and
-// curves are as sharp as the text beside them.
+// the screen (two picture pixels to each at a scale of 2, see Zeichenflaeche.cpp
+// for fractional scales), so lines and curves are as sharp as the text
+// beside them.
 class Zeichenflaeche : public QWidget {
     Q_OBJECT
 
@@ -25,8 +26,9 @@ public:
     ~Zeichenflaeche() override;
 
     bool hatBild() const { return !bild_.isNull(); }
-    // The picture with all drawing so far, at the screen's device pixel
-    // ratio (its deviceIndependentSize() is the control's size).
+    // The picture with all drawing so far, with as many pixels to the
+    // control's pixel as the screen has, rounded up (its
+    // deviceIndependentSize() is the control's size).
     const QImage& bild();
 
     void setzeStiftbreite(int breite) { stiftbreite_ = breite; }
