@@ -78,12 +78,15 @@ protected:
             pruefen_ = false;
         } else if (objekt == beobachtet_ && pruefen_ &&
                    (ereignis->type() == QEvent::Expose || ereignis->type() == QEvent::Move)) {
-            // On the screen, so the window manager has framed it (without
-            // one the frame stays empty, as assumed).
-            pruefen_ = false;
+            // Once the window is on the screen and Qt has learnt of its frame
+            // (which takes a moment after the window manager has framed it,
+            // and never happens without one) it is checked once.
             const QMargins rahmen = rahmenVon(fenster_);
-            if (rahmen != angenommen_)
-                zentriere(rahmen);
+            if (beobachtet_->isExposed() && !rahmen.isNull()) {
+                pruefen_ = false;
+                if (rahmen != angenommen_)
+                    zentriere(rahmen);
+            }
         }
         return false;
     }
