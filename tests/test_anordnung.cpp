@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -170,6 +171,22 @@ private slots:
         for (QComboBox* auswahl : fenster.findChildren<QComboBox*>())
             QVERIFY2(zeigtGanz(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
                      qPrintable(auswahl->objectName()));
+
+        // Every selector shows its drop-down button: something is drawn
+        // where it is (a style may leave a selector this small blank).
+        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(auswahl);
+            option.editable = true;
+            const QRect knopf = auswahl->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxArrow, auswahl);
+            const QImage bild = auswahl->grab(knopf).toImage();
+            std::set<QRgb> farben;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    farben.insert(bild.pixel(x, y));
+            QVERIFY2(farben.size() > 2, qPrintable(auswahl->objectName()));
+        }
 
         const QStringList befunde = beruehrungen(&fenster);
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral(", "))));

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <set>
 
 namespace grosskreis::plattform {
 
@@ -265,6 +268,57 @@ public:
                                            r.height() - 2 * rahmen);
         return visualRect(option->direction, r, rechteck);
     }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* maler,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || zeichnetAuswahl(option))
+            return QProxyStyle::drawComplexControl(control, option, maler, widget);
+        // The style leaves a selector this small blank (some draw selectors
+        // only from a greater height on): it gets the style's frame of a
+        // line edit and its down arrow.
+        QStyleOptionFrame rahmen;
+        static_cast<QStyleOption&>(rahmen) = *option;
+        rahmen.lineWidth = pixelMetric(PM_DefaultFrameWidth, &rahmen, widget);
+        rahmen.state |= State_Sunken;
+        drawPrimitive(PE_PanelLineEdit, &rahmen, maler, widget);
+        QStyleOption pfeil = *option;
+        pfeil.rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget).adjusted(1, 0, -3, 0);
+        drawPrimitive(PE_IndicatorArrowDown, &pfeil, maler, widget);
+    }
+
+private:
+    // Whether the style draws something where the arrow goes, for a
+    // selector of this size; found out once by drawing one.
+    bool zeichnetAuswahl(const QStyleOptionComplex* option) const
+    {
+        if (option->rect.size() != gepruefteGroesse_) {
+            gepruefteGroesse_ = option->rect.size();
+            QStyleOptionComboBox probe;
+            static_cast<QStyleOption&>(probe) = *option;
+            probe.rect = QRect(QPoint(0, 0), gepruefteGroesse_);
+            probe.editable = true;
+            probe.frame = true;
+            probe.subControls = SC_All;
+            probe.activeSubControls = SC_None;
+            probe.state = State_Enabled;
+            QImage bild(gepruefteGroesse_, QImage::Format_ARGB32);
+            bild.fill(Qt::transparent);
+            QPainter maler(&bild);
+            QProxyStyle::drawComplexControl(CC_ComboBox, &probe, &maler, nullptr);
+            maler.end();
+            const QRect pfeil = subControlRect(CC_ComboBox, &probe, SC_ComboBoxArrow, nullptr);
+            std::set<QRgb> farben;
+            for (int y = pfeil.top(); y <= pfeil.bottom(); ++y)
+                for (int x = pfeil.left(); x <= pfeil.right(); ++x)
+                    farben.insert(bild.pixel(x, y));
+            gezeichnet_ = farben.size() > 1;
+        }
+        return gezeichnet_;
+    }
+
+    mutable QSize gepruefteGroesse_;
+    mutable bool gezeichnet_ = true;
 };
 
 } // namespace
