@@ -39,12 +39,13 @@ printf '  minimal_fenster  %7.1f ms  %7d KiB Spitzenspeicher\n' "$m_ms" "$m_kb"
 awk -v a="$g_ms" -v b="$m_ms" -v c="$g_kb" -v d="$m_kb" \
     'BEGIN { printf "  Verhältnis       %7.2fx Zeit  %7.2fx Speicher\n", a / b, c / d }'
 
-# The Info dialog open for 30 s: without a window manager the calculator sits
-# at the top-left corner, its Info button at (214, 124).
+# The Info dialog open for 30 s: without a window manager the calculator's
+# client area sits at its stored place (293, 281), its Info button 214, 124
+# into it.
 "$BUILD/ui/grosskreis" 2>/dev/null &
 pid=$!
 sleep 2
-xdotool mousemove 214 124 click 1
+xdotool mousemove $((293 + 214)) $((281 + 124)) click 1
 sleep 1
 xdotool mousemove 900 700
 takt=$(getconf CLK_TCK)

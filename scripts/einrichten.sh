@@ -6,10 +6,12 @@ PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator.
-PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fontconfig
-            libgeographiclib-dev nlohmann-json3-dev)
-# Extra packages for the test suite.
-PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db clang-format clang libclang-rt-14-dev)
+PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+            fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev)
+# Extra packages for the test suite; adwaita-qt6 lets the layout tests run
+# under the GNOME desktop's Qt styles too.
+PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db clang-format clang libclang-rt-14-dev
+             adwaita-qt6)
 
 fehlende_pakete() {
     local p

@@ -18,21 +18,26 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 sleep 1.5
 
-# Without a window manager the calculator sits at the screen's top-left
-# corner. Destination: Berlin, 52 31 0 N, 13 24 0 E.
-tippe() { xdotool mousemove "$1" "$2" click 1 key ctrl+a type "$3"; }
+# Without a window manager the calculator opens exactly where it was stored,
+# its client area at (293, 281); positions below are relative to it.
+# Destination: Berlin, 52 31 0 N, 13 24 0 E.
+X=293 Y=281
+klick() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+tippe() { klick "$1" "$2"; xdotool key ctrl+a type "$3"; }
 tippe 55 42 52
 tippe 97 42 31
 tippe 139 42 0
 tippe 250 42 13
 tippe 290 42 24
 tippe 334 42 0
-xdotool mousemove 60 124 click 1 mousemove 500 400
+klick 60 124
+xdotool mousemove 700 560
 sleep 0.5
-import -window root -crop 429x144+0+0 "$PROJEKT/docs/rechner.png"
+import -window root -crop 429x144+$X+$Y "$PROJEKT/docs/rechner.png"
 
-# The info dialog, centred, with the pointer off to its lower left.
-xdotool mousemove 214 124 click 1
+# The info dialog, centred on the screen, with the pointer off to its lower
+# left.
+klick 214 124
 sleep 0.5
 xdotool mousemove 60 560
 sleep 0.5

@@ -1,14 +1,17 @@
 // The info dialog: its text, how it opens and closes, the gaze arithmetic,
 // the drawn eyes and the blink cycle.
 
+#include "Anwendung.h"
 #include "Blick.h"
 #include "Fehler.h"
 #include "Infou.h"
-#include "Plattform.h"
 #include "Unit1.h"
+#include "Zeigerquelle.h"
+#include "Zufall.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -28,9 +31,13 @@ const QPoint kBezug(246, 156);
 
 const QColor kAuge(200, 230, 230);
 
+// The colour at (x, y) in the control's own pixels, read from the middle of
+// that pixel in the picture, whatever the device pixel ratio.
 QColor pixel(const Tinfof& dialog, int x, int y)
 {
-    return dialog.Image1->bild().pixelColor(x, y);
+    const QImage& bild = dialog.Image1->bild();
+    const qreal v = bild.devicePixelRatio();
+    return bild.pixelColor(int((x + 0.5) * v), int((y + 0.5) * v));
 }
 
 } // namespace
@@ -45,6 +52,7 @@ class TestInfou : public QObject {
 private slots:
     void initTestCase()
     {
+        plattform::richteAnwendungEin();
         plattform::setzeZeigerquelle(&zeiger);
         plattform::setzeZufallsquelle([this](int n) {
             gezogen << n;
@@ -162,17 +170,59 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
     }
 
+    // Keys in the read-only text close nothing; Enter there stays in the
+    // text instead of pressing "&Zurück".
+    void andereTastenSchliessenNicht_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikator");
+        QTest::newRow("Pfeil-runter") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::newRow("Z-ohne-Alt") << int(Qt::Key_Z) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter-Ziffernblock") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
     void andereTastenSchliessenNicht()
     {
+        QFETCH(int, taste);
+        QFETCH(int, modifikator);
         Tinfof dialog;
+        QSignalSpy fertig(&dialog, &QDialog::finished);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.infom->setFocus();
-        QTest::keyClick(dialog.windowHandle(), Qt::Key_Down);
-        QTest::keyClick(dialog.windowHandle(), Qt::Key_Z);
+        QCOMPARE(QApplication::focusWidget(), dialog.infom); // where the focus starts
+        QTest::keyClick(dialog.windowHandle(), Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+        QTest::qWait(50); // a pressed button would close a moment later
         QVERIFY(dialog.isVisible());
+        QCOMPARE(fertig.count(), 0);
         QCOMPARE(dialog.infom->toPlainText().split(QLatin1Char('\n')).size(), 17); // not editable
+    }
+
+    // The outer frame, title bar included, sits in the middle of the screen.
+    void rahmenMittigAufDemBildschirm()
+    {
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.move(fenster.pos() + QPoint(-200, 100)); // the owner's place does not count
+        Tinfof dialog(&fenster);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const QRect frei = fenster.screen()->availableGeometry();
+        const QRect rahmen = dialog.frameGeometry();
+        QVERIFY(rahmen.contains(dialog.geometry()) && rahmen != dialog.geometry());
+        const QPoint abstandLinksOben = rahmen.topLeft() - frei.topLeft();
+        const QPoint abstandRechtsUnten = frei.bottomRight() - rahmen.bottomRight();
+        QVERIFY2(std::abs(abstandLinksOben.x() - abstandRechtsUnten.x()) <= 1 &&
+                     std::abs(abstandLinksOben.y() - abstandRechtsUnten.y()) <= 1,
+                 qPrintable(QStringLiteral("Rahmen %1,%2 %3x%4")
+                                .arg(rahmen.x())
+                                .arg(rahmen.y())
+                                .arg(rahmen.width())
+                                .arg(rahmen.height())));
     }
 
     // "Info" opens a fresh modal dialog each time and destroys it afterwards.
@@ -213,7 +263,7 @@ private slots:
         QVERIFY(!dialog.Image1->hatBild()); // nothing drawn before the first tick
 
         dialog.animtTimer();
-        QCOMPARE(dialog.Image1->bild().size(), QSize(90, 50));
+        QCOMPARE(dialog.Image1->bild().deviceIndependentSize(), QSizeF(90, 50));
         QCOMPARE(pixel(dialog, 25, 25), QColor(Qt::black)); // pupils centred
         QCOMPARE(pixel(dialog, 65, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 12, 28), kAuge);
@@ -225,6 +275,40 @@ private slots:
         QCOMPARE(pixel(dialog, 35, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 75, 25), QColor(Qt::black));
         QCOMPARE(pixel(dialog, 22, 25), kAuge); // the old pupil is painted over
+    }
+
+    // The face is drawn with the screen's own pixels (this test also runs at
+    // a scale factor of 2), and the screen shows the picture pixel for pixel.
+    void gesichtInDerAufloesungDesBildschirms()
+    {
+        Tinfof dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const qreal verhaeltnis = dialog.Image1->devicePixelRatioF();
+        QVERIFY2(verhaeltnis == std::round(verhaeltnis), "runs at whole scales only");
+        dialog.animtTimer();
+        const QImage bild = dialog.Image1->bild();
+        QCOMPARE(bild.devicePixelRatio(), verhaeltnis);
+        QCOMPARE(bild.size(), (QSizeF(90, 50) * verhaeltnis).toSize());
+
+        const QImage gezeigt = dialog.Image1->grab().toImage().convertToFormat(bild.format());
+        QCOMPARE(gezeigt.size(), bild.size());
+        QVERIFY(gezeigt == bild);
+
+        // Finer than the control's pixels: some of them hold two colours. A
+        // picture drawn at 90 x 50 and enlarged would show only whole blocks.
+        const int n = qRound(verhaeltnis);
+        if (n < 2)
+            return;
+        int gemischt = 0;
+        for (int y = 0; y + n <= bild.height(); y += n)
+            for (int x = 0; x + n <= bild.width(); x += n)
+                for (int i = 0; i < n * n; ++i)
+                    if (bild.pixel(x + i % n, y + i / n) != bild.pixel(x, y)) {
+                        ++gemischt;
+                        break;
+                    }
+        QVERIFY2(gemischt > 100, qPrintable(QString::number(gemischt)));
     }
 
     void blinzelZyklus()

@@ -1,15 +1,20 @@
 // The calculator window: defaults, the calculation end to end, and the
 // application's error box.
 
-#include "Plattform.h"
+#include "Anordnung.h"
+#include "Anwendung.h"
+#include "Fehlerbox.h"
 #include "Unit1.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 using namespace grosskreis;
 
@@ -39,6 +44,7 @@ class TestUnit1 : public QObject {
 private slots:
     void initTestCase()
     {
+        plattform::richteAnwendungEin();
         vorher =
             plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
     }
@@ -71,6 +77,36 @@ private slots:
         QVERIFY(fenster->Ergebnis->text().isEmpty());
         QVERIFY(fenster->erg_E->text().isEmpty());
         QVERIFY(fenster->BerechneB->hasFocus());
+    }
+
+    // The frame's top-left corner goes where the window was stored; the
+    // client area lies inside the frame.
+    void fensterOeffnetAnDerGespeichertenStelle()
+    {
+        QCOMPARE(fenster->frameGeometry().topLeft(), QPoint(293, 281));
+        QCOMPARE(fenster->windowHandle()->framePosition(), QPoint(293, 281));
+        QVERIFY(fenster->frameGeometry().contains(fenster->geometry()));
+        QCOMPARE(fenster->size(), QSize(429, 144));
+    }
+
+    void gespeicherteStelleBleibtAufDemBildschirm_data()
+    {
+        QTest::addColumn<QRect>("bildschirm"); // the screen's free area
+        QTest::addColumn<QPoint>("stelle");
+        const QSize fenster(437, 171);
+        QTest::newRow("passt") << QRect(0, 0, 1024, 768) << QPoint(293, 281);
+        QTest::newRow("genau-bis-zum-Rand") << QRect(0, 0, 730, 452) << QPoint(293, 281);
+        QTest::newRow("zu-schmal") << QRect(0, 0, 640, 768) << QPoint(640 - fenster.width(), 281);
+        QTest::newRow("zu-niedrig") << QRect(0, 0, 1024, 400) << QPoint(293, 400 - fenster.height());
+        QTest::newRow("Leiste-oben") << QRect(0, 300, 1024, 468) << QPoint(293, 300);
+        QTest::newRow("kleiner-als-das-Fenster") << QRect(10, 20, 300, 100) << QPoint(10, 20);
+    }
+
+    void gespeicherteStelleBleibtAufDemBildschirm()
+    {
+        QFETCH(QRect, bildschirm);
+        QFETCH(QPoint, stelle);
+        QCOMPARE(plattform::imBereich(QPoint(293, 281), QSize(437, 171), bildschirm), stelle);
     }
 
     void berechne_data()
@@ -199,29 +235,41 @@ private slots:
         QCOMPARE(fenster->Ergebnis->text(), QStringLiteral("10018,54"));
     }
 
+    // A wheel step over a selector, delivered as the desktop delivers it:
+    // to the control under the pointer, free to pass on to its parents.
+    static void drehe(QComboBox* auswahl, int schritte)
+    {
+        QWidget* ziel = auswahl->lineEdit();
+        const QPointF stelle(ziel->width() / 2.0, ziel->height() / 2.0);
+        QWheelEvent rad(stelle, ziel->mapToGlobal(stelle), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&rad);
+        qApp->notify(ziel, &rad);
+    }
+
+    void radAendertNurDieAuswahlMitFokus()
+    {
+        const QList<QComboBox*> auswahlen = fenster->findChildren<QComboBox*>();
+        QCOMPARE(auswahlen.size(), 12);
+        for (QComboBox* auswahl : auswahlen) {
+            const int vorher = auswahl->currentIndex();
+            drehe(auswahl, -1);
+            QVERIFY2(auswahl->currentIndex() == vorher, qPrintable(auswahl->objectName()));
+            QVERIFY(fenster->BerechneB->hasFocus()); // the wheel takes no focus either
+
+            auswahl->setFocus();
+            drehe(auswahl, -1);
+            QVERIFY2(auswahl->currentIndex() == vorher + 1, qPrintable(auswahl->objectName()));
+            drehe(auswahl, 1);
+            QCOMPARE(auswahl->currentIndex(), vorher);
+            fenster->BerechneB->setFocus();
+        }
+    }
+
     void endeSchliesstDasFenster()
     {
         QTest::mouseClick(fenster->EndeB, Qt::LeftButton);
         QVERIFY(!fenster->isVisible());
-    }
-
-    void keinTextWirdAbgeschnitten()
-    {
-        for (const QLabel* label : fenster->findChildren<QLabel*>())
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-
-        // Room for the widest text each field or selector can show.
-        const auto passt = [](const QLineEdit* feld, const QString& text) {
-            const int rahmen =
-                feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-            const int platz = feld->width() - 2 * rahmen - 4; // QLineEdit keeps 2 px either side
-            return platz >= feld->fontMetrics().horizontalAdvance(text);
-        };
-        for (const QComboBox* auswahl : fenster->findChildren<QComboBox*>())
-            QVERIFY2(passt(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
-                     qPrintable(auswahl->objectName()));
-        QVERIFY(passt(fenster->erg_E, QStringLiteral("359,99")));
-        QVERIFY(passt(fenster->Ergebnis, QStringLiteral("20037,51")));
     }
 
     void punktRegel_data()
@@ -261,6 +309,52 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("Gleitkommaüberlauf."));
         QCOMPARE(box->windowTitle(), QStringLiteral("test_unit1"));
         QVERIFY(box->isModal());
+    }
+
+    // However long the message, the box shows it whole and stays on the
+    // screen: lines break between words or, in one long word, anywhere; what
+    // does not fit half the screen's height scrolls. Not one character of the
+    // message changes.
+    void langeMeldungPasstAufDenBildschirm_data()
+    {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("rollt");
+        const auto kein = [](const QString& t) {
+            return QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(t);
+        };
+        QTest::newRow("kurz") << "Ungültige Gleitkommaoperation" << false;
+        QTest::newRow("400-Ziffern-ohne-Leerzeichen") << kein(QString(400, QLatin1Char('1'))) << false;
+        QTest::newRow("Woerter") << kein(QStringLiteral("ein Wort nach dem anderen ").repeated(20)) << false;
+        QTest::newRow("Markup-bleibt-Text") << kein(QStringLiteral("<b>49</b>&amp;<br>")) << false;
+        const QString steuer = QStringLiteral("4\t9\n\x01") + QChar(0) + QStringLiteral("٤٩４９");
+        QTest::newRow("Steuerzeichen-und-fremde-Ziffern") << kein(steuer) << false;
+        QTest::newRow("32000-Ziffern") << kein(QString(32000, QLatin1Char('1'))) << true;
+    }
+
+    void langeMeldungPasstAufDenBildschirm()
+    {
+        QFETCH(QString, meldung);
+        QFETCH(bool, rollt);
+        const auto box = plattform::fehlerbox(meldung, fenster.get());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        const auto* anzeige = box->findChild<QTextEdit*>();
+        QVERIFY(anzeige && anzeige->isVisible());
+        // The text as held for display; line breaks are kept as paragraph
+        // separators there.
+        QCOMPARE(anzeige->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+                 plattform::mitPunkt(meldung));
+        QCOMPARE(box->text(), plattform::mitPunkt(meldung)); // what Ctrl+C copies
+
+        const int breite = anzeige->viewport()->width();
+        for (QTextBlock absatz = anzeige->document()->begin(); absatz.isValid(); absatz = absatz.next())
+            for (int i = 0; i < absatz.layout()->lineCount(); ++i)
+                QVERIFY(absatz.layout()->lineAt(i).naturalTextWidth() <= breite);
+        QCOMPARE(anzeige->verticalScrollBar()->isVisible(), rollt);
+        if (!rollt)
+            QVERIFY(anzeige->document()->size().height() <= anzeige->viewport()->height());
     }
 
     void ausnahmenErreichenNieDieEreignisschleife()

@@ -1,10 +1,14 @@
 #include "Infou.h"
 
+#include "Anordnung.h"
 #include "Blick.h"
-#include "Plattform.h"
+#include "Fehlerbox.h"
+#include "Tastenvorschau.h"
+#include "Zeichenflaeche.h"
+#include "Zeigerquelle.h"
+#include "Zufall.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QKeyEvent>
 
 using namespace grosskreis;
 
@@ -23,6 +27,22 @@ void zeichneGesicht(plattform::Zeichenflaeche& flaeche)
     flaeche.linieZu(85, 5);
 }
 
+// Keeps Enter in the read-only text: it has nothing to do there, and must
+// not travel on to the dialog, which would press "&Zurück" with it.
+class BehaeltEnter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::KeyPress)
+            return false;
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    }
+};
+
 } // namespace
 
 Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
@@ -35,9 +55,9 @@ Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     // Centred on the screen, not over the calculator.
-    if (const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    plattform::zentriereBeimZeigen(this);
 
+    infom->installEventFilter(new BehaeltEnter(infom));
     plattform::verbinde(zurueckb, &QPushButton::clicked, this, &Tinfof::zurueckbClick);
     new plattform::Tastenvorschau(
         this, [this](int taste) { plattform::behandle([&] { FormKeyDown(this, taste); }); });

@@ -1,20 +1,37 @@
 #include "Unit1.h"
 
+#include "Anordnung.h"
 #include "Dezimaltrenner.h"
+#include "Fehlerbox.h"
 #include "Grosskreis.h"
 #include "Infou.h"
-#include "Plattform.h"
 
 #include <memory>
 #include <string>
 
 using namespace grosskreis;
 
+namespace {
+
+// What the stored layout cannot say by itself: where the window opens, and
+// how wide labels and fields must be under the style and font in use.
+void ordneAn(TForm1& fenster)
+{
+    plattform::setzePosition(&fenster, QPoint(293, 281)); // the frame's top-left corner
+    plattform::passeBeschriftungenAn(&fenster);
+    plattform::passeFeldAn(fenster.Ergebnis, QStringLiteral("20037,51")); // half the circumference
+    plattform::passeFeldAn(fenster.erg_E, QStringLiteral("359,99"));
+    plattform::schaffeAbstand(&fenster);
+    plattform::macheAuswahlenKompakt(&fenster);
+    plattform::radNurMitFokus(&fenster);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    plattform::passeBeschriftungenAn(this);
-    plattform::macheAuswahlenKompakt(this);
+    ordneAn(*this);
 
     plattform::verbinde(EndeB, &QPushButton::clicked, this, &TForm1::EndeBClick);
     plattform::verbinde(BerechneB, &QPushButton::clicked, this, &TForm1::BerechneBClick);

@@ -1,0 +1,239 @@
+// How the two windows are arranged under every style Debian ships for Qt 6
+// widgets: no label, field or selector hides part of its text, a free pixel
+// stays around every control, the selectors stay where they were stored;
+// and the spacing rule on its own.
+
+#include "Anordnung.h"
+#include "Anwendung.h"
+#include "Infou.h"
+#include "Unit1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <set>
+
+using namespace grosskreis;
+
+namespace {
+
+// Whether `feld` shows `text` whole: with the cursor at the text's end the
+// field looks the same as with the cursor at its start, so nothing has been
+// scrolled out of sight at either end.
+bool zeigtGanz(QLineEdit* feld, const QString& text)
+{
+    const QString vorher = feld->text();
+    feld->setText(text);
+    feld->setCursorPosition(int(text.size()));
+    const QImage ende = feld->grab().toImage();
+    feld->setCursorPosition(0);
+    const QImage anfang = feld->grab().toImage();
+    feld->setText(vorher);
+    return ende == anfang;
+}
+
+// Every pair of controls that touch or overlap, and every control that
+// touches its parent's border. The parents are those of the named controls
+// of the stored layout.
+QStringList beruehrungen(const QWidget* fenster)
+{
+    std::set<const QWidget*> eltern;
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            eltern.insert(w->parentWidget());
+
+    QStringList befunde;
+    for (const QWidget* e : eltern) {
+        QList<const QWidget*> kinder;
+        for (const QWidget* k : e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && k->isVisible())
+                kinder << k;
+        const QRect frei = e->contentsRect().adjusted(1, 1, -1, -1);
+        for (qsizetype i = 0; i < kinder.size(); ++i) {
+            if (!frei.contains(kinder[i]->geometry()))
+                befunde << kinder[i]->objectName() + QStringLiteral(" am Rand von ") + e->objectName();
+            for (qsizetype j = i + 1; j < kinder.size(); ++j)
+                if (kinder[i]->geometry().adjusted(-1, -1, 1, 1).intersects(kinder[j]->geometry()))
+                    befunde << kinder[i]->objectName() + QStringLiteral(" an ") + kinder[j]->objectName();
+        }
+    }
+    return befunde;
+}
+
+// A style by name; its rows are skipped where it is not installed.
+bool setzeStil(const QString& name)
+{
+    QStyle* stil = QStyleFactory::create(name);
+    if (!stil)
+        return false;
+    QApplication::setStyle(stil);
+    return true;
+}
+
+void stileAlsZeilen()
+{
+    QTest::addColumn<QString>("stil");
+    for (const char* name : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                             "Adwaita-HighContrastInverse"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+} // namespace
+
+class TestAnordnung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { plattform::richteAnwendungEin(); }
+
+    // --- The spacing rule -----------------------------------------------------
+
+    void verteile_data()
+    {
+        // One label and one field, or a fixed selector, inside a parent whose
+        // inside is x 0..99, y 0..29: room for controls from 1 to 98.
+        QTest::addColumn<QRect>("links");
+        QTest::addColumn<QRect>("rechts");
+        QTest::addColumn<bool>("rechtsBeweglich");
+        QTest::addColumn<QRect>("linksDanach");
+        QTest::addColumn<QRect>("rechtsDanach");
+        const QRect label(10, 10, 20, 13);
+        QTest::newRow("frei") << label << QRect(40, 5, 30, 21) << true << label << QRect(40, 5, 30, 21);
+        QTest::newRow("eins-frei-genuegt") << QRect(10, 10, 29, 13) << QRect(40, 5, 30, 21) << true
+                                           << QRect(10, 10, 29, 13) << QRect(40, 5, 30, 21);
+        QTest::newRow("Beschriftung-beruehrt-Feld") << QRect(10, 10, 30, 13) << QRect(40, 5, 30, 21) << true
+                                                    << QRect(10, 10, 30, 13) << QRect(41, 5, 30, 21);
+        QTest::newRow("Beschriftung-ragt-ins-Feld") << QRect(10, 10, 31, 13) << QRect(40, 5, 30, 21) << true
+                                                    << QRect(10, 10, 31, 13) << QRect(42, 5, 30, 21);
+        QTest::newRow("Feld-am-rechten-Rand") << QRect(40, 10, 20, 13) << QRect(61, 5, 39, 21) << true
+                                              << QRect(39, 10, 20, 13) << QRect(60, 5, 39, 21);
+        QTest::newRow("feste-Auswahl-bleibt") << QRect(10, 10, 32, 13) << QRect(42, 5, 41, 21) << false
+                                              << QRect(9, 10, 32, 13) << QRect(42, 5, 41, 21);
+        QTest::newRow("am-linken-Rand") << QRect(0, 10, 20, 13) << QRect(40, 5, 30, 21) << true
+                                        << QRect(1, 10, 20, 13) << QRect(40, 5, 30, 21);
+        QTest::newRow("andere-Zeile") << QRect(10, 0, 31, 13) << QRect(40, 14, 30, 10) << true
+                                      << QRect(10, 0, 31, 13) << QRect(40, 14, 30, 10);
+        QTest::newRow("Zeilen-beruehren-sich") << QRect(10, 0, 31, 13) << QRect(40, 13, 30, 10) << true
+                                               << QRect(10, 0, 31, 13) << QRect(42, 13, 30, 10);
+    }
+
+    void verteile()
+    {
+        QFETCH(QRect, links);
+        QFETCH(QRect, rechts);
+        QFETCH(bool, rechtsBeweglich);
+        QFETCH(QRect, linksDanach);
+        QFETCH(QRect, rechtsDanach);
+        const QRect innen(0, 0, 100, 30);
+        // The order given does not matter.
+        QCOMPARE(plattform::verteile({{links, true}, {rechts, rechtsBeweglich}}, innen),
+                 (QList<QRect>{linksDanach, rechtsDanach}));
+        QCOMPARE(plattform::verteile({{rechts, rechtsBeweglich}, {links, true}}, innen),
+                 (QList<QRect>{rechtsDanach, linksDanach}));
+    }
+
+    // The check below really sees a clipped text.
+    void abgeschnittenerTextFaelltAuf()
+    {
+        QLineEdit feld;
+        feld.resize(40, 21);
+        QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
+        feld.resize(plattform::feldbreiteFuer(&feld, QStringLiteral("20037,51")), 21);
+        QVERIFY(zeigtGanz(&feld, QStringLiteral("20037,51")));
+        feld.resize(feld.width() - 1, 21);
+        QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
+    }
+
+    // --- The windows under each style -----------------------------------------
+
+    void rechnerfenster_data() { stileAlsZeilen(); }
+
+    void rechnerfenster()
+    {
+        QFETCH(QString, stil);
+        if (!setzeStil(stil))
+            QSKIP("Stil nicht installiert");
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        for (const QLabel* label : fenster.findChildren<QLabel*>())
+            QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(),
+                     qPrintable(label->objectName()));
+        QVERIFY(zeigtGanz(fenster.erg_E, QStringLiteral("359,99")));
+        QVERIFY(zeigtGanz(fenster.Ergebnis, QStringLiteral("20037,51")));
+        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>())
+            QVERIFY2(zeigtGanz(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
+                     qPrintable(auswahl->objectName()));
+
+        // Every selector shows its drop-down button: something is drawn
+        // where it is (a style may leave a selector this small blank).
+        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(auswahl);
+            option.editable = true;
+            const QRect knopf = auswahl->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxArrow, auswahl);
+            const QImage bild = auswahl->grab(knopf).toImage();
+            std::set<QRgb> farben;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    farben.insert(bild.pixel(x, y));
+            QVERIFY2(farben.size() > 2, qPrintable(auswahl->objectName()));
+        }
+
+        const QStringList befunde = beruehrungen(&fenster);
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral(", "))));
+
+        // Against the stored layout: selectors, buttons and the panel stay;
+        // labels and fields keep their rows and their order in them.
+        QWidget gespeichert;
+        Ui::TForm1 form;
+        form.setupUi(&gespeichert);
+        const auto vorher = [&gespeichert](const QWidget* w) {
+            return gespeichert.findChild<QWidget*>(w->objectName())->geometry();
+        };
+        for (const QWidget* w : fenster.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w))
+                QVERIFY2(w->y() == vorher(w).y(), qPrintable(w->objectName()));
+            else
+                QVERIFY2(w->geometry() == vorher(w), qPrintable(w->objectName()));
+            for (const QWidget* nachbar :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!nachbar->objectName().isEmpty() && vorher(w).x() < vorher(nachbar).x() &&
+                    vorher(w).top() <= vorher(nachbar).bottom() &&
+                    vorher(nachbar).top() <= vorher(w).bottom())
+                    QVERIFY2(w->x() < nachbar->x(),
+                             qPrintable(w->objectName() + QLatin1Char('/') + nachbar->objectName()));
+        }
+        QCOMPARE(fenster.size(), gespeichert.size());
+    }
+
+    void infoDialog_data() { stileAlsZeilen(); }
+
+    void infoDialog()
+    {
+        QFETCH(QString, stil);
+        if (!setzeStil(stil))
+            QSKIP("Stil nicht installiert");
+        Tinfof dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList befunde = beruehrungen(&dialog);
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral(", "))));
+        // Every line of the text fits the memo's width: none is wrapped.
+        const QTextDocument* text = dialog.infom->document();
+        QCOMPARE(text->lineCount(), text->blockCount());
+    }
+};
+
+QTEST_MAIN(TestAnordnung)
+#include "test_anordnung.moc"

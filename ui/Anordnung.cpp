@@ -1,0 +1,366 @@
+#include "Anordnung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleOptionComplex>
+#include <QStyleOptionFrame>
+#include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
+#include <set>
+
+namespace grosskreis::plattform {
+
+QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar)
+{
+    const auto passe = [](int w, int laenge, int anfang, int platz) {
+        return std::max(anfang, std::min(w, anfang + platz - laenge));
+    };
+    return QPoint(passe(wunsch.x(), groesse.width(), verfuegbar.left(), verfuegbar.width()),
+                  passe(wunsch.y(), groesse.height(), verfuegbar.top(), verfuegbar.height()));
+}
+
+void setzePosition(QWidget* fenster, QPoint position)
+{
+    const QScreen* bildschirm = QGuiApplication::screenAt(position);
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
+    // Before the window is shown its frame is not known yet; the client size
+    // stands in for it.
+    if (bildschirm)
+        position = imBereich(position, fenster->size(), bildschirm->availableGeometry());
+    // For a window, move() places the frame's top-left corner.
+    fenster->move(position);
+}
+
+QPoint mittig(QSize groesse, const QRect& verfuegbar)
+{
+    return verfuegbar.topLeft() +
+           QPoint((verfuegbar.width() - groesse.width()) / 2, (verfuegbar.height() - groesse.height()) / 2);
+}
+
+namespace {
+
+QMargins rahmenVon(const QWidget* fenster)
+{
+    const QWindow* w = fenster->windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+class Zentrierer final : public QObject {
+public:
+    explicit Zentrierer(QWidget* fenster) : QObject(fenster), fenster_(fenster)
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == fenster_ && ereignis->type() == QEvent::Show) {
+            // Sent just before the window appears; it exists by now.
+            angenommen_ = rahmenVon(fenster_);
+            if (angenommen_.isNull() && fenster_->parentWidget())
+                angenommen_ = rahmenVon(fenster_->parentWidget()->window());
+            zentriere(angenommen_);
+            pruefen_ = true;
+            if (fenster_->windowHandle() != beobachtet_) {
+                beobachtet_ = fenster_->windowHandle();
+                beobachtet_->installEventFilter(this);
+            }
+        } else if (objekt == fenster_ && ereignis->type() == QEvent::Hide) {
+            pruefen_ = false;
+        } else if (objekt == beobachtet_ && pruefen_ &&
+                   (ereignis->type() == QEvent::Expose || ereignis->type() == QEvent::Move)) {
+            // Once the window is on the screen and Qt has learnt of its frame
+            // (which takes a moment after the window manager has framed it,
+            // and never happens without one) it is checked once.
+            const QMargins rahmen = rahmenVon(fenster_);
+            if (beobachtet_->isExposed() && !rahmen.isNull()) {
+                pruefen_ = false;
+                if (rahmen != angenommen_)
+                    zentriere(rahmen);
+            }
+        }
+        return false;
+    }
+
+private:
+    void zentriere(const QMargins& rahmen)
+    {
+        const QWidget* besitzer = fenster_->parentWidget() ? fenster_->parentWidget()->window() : fenster_;
+        const QScreen* bildschirm = besitzer->screen();
+        if (!bildschirm)
+            return;
+        // A window larger than the screen keeps its title bar on it.
+        const QSize aussen = fenster_->size().grownBy(rahmen);
+        const QRect frei = bildschirm->availableGeometry();
+        const QPoint ecke = imBereich(mittig(aussen, frei), aussen, frei);
+        // Placed by its client area, which lies inside the frame by the
+        // frame's left and top widths: right whether or not Qt has learnt of
+        // the frame yet.
+        fenster_->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster_->size()));
+    }
+
+    QWidget* fenster_;
+    QPointer<QWindow> beobachtet_;
+    QMargins angenommen_;
+    bool pruefen_ = false;
+};
+
+} // namespace
+
+void zentriereBeimZeigen(QWidget* fenster)
+{
+    new Zentrierer(fenster);
+}
+
+void passeBeschriftungenAn(QWidget* fenster)
+{
+    for (QLabel* label : fenster->findChildren<QLabel*>())
+        label->resize(label->sizeHint());
+}
+
+namespace {
+
+// The room a field of width `breite` leaves its text, measured as the field
+// itself measures it when it paints.
+int textplatz(const QLineEdit* feld, int breite)
+{
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.rect = QRect(0, 0, breite, feld->height());
+    option.lineWidth =
+        feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (feld->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    constexpr int randAmText = 2; // a line edit keeps two pixels either side of its text
+    return inhalt.marginsRemoved(feld->textMargins()).width() - 2 * randAmText;
+}
+
+} // namespace
+
+int feldbreiteFuer(const QLineEdit* feld, const QString& text)
+{
+    // Some styles set the text margins only when they polish the field.
+    feld->ensurePolished();
+    // The text and the one-pixel cursor after it.
+    const int noetig = qCeil(QFontMetricsF(feld->font()).horizontalAdvance(text)) + 1;
+    int breite = noetig;
+    // Styles grow their contents with the width one for one, but not all
+    // measure the same way: step up until the text fits.
+    for (int schritt = 0; schritt < 200 && textplatz(feld, breite) < noetig; ++schritt)
+        breite += std::max(1, noetig - textplatz(feld, breite));
+    return breite;
+}
+
+void passeFeldAn(QLineEdit* feld, const QString& text)
+{
+    feld->resize(std::max(feld->width(), feldbreiteFuer(feld, text)), feld->height());
+}
+
+namespace {
+
+// Whether two controls lie side by side closely enough to push each other:
+// their rows meet or touch.
+bool inEinerZeile(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() + 1 && b.top() <= a.bottom() + 1;
+}
+
+} // namespace
+
+QList<QRect> verteile(const QList<Platz>& plaetze, const QRect& innen)
+{
+    QList<QRect> r;
+    for (const Platz& p : plaetze)
+        r << p.rechteck;
+    // From left to right, as stored.
+    QList<qsizetype> folge;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        folge << i;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&r](qsizetype a, qsizetype b) { return r[a].x() < r[b].x(); });
+
+    for (qsizetype k = 0; k < folge.size(); ++k) {
+        const qsizetype i = folge[k];
+        if (!plaetze[i].beweglich)
+            continue;
+        int links = innen.left() + 1;
+        for (qsizetype l = 0; l < k; ++l)
+            if (inEinerZeile(r[folge[l]], r[i]))
+                links = std::max(links, r[folge[l]].right() + 2);
+        if (r[i].left() < links)
+            r[i].moveLeft(links);
+    }
+    for (qsizetype k = folge.size() - 1; k >= 0; --k) {
+        const qsizetype i = folge[k];
+        if (!plaetze[i].beweglich)
+            continue;
+        int rechts = innen.right() - 1;
+        for (qsizetype l = k + 1; l < folge.size(); ++l)
+            if (inEinerZeile(r[folge[l]], r[i]))
+                rechts = std::min(rechts, r[folge[l]].left() - 2);
+        if (r[i].right() > rechts)
+            r[i].moveRight(rechts);
+    }
+    return r;
+}
+
+namespace {
+
+void schaffeAbstandIn(QWidget* eltern)
+{
+    QList<QWidget*> kinder;
+    QList<Platz> plaetze;
+    for (QWidget* kind : eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow() || kind->isHidden())
+            continue;
+        kinder << kind;
+        plaetze << Platz{kind->geometry(), qobject_cast<QLabel*>(kind) || qobject_cast<QLineEdit*>(kind)};
+    }
+    const QList<QRect> neu = verteile(plaetze, eltern->contentsRect());
+    for (qsizetype i = 0; i < kinder.size(); ++i)
+        kinder[i]->setGeometry(neu[i]);
+}
+
+} // namespace
+
+void schaffeAbstand(QWidget* fenster)
+{
+    schaffeAbstandIn(fenster);
+    for (QFrame* tafel : fenster->findChildren<QFrame*>())
+        if (tafel->metaObject() == &QFrame::staticMetaObject) // a panel, not a label or a text box
+            schaffeAbstandIn(tafel);
+}
+
+namespace {
+
+// The platform style with a drop-down button as narrow as Windows draws it.
+class KompakteAuswahl final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        constexpr int rahmen = 2;
+        constexpr int knopf = 14;
+        const QRect r = option->rect;
+        const QRect rechteck = sub == SC_ComboBoxArrow
+                                   ? QRect(r.right() - knopf + 1, r.top(), knopf, r.height())
+                                   : QRect(r.left() + rahmen, r.top() + rahmen, r.width() - knopf - rahmen,
+                                           r.height() - 2 * rahmen);
+        return visualRect(option->direction, r, rechteck);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* maler,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || zeichnetAuswahl(option))
+            return QProxyStyle::drawComplexControl(control, option, maler, widget);
+        // The style leaves a selector this small blank (some draw selectors
+        // only from a greater height on): it gets the style's frame of a
+        // line edit and its down arrow.
+        QStyleOptionFrame rahmen;
+        static_cast<QStyleOption&>(rahmen) = *option;
+        rahmen.lineWidth = pixelMetric(PM_DefaultFrameWidth, &rahmen, widget);
+        rahmen.state |= State_Sunken;
+        drawPrimitive(PE_PanelLineEdit, &rahmen, maler, widget);
+        QStyleOption pfeil = *option;
+        pfeil.rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget).adjusted(1, 0, -3, 0);
+        drawPrimitive(PE_IndicatorArrowDown, &pfeil, maler, widget);
+    }
+
+private:
+    // Whether the style draws something where the arrow goes, for a
+    // selector of this size; found out once by drawing one.
+    bool zeichnetAuswahl(const QStyleOptionComplex* option) const
+    {
+        if (option->rect.size() != gepruefteGroesse_) {
+            gepruefteGroesse_ = option->rect.size();
+            QStyleOptionComboBox probe;
+            static_cast<QStyleOption&>(probe) = *option;
+            probe.rect = QRect(QPoint(0, 0), gepruefteGroesse_);
+            probe.editable = true;
+            probe.frame = true;
+            probe.subControls = SC_All;
+            probe.activeSubControls = SC_None;
+            probe.state = State_Enabled;
+            QImage bild(gepruefteGroesse_, QImage::Format_ARGB32);
+            bild.fill(Qt::transparent);
+            QPainter maler(&bild);
+            QProxyStyle::drawComplexControl(CC_ComboBox, &probe, &maler, nullptr);
+            maler.end();
+            const QRect pfeil = subControlRect(CC_ComboBox, &probe, SC_ComboBoxArrow, nullptr);
+            std::set<QRgb> farben;
+            for (int y = pfeil.top(); y <= pfeil.bottom(); ++y)
+                for (int x = pfeil.left(); x <= pfeil.right(); ++x)
+                    farben.insert(bild.pixel(x, y));
+            gezeichnet_ = farben.size() > 1;
+        }
+        return gezeichnet_;
+    }
+
+    mutable QSize gepruefteGroesse_;
+    mutable bool gezeichnet_ = true;
+};
+
+} // namespace
+
+void macheAuswahlenKompakt(QWidget* fenster)
+{
+    // One style serves all selectors, owned by the application object; a
+    // new one only if the application's style has changed since.
+    static QPointer<QProxyStyle> stil;
+    if (!stil || stil->baseStyle()->name() != QApplication::style()->name()) {
+        stil = new KompakteAuswahl(QApplication::style()->name());
+        stil->setParent(qApp);
+    }
+    for (QComboBox* auswahl : fenster->findChildren<QComboBox*>())
+        auswahl->setStyle(stil);
+}
+
+namespace {
+
+class RadNurMitFokus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Wheel || static_cast<QWidget*>(objekt)->hasFocus())
+            return false;
+        ereignis->ignore(); // on to the parent, as if the selector were not there
+        return true;
+    }
+};
+
+} // namespace
+
+void radNurMitFokus(QWidget* fenster)
+{
+    static QObject* const filter = new RadNurMitFokus(qApp);
+    for (QComboBox* auswahl : fenster->findChildren<QComboBox*>()) {
+        auswahl->setFocusPolicy(Qt::StrongFocus); // tab and click, not the wheel
+        auswahl->installEventFilter(filter);
+    }
+}
+
+} // namespace grosskreis::plattform
