@@ -1,4 +1,5 @@
-// The answers of grosskreis-cli in its four formats.
+// The answers of grosskreis-cli in its four formats; the calculator window
+// puts the same CSV record on the clipboard.
 //
 //   text     "COURSE<TAB>DISTANCE" in the user's decimal notation, or
 //            "Fehler: MESSAGE" (message with visible escapes, see
