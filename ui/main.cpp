@@ -1,6 +1,7 @@
 // Start-up: the application object, the calculator window as the main
 // window, and the event loop until it closes.
 
+#include "Rechnermenue.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     TForm1 fenster;
     Form1 = &fenster;
+    richteRechnermenueEin(fenster);
     fenster.show();
     const int ergebnis = QApplication::exec();
     Form1 = nullptr;
