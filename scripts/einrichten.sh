@@ -6,7 +6,7 @@ PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator.
-PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fontconfig
+PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fontconfig
     libgeographiclib-dev)
 # Extra packages for the test suite.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db clang-format clang libclang-rt-14-dev)

@@ -374,10 +374,12 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(qreal, pixelverhaeltnis);
         QFETCH(bool, dunkel);
-        const QColor rot(255, 0, 0);
+        // Accents that stand out on either map as they are.
+        const QColor rot = dunkel ? QColor(255, 90, 90) : QColor(200, 0, 0);
         Landkarte karte;
         karte.setPalette(dunkel ? palette(QColor(25, 25, 25), QColor(45, 45, 45), Qt::white, rot)
                                 : palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        QCOMPARE(kartenfarben(karte.palette()).route, rot);
         karte.resize(1000, 700);
         const Arbeitswerte w = rechne(texte);
         karte.setzeRoute(w);
@@ -406,6 +408,70 @@ private slots:
         QVERIFY(!farbeNahe(bild, ecke, rot));
         const int hell = bild.pixelColor((ecke * pixelverhaeltnis).toPoint()).lightness();
         QVERIFY2(dunkel ? hell < 90 : hell > 180, qPrintable(QString::number(hell)));
+    }
+
+    void routeHebtSichAb_data()
+    {
+        QTest::addColumn<QPalette>("farben");
+        QTest::addColumn<bool>("akzentBleibt"); // the accent already stands out
+        QTest::newRow("hell-rot") << palette(Qt::white, QColor(239, 239, 239), Qt::black, QColor(200, 0, 0))
+                                  << true;
+        QTest::newRow("hell-blau") << palette(Qt::white, QColor(239, 239, 239), Qt::black,
+                                              QColor(48, 140, 198))
+                                   << false;
+        QTest::newRow("dunkel-blau") << palette(QColor(45, 45, 45), QColor(53, 53, 53), QColor(238, 238, 236),
+                                                QColor(33, 93, 156))
+                                     << false;
+        QTest::newRow("dunkel-hell") << palette(QColor(25, 25, 25), QColor(45, 45, 45), Qt::white,
+                                                QColor(120, 200, 255))
+                                     << true;
+    }
+
+    // The route stands out against land and sea at 3:1 or better, in the
+    // palette's accent where that suffices.
+    void routeHebtSichAb()
+    {
+        QFETCH(QPalette, farben);
+        QFETCH(bool, akzentBleibt);
+        const Kartenfarben f = kartenfarben(farben);
+        const auto kontrast = [](QColor a, QColor b) {
+            const auto l = [](QColor c) {
+                const auto k = [](float x) {
+                    return x <= 0.04045f ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+            };
+            return (std::max(l(a), l(b)) + 0.05) / (std::min(l(a), l(b)) + 0.05);
+        };
+        QVERIFY(kontrast(f.route, f.land) >= 3);
+        QVERIFY(kontrast(f.route, f.meer) >= 3);
+        QCOMPARE(f.route == farben.color(QPalette::Highlight), akzentBleibt);
+    }
+
+    // Lines keep their width in logical pixels: twice the pixel ratio,
+    // four times the pixels of route colour.
+    void linienbreiteFolgtDemPixelverhaeltnis()
+    {
+        const QColor rot(255, 0, 0);
+        Landkarte karte;
+        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        karte.resize(600, 400);
+        karte.setzeRoute(rechne(kTokioSanFrancisco));
+        const auto routenpixel = [&](qreal verhaeltnis) {
+            QImage bild(QSize(600, 400) * verhaeltnis, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(verhaeltnis);
+            {
+                QPainter maler(&bild);
+                karte.zeichne(maler, QSizeF(600, 400));
+            }
+            int n = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    n += abstand(bild.pixelColor(x, y), rot) < 60;
+            return n;
+        };
+        const double verhaeltnis = double(routenpixel(2)) / routenpixel(1);
+        QVERIFY2(verhaeltnis > 3.2 && verhaeltnis < 5.2, qPrintable(QString::number(verhaeltnis)));
     }
 
     // A vertex on the route gets a marker; Speyer-Berlin's lies beyond it.

@@ -40,6 +40,21 @@ QColor mische(const QColor& a, const QColor& b, double anteilB)
     return QColor::fromRgbF(m(a.redF(), b.redF()), m(a.greenF(), b.greenF()), m(a.blueF(), b.blueF()));
 }
 
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double leuchtdichte(const QColor& c)
+{
+    const auto linear = [](float k) {
+        return k <= 0.04045f ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b)
+{
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor mitDeckung(QColor farbe, double deckung)
 {
     farbe.setAlphaF(static_cast<float>(deckung));
@@ -64,9 +79,11 @@ const QPainterPath& gradnetz()
     return netz;
 }
 
-QPen kosmetisch(const QColor& farbe, double breite)
+// A pen of constant width whatever the view's scale: `breite` logical
+// pixels, which are `pixelverhaeltnis` device pixels each.
+QPen kosmetisch(const QColor& farbe, double breite, double pixelverhaeltnis)
 {
-    QPen stift(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen stift(farbe, breite * pixelverhaeltnis, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     stift.setCosmetic(true);
     return stift;
 }
@@ -112,8 +129,15 @@ Kartenfarben kartenfarben(const QPalette& p)
     f.land = mische(p.color(QPalette::Window), text, 0.12);
     f.kueste = mische(f.land, text, 0.45);
     f.netz = mische(f.meer, text, 0.20);
-    f.kreis = mitDeckung(akzent, 0.55);
+    // The accent colour, moved toward the text colour until it stands out
+    // against land and sea at 3:1 (WCAG's ratio for graphics): some
+    // palettes' accents are barely darker than a light map or lighter than
+    // a dark one.
     f.route = akzent;
+    for (int schritt = 1; schritt <= 10 && std::min(kontrast(f.route, f.land), kontrast(f.route, f.meer)) < 3;
+         ++schritt)
+        f.route = mische(akzent, text, schritt / 10.0);
+    f.kreis = mitDeckung(f.route, 0.5);
     f.saum = mitDeckung(grund, 0.85);
     f.schrift = text;
     return f;
@@ -167,6 +191,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     const Kartenfarben f = kartenfarben(palette());
     const QTransform abb = abbildung(ansicht_, groesse);
     const QRectF flaeche(QPointF(0, 0), groesse);
+    const double pv = maler.device() ? maler.device()->devicePixelRatioF() : 1;
     maler.save();
     maler.setFont(font());
 
@@ -194,21 +219,21 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
 
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setBrush(Qt::NoBrush);
-    maler.setPen(kosmetisch(f.netz, 1));
+    maler.setPen(kosmetisch(f.netz, 1, pv));
     imBild(-180, 180, [&](int) { maler.drawPath(gradnetz()); });
-    maler.setPen(kosmetisch(f.kueste, 1));
+    maler.setPen(kosmetisch(f.kueste, 1, pv));
     imBild(l.west, l.ost, [&](int) { maler.drawPath(l.kuesten); });
 
     if (route_) {
         const Kartenroute& r = *route_;
-        imBild(-180, 180, [&](int) {
-            maler.setPen(kosmetisch(f.kreis, 1.5));
-            maler.drawPath(r.kreis);
-            maler.setPen(kosmetisch(f.saum, 6));
-            maler.drawPath(r.strecke);
-            maler.setPen(kosmetisch(f.route, 3));
-            maler.drawPath(r.strecke);
-        });
+        // Each layer in every copy before the next, so that the seam of
+        // one copy's route never covers the other's where they meet at 180°.
+        maler.setPen(kosmetisch(f.kreis, 1.5, pv));
+        imBild(-180, 180, [&](int) { maler.drawPath(r.kreis); });
+        maler.setPen(kosmetisch(f.saum, 6, pv));
+        imBild(-180, 180, [&](int) { maler.drawPath(r.strecke); });
+        maler.setPen(kosmetisch(f.route, 3, pv));
+        imBild(-180, 180, [&](int) { maler.drawPath(r.strecke); });
 
         // Markers and labels in pixels, in every copy of the world shown.
         const auto [erste, letzte] = kopien(ansicht_, groesse, -180, 180);
@@ -271,6 +296,7 @@ QByteArray Landkarte::alsSvg() const
     svg.setOutputDevice(&puffer);
     svg.setSize(size());
     svg.setViewBox(QRect(QPoint(0, 0), size()));
+    svg.setResolution(96); // a pixel of the map is a CSS pixel
     svg.setTitle(QStringLiteral("Großkreis – Karte"));
     svg.setDescription(QStringLiteral("Großkreisroute; Land: Made with Natural Earth"));
     QPainter maler;
