@@ -348,8 +348,8 @@ private slots:
         QVERIFY(l.flaechen.contains(QPointF(0, -85)));
         QVERIFY(!l.flaechen.contains(QPointF(0, -72)));
         // The coast runs along the ring only, not down to the pole.
-        QCOMPARE(l.kuesten.elementCount(), 3);
-        QCOMPARE(l.kuesten.boundingRect().bottom(), -70.0);
+        QCOMPARE(l.kuesten.size(), std::size_t(1));
+        QCOMPARE(l.kuesten[0], QPolygonF(QList<QPointF>(r.punkte.begin(), r.punkte.end())));
     }
 
     // --- The picture ---------------------------------------------------------
@@ -487,8 +487,8 @@ private slots:
     void routeIstFeinGenug()
     {
         const auto r = baueKartenroute(rechne(kTokioSanFrancisco));
-        QCOMPARE(r.strecke.toSubpathPolygons().size(), 2); // split at 180°
-        for (const QPolygonF& teil : r.strecke.toSubpathPolygons())
+        QCOMPARE(r.strecke.size(), std::size_t(2)); // split at 180°
+        for (const QPolygonF& teil : r.strecke)
             for (int i = 1; i < teil.size(); ++i)
                 QVERIFY(QLineF(teil[i - 1], teil[i]).length() < 2 * kSchrittGrad);
     }

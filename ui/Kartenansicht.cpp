@@ -125,6 +125,48 @@ std::pair<int, int> kopien(const Ansicht& a, QSizeF f, double west, double ost)
             static_cast<int>(std::floor((rechts - west) / 360))};
 }
 
+std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, const QTransform& abb,
+                                       const QRectF& sicht, double mindestabstand)
+{
+    const double abstand2 = mindestabstand * mindestabstand;
+    const auto beruehrt = [&](QPointF a, QPointF b) {
+        return std::max(a.x(), b.x()) >= sicht.left() && std::min(a.x(), b.x()) <= sicht.right() &&
+               std::max(a.y(), b.y()) >= sicht.top() && std::min(a.y(), b.y()) <= sicht.bottom();
+    };
+    std::vector<QPolygonF> teile;
+    for (const QPolygonF& linie : linien) {
+        QPolygonF lauf;
+        QPointF ende; // the last point of a visible step
+        const auto schliesse = [&] {
+            if (lauf.isEmpty())
+                return;
+            if (lauf.back() != ende)
+                lauf.append(ende);
+            teile.push_back(std::move(lauf));
+            lauf = QPolygonF();
+        };
+        QPointF vorher;
+        for (qsizetype i = 0; i < linie.size(); ++i) {
+            const QPointF p = abb.map(linie[i]);
+            if (i > 0) {
+                if (beruehrt(vorher, p)) {
+                    if (lauf.isEmpty())
+                        lauf.append(vorher);
+                    const QPointF d = p - lauf.back();
+                    if (QPointF::dotProduct(d, d) >= abstand2)
+                        lauf.append(p);
+                    ende = p;
+                } else {
+                    schliesse();
+                }
+            }
+            vorher = p;
+        }
+        schliesse();
+    }
+    return teile;
+}
+
 namespace {
 
 int mittig(int wert, int von, int bis)

@@ -18,7 +18,9 @@
 #include "Route.h"
 
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QTransform>
@@ -87,6 +89,15 @@ Ansicht begrenzt(const Ansicht& ansicht, QSizeF flaeche);
 // the copies shifted by k * 360° for k from first to second (an empty range
 // when first > second).
 std::pair<int, int> kopien(const Ansicht& ansicht, QSizeF flaeche, double west, double ost);
+
+// What a view shows of lines given in degrees, in pixels: each line mapped
+// by `abbildung`, cut to the runs of steps that touch `sicht`, and thinned
+// so that the points kept lie at least `mindestabstand` pixels apart (the
+// ends of a run are always kept). Drawing these instead of the whole lines
+// keeps a redraw's cost to what is on the surface, however far in the view
+// is zoomed.
+std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, const QTransform& abbildung,
+                                       const QRectF& sicht, double mindestabstand);
 
 // Where a window of size `fenster` (frame included) goes beside the
 // calculator's outer rectangle `rechner` on the screen area `bildschirm`:

@@ -87,11 +87,10 @@ Land baueLand(const std::vector<Ring>& ringe)
     bool erster = true;
     for (const Ring& ring : ringe) {
         const auto& p = ring.punkte;
-        land.kuesten.moveTo(p.front());
-        for (std::size_t i = 1; i < p.size(); ++i)
-            land.kuesten.lineTo(p[i]);
+        QPolygonF kueste(QList<QPointF>(p.begin(), p.end()));
         if (ring.art == Ring::Art::Insel)
-            land.kuesten.closeSubpath();
+            kueste.append(p.front());
+        land.kuesten.push_back(std::move(kueste));
 
         land.flaechen.moveTo(p.front());
         for (std::size_t i = 1; i < p.size(); ++i)

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <cstdint>
 #include <vector>
@@ -26,10 +27,10 @@ struct Ring {
 std::vector<Ring> leseRinge(QByteArrayView daten);
 
 struct Land {
-    QPainterPath flaechen; // filled odd-even; rings around a pole closed along it
-    QPainterPath kuesten;  // the coastlines only, without those closing edges
-    double west = 0;       // the longitudes the rings span (beyond ±180° where
-    double ost = 0;        // a ring crosses the 180° meridian)
+    QPainterPath flaechen;          // filled odd-even; rings around a pole closed along it
+    std::vector<QPolygonF> kuesten; // the coastlines only, without those closing edges
+    double west = 0;                // the longitudes the rings span (beyond ±180° where
+    double ost = 0;                 // a ring crosses the 180° meridian)
 };
 
 Land baueLand(const std::vector<Ring>& ringe);

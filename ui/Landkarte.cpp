@@ -3,6 +3,7 @@
 #include "Landdaten.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,18 +21,22 @@ namespace grosskreis::karte {
 
 namespace {
 
-void fuegeHinzu(QPainterPath& pfad, const std::vector<Punkt>& linie)
+std::vector<QPolygonF> linienAus(const std::vector<Punkt>& linie)
 {
+    std::vector<QPolygonF> linien;
     for (const auto& teil : teileAmGegenmeridian(linie)) {
-        pfad.moveTo(teil.front().laenge, teil.front().breite);
-        for (std::size_t i = 1; i < teil.size(); ++i)
-            pfad.lineTo(teil[i].laenge, teil[i].breite);
+        QPolygonF p;
+        p.reserve(static_cast<qsizetype>(teil.size()));
+        for (const Punkt& q : teil)
+            p.append(QPointF(q.laenge, q.breite));
+        linien.push_back(std::move(p));
     }
+    return linien;
 }
 
-int punkteFuer(double grad)
+int punkteFuer(double grad, double schritt)
 {
-    return static_cast<int>(std::ceil(grad / kSchrittGrad)) + 1;
+    return static_cast<int>(std::ceil(grad / schritt)) + 1;
 }
 
 QColor mische(const QColor& a, const QColor& b, double anteilB)
@@ -79,13 +84,47 @@ const QPainterPath& gradnetz()
     return netz;
 }
 
-// A pen of constant width whatever the view's scale: `breite` logical
-// pixels, which are `pixelverhaeltnis` device pixels each.
-QPen kosmetisch(const QColor& farbe, double breite, double pixelverhaeltnis)
+// One device pixel wide whatever the view's transform: Qt draws these
+// hairlines on a fast path, even for the whole world's coasts.
+QPen haarlinie(const QColor& farbe)
 {
-    QPen stift(farbe, breite * pixelverhaeltnis, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen stift(farbe, 1);
     stift.setCosmetic(true);
     return stift;
+}
+
+// A pen for lines already in pixels. The joins of a finely sampled curve
+// bend by a fraction of a degree: bevels look the same as round joins there
+// and cost a fraction.
+QPen linie(const QColor& farbe, double breite)
+{
+    return QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+}
+
+// A label's text and the seam around it as outlines at the origin, made
+// once per text and font: outlines come from the font file and stroking
+// them is slow, filling them is not.
+struct Beschriftung {
+    QPainterPath text;
+    QPainterPath saum;
+};
+
+const Beschriftung& beschriftung(const QString& text, const QFont& schrift)
+{
+    static QHash<QString, Beschriftung> fertig;
+    const QString schluessel = schrift.key() + QLatin1Char('|') + text;
+    auto it = fertig.find(schluessel);
+    if (it == fertig.end()) {
+        Beschriftung b;
+        b.text.addText(QPointF(0, 0), schrift, text);
+        QPainterPathStroker rand;
+        rand.setWidth(3);
+        rand.setJoinStyle(Qt::RoundJoin);
+        rand.setCapStyle(Qt::RoundCap);
+        b.saum = rand.createStroke(b.text).united(b.text);
+        it = fertig.insert(schluessel, b);
+    }
+    return *it;
 }
 
 // A label with a seam in the background colour, so it reads on land, sea
@@ -94,10 +133,12 @@ void beschrifte(QPainter& maler, QPointF ort, const QString& text, const Kartenf
 {
     QFont schrift = maler.font();
     schrift.setBold(true);
-    QPainterPath pfad;
-    pfad.addText(ort, schrift, text);
-    maler.strokePath(pfad, QPen(f.saum, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    maler.fillPath(pfad, f.schrift);
+    const Beschriftung& b = beschriftung(text, schrift);
+    maler.save();
+    maler.translate(ort);
+    maler.fillPath(b.saum, f.saum);
+    maler.fillPath(b.text, f.schrift);
+    maler.restore();
 }
 
 } // namespace
@@ -106,9 +147,9 @@ Kartenroute baueKartenroute(const Arbeitswerte& w)
 {
     Kartenroute r;
     const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
-    const auto strecke = routenpunkte(w, punkteFuer(grad));
-    fuegeHinzu(r.strecke, strecke);
-    fuegeHinzu(r.kreis, grosskreispunkte(w, punkteFuer(360)));
+    const auto strecke = routenpunkte(w, punkteFuer(grad, kSchrittGrad));
+    r.strecke = linienAus(strecke);
+    r.kreis = linienAus(grosskreispunkte(w, punkteFuer(360, 2 * kSchrittGrad)));
     const Routenfakten f = fakten(w);
     r.von = f.von;
     r.nach = f.nach;
@@ -191,14 +232,17 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     const Kartenfarben f = kartenfarben(palette());
     const QTransform abb = abbildung(ansicht_, groesse);
     const QRectF flaeche(QPointF(0, 0), groesse);
-    const double pv = maler.device() ? maler.device()->devicePixelRatioF() : 1;
     maler.save();
     maler.setFont(font());
 
-    maler.fillRect(flaeche, f.aussen);
-    const double oben = abb.map(QPointF(0, 90)).y();
-    const double unten = abb.map(QPointF(0, -90)).y();
+    // The sea between the poles, the window's colour beyond them.
+    const double oben = std::max(abb.map(QPointF(0, 90)).y(), 0.0);
+    const double unten = std::min(abb.map(QPointF(0, -90)).y(), groesse.height());
     maler.fillRect(QRectF(0, oben, groesse.width(), unten - oben), f.meer);
+    if (oben > 0)
+        maler.fillRect(QRectF(0, 0, groesse.width(), oben), f.aussen);
+    if (unten < groesse.height())
+        maler.fillRect(QRectF(0, unten, groesse.width(), groesse.height() - unten), f.aussen);
 
     const Land& l = land();
     const auto imBild = [&](double west, double ost, auto&& zeichneKopie) {
@@ -219,24 +263,44 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
 
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setBrush(Qt::NoBrush);
-    maler.setPen(kosmetisch(f.netz, 1, pv));
+    maler.setPen(haarlinie(f.netz));
     imBild(-180, 180, [&](int) { maler.drawPath(gradnetz()); });
-    maler.setPen(kosmetisch(f.kueste, 1, pv));
-    imBild(l.west, l.ost, [&](int) { maler.drawPath(l.kuesten); });
+    // Coasts mapped to pixels, cut to the view and thinned to a point per
+    // pixel: in a view of the whole world that halves the segments drawn.
+    maler.setPen(haarlinie(f.kueste));
+    {
+        const auto [erste, letzte] = kopien(ansicht_, groesse, l.west, l.ost);
+        for (int k = erste; k <= letzte; ++k)
+            for (const QPolygonF& kueste :
+                 sichtbareLinien(l.kuesten, QTransform::fromTranslate(360.0 * k, 0) * abb, flaeche, 1))
+                maler.drawPolyline(kueste);
+    }
 
     if (route_) {
         const Kartenroute& r = *route_;
-        // Each layer in every copy before the next, so that the seam of
-        // one copy's route never covers the other's where they meet at 180°.
-        maler.setPen(kosmetisch(f.kreis, 1.5, pv));
-        imBild(-180, 180, [&](int) { maler.drawPath(r.kreis); });
-        maler.setPen(kosmetisch(f.saum, 6, pv));
-        imBild(-180, 180, [&](int) { maler.drawPath(r.strecke); });
-        maler.setPen(kosmetisch(f.route, 3, pv));
-        imBild(-180, 180, [&](int) { maler.drawPath(r.strecke); });
-
-        // Markers and labels in pixels, in every copy of the world shown.
+        // The lines of every copy shown, in pixels, with room for the
+        // widest pen; the faint rest of the circle as a hairline. The route
+        // stands out by its colour alone (see kartenfarben): a seam around
+        // it would double the cost of the widest line.
+        const QRectF sicht = flaeche.adjusted(-8, -8, 8, 8);
+        std::vector<QPolygonF> kreis, strecke;
         const auto [erste, letzte] = kopien(ansicht_, groesse, -180, 180);
+        for (int k = erste; k <= letzte; ++k) {
+            const QTransform t = QTransform::fromTranslate(360.0 * k, 0) * abb;
+            for (auto& l : sichtbareLinien(r.kreis, t, sicht, 2))
+                kreis.push_back(std::move(l));
+            for (auto& l : sichtbareLinien(r.strecke, t, sicht, 2))
+                strecke.push_back(std::move(l));
+        }
+        const auto zeichneLinien = [&](const std::vector<QPolygonF>& linien, const QPen& stift) {
+            maler.setPen(stift);
+            for (const QPolygonF& l : linien)
+                maler.drawPolyline(l);
+        };
+        zeichneLinien(kreis, haarlinie(f.kreis));
+        zeichneLinien(strecke, linie(f.route, 3));
+
+        // Markers and labels, in every copy of the world shown.
         for (int k = erste; k <= letzte; ++k) {
             const auto ort = [&](const Punkt& p) { return abb.map(QPointF(p.laenge + 360.0 * k, p.breite)); };
             if (r.scheitel) {

@@ -5,8 +5,12 @@
 // same, Home or a double-click return to the fitted view.
 //
 // The paths are built in degrees when the route changes (the land once per
-// run) and only transformed when the view changes; pens are cosmetic and
-// antialiased, so lines stay crisp at any scale and device pixel ratio.
+// run) and only transformed when the view changes: the land as painter
+// paths under the view's transform, with cosmetic hairline coasts; the
+// route's lines mapped to pixels and cut to what the view shows before
+// they are stroked, since stroking a wide pen costs by the length of the
+// whole line. Everything is antialiased and drawn at the device's
+// resolution, so lines stay crisp at any scale and device pixel ratio.
 // Colours come from the widget's palette.
 #pragma once
 
@@ -16,11 +20,12 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QPainterPath>
 #include <QPalette>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -28,16 +33,19 @@ namespace grosskreis::karte {
 
 // The route as the map draws it, built once per calculation.
 struct Kartenroute {
-    QPainterPath strecke; // start to destination, split at the 180° meridian
-    QPainterPath kreis;   // the whole great circle, likewise
+    // Lines in degrees (x = longitude, y = latitude), split at the 180°
+    // meridian.
+    std::vector<QPolygonF> strecke; // start to destination
+    std::vector<QPolygonF> kreis;   // the whole great circle
     Punkt von;
     Punkt nach;
     std::optional<Punkt> scheitel; // only when it lies on the route
     Ausdehnung ausdehnung;         // of the route, unwrapped
 };
 
-// Fine enough that no piece of the curve is visibly straight even in the
-// closest view: one point every this many degrees of arc.
+// Fine enough that no piece of the route is visibly straight even in the
+// closest view: one point every this many degrees of arc; the rest of the
+// great circle, drawn faintly, with half as many.
 inline constexpr double kSchrittGrad = 0.05;
 
 Kartenroute baueKartenroute(const Arbeitswerte& werte);
@@ -51,7 +59,7 @@ struct Kartenfarben {
     QColor netz;    // graticule
     QColor kreis;   // the rest of the great circle
     QColor route;   // the route and the start marker
-    QColor saum;    // the light or dark seam around route, markers and labels
+    QColor saum;    // the light or dark seam around markers and labels
     QColor schrift; // labels
 };
 Kartenfarben kartenfarben(const QPalette& palette);
