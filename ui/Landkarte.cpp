@@ -149,7 +149,7 @@ Kartenroute baueKartenroute(const Arbeitswerte& w)
     const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
     const auto strecke = routenpunkte(w, punkteFuer(grad, kSchrittGrad));
     r.strecke = linienAus(strecke);
-    r.kreis = linienAus(grosskreispunkte(w, punkteFuer(360, 2 * kSchrittGrad)));
+    r.kreis = linienAus(grosskreispunkte(w, punkteFuer(360, kKreisSchrittGrad)));
     const Routenfakten f = fakten(w);
     r.von = f.von;
     r.nach = f.nach;

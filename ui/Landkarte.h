@@ -44,9 +44,11 @@ struct Kartenroute {
 };
 
 // Fine enough that no piece of the route is visibly straight even in the
-// closest view: one point every this many degrees of arc; the rest of the
-// great circle, drawn faintly, with half as many.
+// closest view: one point every this many degrees of arc (a piece then
+// strays from the true curve by less than 0.1 pixel there, away from the
+// poles). The faint hairline of the rest of the great circle takes fewer.
 inline constexpr double kSchrittGrad = 0.05;
+inline constexpr double kKreisSchrittGrad = 0.25;
 
 Kartenroute baueKartenroute(const Arbeitswerte& werte);
 
