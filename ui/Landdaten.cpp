@@ -92,15 +92,19 @@ Land baueLand(const std::vector<Ring>& ringe)
             kueste.append(p.front());
         land.kuesten.push_back(std::move(kueste));
 
-        land.flaechen.moveTo(p.front());
+        QPainterPath flaeche;
+        flaeche.moveTo(p.front());
         for (std::size_t i = 1; i < p.size(); ++i)
-            land.flaechen.lineTo(p[i]);
+            flaeche.lineTo(p[i]);
         if (ring.art != Ring::Art::Insel) {
             const double pol = ring.art == Ring::Art::Nordpol ? 90 : -90;
-            land.flaechen.lineTo(p.back().x(), pol);
-            land.flaechen.lineTo(p.front().x(), pol);
+            flaeche.lineTo(p.back().x(), pol);
+            flaeche.lineTo(p.front().x(), pol);
         }
-        land.flaechen.closeSubpath();
+        flaeche.closeSubpath();
+        land.flaechen.addPath(flaeche);
+        land.ringgrenzen.push_back(flaeche.boundingRect());
+        land.ringflaechen.push_back(std::move(flaeche));
 
         for (const QPointF& q : p) {
             land.west = erster ? q.x() : std::min(land.west, q.x());

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,11 @@ struct Ring {
 std::vector<Ring> leseRinge(QByteArrayView daten);
 
 struct Land {
-    QPainterPath flaechen;          // filled odd-even; rings around a pole closed along it
+    QPainterPath flaechen; // filled odd-even; rings around a pole closed along it
+    // The same rings one by one, with their bounds, so that a view can fill
+    // just those it shows.
+    std::vector<QPainterPath> ringflaechen;
+    std::vector<QRectF> ringgrenzen;
     std::vector<QPolygonF> kuesten; // the coastlines only, without those closing edges
     double west = 0;                // the longitudes the rings span (beyond ±180° where
     double ost = 0;                 // a ring crosses the 180° meridian)

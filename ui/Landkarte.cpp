@@ -66,24 +66,6 @@ QColor mitDeckung(QColor farbe, double deckung)
     return farbe;
 }
 
-// Meridians and parallels every 30°, once around the world.
-const QPainterPath& gradnetz()
-{
-    static const QPainterPath netz = [] {
-        QPainterPath p;
-        for (int laenge = -180; laenge < 180; laenge += 30) {
-            p.moveTo(laenge, -90);
-            p.lineTo(laenge, 90);
-        }
-        for (int breite = -60; breite <= 60; breite += 30) {
-            p.moveTo(-180, breite);
-            p.lineTo(180, breite);
-        }
-        return p;
-    }();
-    return netz;
-}
-
 // One device pixel wide whatever the view's transform: Qt draws these
 // hairlines on a fast path, even for the whole world's coasts.
 QPen haarlinie(const QColor& farbe)
@@ -259,14 +241,41 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(Qt::NoPen);
     maler.setBrush(f.land);
-    imBild(l.west, l.ost, [&](int) { maler.drawPath(l.flaechen); });
+    const QRectF gezeigt = abb.inverted().mapRect(flaeche); // degrees
+    imBild(l.west, l.ost, [&](int k) {
+        // Only the rings this copy shows: in a view of the whole world
+        // each copy shows about half of them.
+        QPainterPath sichtbar;
+        sichtbar.setFillRule(Qt::OddEvenFill);
+        const QRectF hier = gezeigt.translated(-360.0 * k, 0);
+        for (std::size_t i = 0; i < l.ringflaechen.size(); ++i)
+            if (l.ringgrenzen[i].intersects(hier))
+                sichtbar.addPath(l.ringflaechen[i]);
+        maler.drawPath(sichtbar);
+    });
 
-    maler.setRenderHint(QPainter::Antialiasing, true);
+    // The graticule: straight lines in this projection, put on whole
+    // pixels and drawn without antialiasing, which keeps them sharp and
+    // quick.
     maler.setBrush(Qt::NoBrush);
     maler.setPen(haarlinie(f.netz));
-    imBild(-180, 180, [&](int) { maler.drawPath(gradnetz()); });
+    {
+        const auto auf = [](double p) { return std::floor(p) + 0.5; };
+        const auto [erste, letzte] = kopien(ansicht_, groesse, -180, 180);
+        for (int laenge = -180 + 360 * erste; laenge < 180 + 360 * letzte; laenge += 30) {
+            const double x = abb.map(QPointF(laenge, 0)).x();
+            if (x >= 0 && x <= groesse.width())
+                maler.drawLine(QLineF(auf(x), oben, auf(x), unten));
+        }
+        for (int breite = -60; breite <= 60; breite += 30) {
+            const double y = abb.map(QPointF(0, breite)).y();
+            if (y >= 0 && y <= groesse.height())
+                maler.drawLine(QLineF(0, auf(y), groesse.width(), auf(y)));
+        }
+    }
     // Coasts mapped to pixels, cut to the view and thinned to a point per
     // pixel: in a view of the whole world that halves the segments drawn.
+    maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setPen(haarlinie(f.kueste));
     {
         const auto [erste, letzte] = kopien(ansicht_, groesse, l.west, l.ost);
