@@ -1,6 +1,8 @@
-// What one calculation costs, and which share the two text conversions take.
+// What one calculation costs, which share the two text conversions take, and
+// what the route's facts add.
 
 #include "Grosskreis.h"
+#include "Route.h"
 #include "Zahltext.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +56,18 @@ void ZahlZuText_Zwei(benchmark::State& state)
     }
 }
 BENCHMARK(ZahlZuText_Zwei);
+
+// Every fact of the route on top of a calculation: what csv and json add.
+void Fakten_Route(benchmark::State& state)
+{
+    Arbeitswerte w;
+    Berechne(kTexte, ",", w);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w);
+        benchmark::DoNotOptimize(fakten(w));
+    }
+}
+BENCHMARK(Fakten_Route);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
+#include <string>
 #include <unistd.h>
 
 namespace grosskreis {
@@ -15,18 +15,28 @@ namespace {
 
 bool istLeer(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    // Most bytes are printable; one comparison sends them on.
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f');
 }
 
-void schreibe(std::FILE* aus, const std::string& text)
+[[noreturn]] void wirfEinAusgabefehler(const char* was)
+{
+    throw EinAusgabefehler(std::string(was) + ": " + std::strerror(errno));
+}
+
+void schreibe(std::FILE* aus, std::string& text)
 {
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), aus) != text.size())
-        throw std::runtime_error(std::string("Schreibfehler: ") + std::strerror(errno));
+        wirfEinAusgabefehler("Schreibfehler");
+    text.clear();
 }
+
+constexpr std::string_view kBom = "\xef\xbb\xbf";
 
 } // namespace
 
-bool verarbeiteZeile(std::string_view zeile, std::string_view trenner, std::string& ausgabe)
+bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausgabe)
 {
     Koordinatentexte texte;
     std::size_t anzahl = 0;
@@ -44,76 +54,97 @@ bool verarbeiteZeile(std::string_view zeile, std::string_view trenner, std::stri
         ++anzahl;
     }
     if (anzahl != texte.size()) {
-        ausgabe += "Fehler: Die Zeile hat ";
-        ausgabe += std::to_string(anzahl);
-        ausgabe += anzahl == 1 ? " Feld" : " Felder";
-        ausgabe += ", erwartet werden 12.\n";
+        ausgabe.fehler(nummer, "Die Zeile hat " + std::to_string(anzahl) +
+                                   (anzahl == 1 ? " Feld" : " Felder") + ", erwartet werden 12.");
         return false;
     }
+    Arbeitswerte w;
+    Ergebnis e;
     try {
-        const Ergebnis e = Berechne(texte, trenner);
-        ausgabe += e.Kurs;
-        ausgabe += '\t';
-        ausgabe += e.Entfernung;
-        ausgabe += '\n';
-        return true;
+        // Only the text format shows the calculator's result texts.
+        if (ausgabe.optionen().format == Format::Text) {
+            e = Berechne(texte, ausgabe.optionen().trenner, w);
+        } else {
+            liesTexte(texte, ausgabe.optionen().trenner, w);
+            rechne(w);
+        }
     } catch (const Fehler& f) {
-        ausgabe += "Fehler: ";
-        ausgabe += f.meldung();
-        ausgabe += '\n';
+        ausgabe.fehler(nummer, f.meldung());
         return false;
     }
+    ausgabe.ergebnis(nummer, w, e);
+    return true;
 }
 
-bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
+bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe)
 {
     constexpr std::size_t kLesen = 64 * 1024;
-    const std::size_t groesse = kMaxZeilenlaenge + kLesen;
+    // Room for a line at the limit, the CR before its LF, and the next read.
+    const std::size_t groesse = kMaxZeilenlaenge + 1 + kLesen;
     const std::unique_ptr<char[]> puffer(new char[groesse]); // not zeroed: only read where written
     std::size_t belegt = 0;                                  // bytes held in the buffer
+    bool amAnfang = true;                                    // a byte-order mark may still come
     bool ueberlang = false;                                  // skipping the rest of a line that was too long
     bool alleGut = true;
-    std::string ausgabe;
-    ausgabe.reserve(kLesen + 1024);
+    std::uint64_t nummer = 0;
+    std::string& antworten = ausgabe.puffer();
 
     const auto zeileFertig = [&](std::string_view zeile) {
+        ++nummer;
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1); // a CRLF line end
         if (ueberlang || zeile.size() > kMaxZeilenlaenge) {
-            ausgabe += "Fehler: Die Zeile ist länger als ";
-            ausgabe += std::to_string(kMaxZeilenlaenge);
-            ausgabe += " Bytes.\n";
+            ausgabe.fehler(nummer,
+                           "Die Zeile ist länger als " + std::to_string(kMaxZeilenlaenge) + " Bytes.");
             alleGut = false;
             ueberlang = false;
         } else {
-            alleGut = verarbeiteZeile(zeile, trenner, ausgabe) && alleGut;
+            alleGut = verarbeiteZeile(zeile, nummer, ausgabe) && alleGut;
         }
-        if (ausgabe.size() >= kLesen) { // keeps the answers' buffer small
-            schreibe(aus, ausgabe);
-            ausgabe.clear();
-        }
+        if (antworten.size() >= kLesen) // keeps the answers' buffer small
+            schreibe(aus, antworten);
     };
     // Answers go out before the next read may wait for input, so a program
     // that writes one line and waits for its answer is never left hanging.
     const auto gibAus = [&] {
-        schreibe(aus, ausgabe);
-        ausgabe.clear();
+        schreibe(aus, antworten);
         if (std::fflush(aus) != 0)
-            throw std::runtime_error(std::string("Schreibfehler: ") + std::strerror(errno));
+            wirfEinAusgabefehler("Schreibfehler");
     };
 
+    ausgabe.anfang();
     for (;;) {
-        if (!ausgabe.empty())
+        if (!antworten.empty())
             gibAus();
         const ssize_t gelesen = ::read(ein, puffer.get() + belegt, groesse - belegt);
         if (gelesen < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error(std::string("Lesefehler: ") + std::strerror(errno));
+            const int fehler = errno;
+            // What was answered so far stays a well-formed document.
+            ausgabe.ende();
+            try {
+                gibAus();
+            } catch (const EinAusgabefehler&) {
+            }
+            errno = fehler;
+            wirfEinAusgabefehler("Lesefehler");
         }
         if (gelesen == 0)
             break;
-        // Only the new bytes can hold a line break: the held ones had none.
         const std::size_t ende = belegt + static_cast<std::size_t>(gelesen);
         std::size_t anfang = 0; // start of the current line
+        if (amAnfang) {
+            const std::string_view da(puffer.get(), ende);
+            if (da.size() < kBom.size() && kBom.starts_with(da)) {
+                belegt = ende; // could still become a byte-order mark
+                continue;
+            }
+            amAnfang = false;
+            if (da.starts_with(kBom))
+                anfang = kBom.size();
+        }
+        // Only the new bytes can hold a line break: the held ones had none.
         for (std::size_t suche = belegt;;) {
             const void* nl = std::memchr(puffer.get() + suche, '\n', ende - suche);
             if (!nl)
@@ -122,9 +153,10 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
             zeileFertig(std::string_view(puffer.get() + anfang, pos - anfang));
             anfang = suche = pos + 1;
         }
-        // Keep the unfinished line; drop it once it outgrows the limit.
+        // Keep the unfinished line; drop it once it outgrows the limit (and
+        // the CR that may still end it).
         std::size_t rest = ende - anfang;
-        if (rest > kMaxZeilenlaenge) {
+        if (rest > kMaxZeilenlaenge + 1) {
             ueberlang = true;
             rest = 0;
         }
@@ -133,6 +165,7 @@ bool verarbeiteStapel(int ein, std::FILE* aus, std::string_view trenner)
     }
     if (belegt > 0 || ueberlang)
         zeileFertig(std::string_view(puffer.get(), belegt));
+    ausgabe.ende();
     gibAus();
     return alleGut;
 }

@@ -1,13 +1,20 @@
 // grosskreis-cli: great-circle distance and course from the command line.
 
+#include "Aufruf.h"
+#include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
+#include "Maskierung.h"
+#include "Positionstext.h"
 #include "Stapel.h"
+#include "Zahltext.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <span>
 #include <string>
 #include <unistd.h>
 
@@ -15,37 +22,151 @@ namespace {
 
 constexpr const char* kName = "grosskreis-cli";
 
+// Exit codes.
+constexpr int kErfolg = 0;
+constexpr int kRechenfehler = 1;     // a calculation or a batch line failed
+constexpr int kFalscherAufruf = 2;   // usage
+constexpr int kEinAusgabefehler = 3; // reading the input or writing the output failed
+
 constexpr const char* kHilfe =
-    "Aufruf: grosskreis-cli VON_BREITE_G M S  NACH_BREITE_G M S  VON_LAENGE_G M S  NACH_LAENGE_G M S\n"
-    "       grosskreis-cli -\n"
+    "Aufruf: grosskreis-cli [OPTIONEN] VB_G VB_M VB_S  NB_G NB_M NB_S  VL_G VL_M VL_S  NL_G NL_M NL_S\n"
+    "       grosskreis-cli [OPTIONEN] --von POSITION --nach POSITION\n"
+    "       grosskreis-cli [OPTIONEN] -\n"
     "       grosskreis-cli --help | --version\n"
     "\n"
     "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
-    "(Kugel mit 6378 km Radius). Breiten zählen nach Norden, Längen nach Osten positiv;\n"
-    "jeder Wert wird als Grad, Minuten und Sekunden angegeben.\n"
+    "(Kugel mit 6378 km Radius). Breiten zählen nach Norden, Längen nach Osten positiv.\n"
     "\n"
-    "Mit zwölf Werten wird \"KURS<TAB>ENTFERNUNG\" ausgegeben (Kurs in Grad, Entfernung\n"
-    "in km, auf Hundertstel gerundet). Die Reihenfolge ist: Breite des Starts,\n"
-    "Breite des Ziels, Länge des Starts, Länge des Ziels.\n"
+    "Mit zwölf Werten, je Grad, Minuten und Sekunden in der Reihenfolge Breite des\n"
+    "Starts, Breite des Ziels, Länge des Starts, Länge des Ziels, wird\n"
+    "\"KURS<TAB>ENTFERNUNG\" ausgegeben (Kurs in Grad, Entfernung in km, beide auf\n"
+    "Hundertstel gerundet).\n"
     "\n"
     "Mit \"-\" werden Zeilen mit je zwölf Werten von der Standardeingabe gelesen und\n"
-    "für jede Zeile \"KURS<TAB>ENTFERNUNG\" oder \"Fehler: MELDUNG\" ausgegeben.\n"
+    "für jede Zeile sofort eine Antwort geschrieben, im Textformat\n"
+    "\"KURS<TAB>ENTFERNUNG\" oder \"Fehler: MELDUNG\". Ein UTF-8-BOM am Anfang wird\n"
+    "übersprungen; Zeilen dürfen mit CRLF enden und ohne das CR bis zu 1048576 Bytes\n"
+    "lang sein.\n"
     "\n"
-    "Das Dezimaltrennzeichen folgt LC_ALL, sonst LC_NUMERIC, sonst LANG\n"
-    "(z. B. Komma bei de_DE.UTF-8, Punkt bei C).\n"
+    "Optionen (vor allen Werten, der Wert einer Option als eigenes Argument):\n"
+    "  --von POSITION --nach POSITION\n"
+    "        Start und Ziel als Text statt der zwölf Werte, etwa\n"
+    "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
+    "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\".\n"
+    "  --format text|csv|json|geojson\n"
+    "        text    wie oben (Vorgabe)\n"
+    "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
+    "        json    ein JSON-Objekt je Antwort und Zeile (JSON Lines)\n"
+    "        geojson eine FeatureCollection, je Route ein Feature mit einem\n"
+    "                LineString, oder einem MultiLineString, wenn die Route den\n"
+    "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
+    "  --wgs84\n"
+    "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
+    "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
+    "        KURS, ENTFERNUNG, ENDKURS, ABWEICHUNG; \"-\", wo es keine gibt)\n"
+    "  -h, --help    diese Hilfe\n"
+    "  --version     die Version\n"
     "\n"
-    "Beispiel:\n"
+    "Felder von csv, json und geojson, Zahlen mit Punkt (Entfernungen und Kurse auf\n"
+    "Hundertstel, Positionen in Grad auf sechs Nachkommastellen):\n"
+    "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
+    "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
+    "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
+    "  wgs84_endkurs, wgs84_abweichung_prozent; fehler (bei einem Fehler sind nur\n"
+    "  zeile und fehler belegt). Seemeilen (sm) und Meilen (mi) kommen aus der\n"
+    "  gerundeten Entfernung.\n"
+    "\n"
+    "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
+    "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
+    "Fenster (Komma bei de_DE.UTF-8, Punkt bei C). csv, json und geojson schreiben\n"
+    "immer den Punkt.\n"
+    "\n"
+    "In Meldungen erscheinen Steuerzeichen, DEL und Bytes, die kein UTF-8 sind, als\n"
+    "\\n, \\r, \\t oder \\xHH und ein Rückstrich als \\\\.\n"
+    "\n"
+    "Beispiele:\n"
     "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
+    "  grosskreis-cli --von \"49°18'21\\\"N 8°27'11\\\"E\" --nach \"52.516667 13.4\"\n"
+    "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
     "\n"
-    "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung fehlschlug,\n"
-    "2 bei falschem Aufruf.\n";
+    "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
+    "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
 
-int fehler(const std::string& text)
+// "grosskreis-cli: MESSAGE" on stderr, the message made safe for a terminal.
+void melde(std::string_view meldung)
 {
-    std::fprintf(stderr, "%s: ", kName);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
-    return 1;
+    std::string zeile = std::string(kName) + ": ";
+    grosskreis::haengeSichtbarAn(zeile, meldung);
+    zeile += '\n';
+    std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+}
+
+// Writes `text` to stdout and closes it, so that a full disk or a closed
+// pipe is noticed here and not lost at exit.
+int gibAusUndSchliesse(std::string_view text)
+{
+    // An empty view may have no data at all, and fwrite wants a pointer.
+    const bool geschrieben = text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    const int fehler = errno;
+    if (!geschrieben || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        melde(std::string("Schreibfehler: ") + std::strerror(geschrieben ? errno : fehler));
+        std::fclose(stdout);
+        return kEinAusgabefehler;
+    }
+    if (std::fclose(stdout) != 0) {
+        melde(std::string("Schreibfehler: ") + std::strerror(errno));
+        return kEinAusgabefehler;
+    }
+    return kErfolg;
+}
+
+int stapel(grosskreis::Ausgabe& ausgabe)
+{
+    try {
+        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe);
+        const int code = gibAusUndSchliesse({});
+        return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
+    } catch (const grosskreis::EinAusgabefehler& e) {
+        melde(e.what());
+        return kEinAusgabefehler;
+    }
+}
+
+// One calculation; its result in the chosen format on stdout, a failure on
+// stderr.
+int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
+{
+    using namespace grosskreis;
+    const std::string& trenner = ausgabe.optionen().trenner;
+    Arbeitswerte w;
+    Ergebnis texte;
+    try {
+        if (aufruf.art == Aufruf::Art::Positionen) {
+            // The angles go straight into the read fields: the calculation
+            // then works on exactly the angle that was given, as it would on
+            // the same angle typed as degrees, minutes and seconds.
+            const Position von = lesePosition(aufruf.von);
+            const Position nach = lesePosition(aufruf.nach);
+            w.vNB.Grad = von.breite;
+            w.vOL.Grad = von.laenge;
+            w.nNB.Grad = nach.breite;
+            w.nOL.Grad = nach.laenge;
+            rechne(w);
+            texte = {zahlZuText(w.Kurs, trenner), zahlZuText(w.Entfernung, trenner)};
+        } else {
+            Koordinatentexte t;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                t[i] = aufruf.texte[i];
+            texte = Berechne(t, trenner, w);
+        }
+    } catch (const Fehler& f) {
+        melde(f.meldung());
+        return kRechenfehler;
+    }
+    ausgabe.anfang();
+    ausgabe.ergebnis(1, w, texte);
+    ausgabe.ende();
+    return gibAusUndSchliesse(ausgabe.puffer());
 }
 
 } // namespace
@@ -53,34 +174,29 @@ int fehler(const std::string& text)
 int main(int argc, char** argv)
 {
     using namespace grosskreis;
-    const int anzahl = argc - 1;
-    if (anzahl == 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kHilfe, stdout);
-        return 0;
-    }
-    if (anzahl == 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("grosskreis-cli 1.1");
-        return 0;
+    const Aufruf aufruf =
+        liesAufruf(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        return gibAusUndSchliesse(kHilfe);
+    case Aufruf::Art::Version:
+        return gibAusUndSchliesse("grosskreis-cli 1.1\n");
+    case Aufruf::Art::Falsch:
+        if (!aufruf.meldung.empty())
+            melde(aufruf.meldung);
+        std::fputs(kHilfe, stderr);
+        return kFalscherAufruf;
+    case Aufruf::Art::Einzel:
+    case Aufruf::Art::Positionen:
+    case Aufruf::Art::Stapel:
+        break;
     }
 
-    const std::string trenner = dezimaltrenner();
     try {
-        if (anzahl == 1 && std::strcmp(argv[1], "-") == 0)
-            return verarbeiteStapel(STDIN_FILENO, stdout, trenner) ? 0 : 1;
-        if (anzahl == 12) {
-            Koordinatentexte texte;
-            for (std::size_t i = 0; i < texte.size(); ++i)
-                texte[i] = argv[i + 1];
-            const Ergebnis e = Berechne(texte, trenner);
-            std::printf("%s\t%s\n", e.Kurs.c_str(), e.Entfernung.c_str());
-            return std::fflush(stdout) == 0 ? 0 : fehler("Schreibfehler");
-        }
-    } catch (const Fehler& f) {
-        return fehler(f.meldung());
+        Ausgabe ausgabe({aufruf.format, aufruf.wgs84, dezimaltrenner()});
+        return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
     } catch (const std::exception& e) {
-        return fehler(e.what());
+        melde(e.what());
+        return kRechenfehler;
     }
-
-    std::fputs(kHilfe, stderr);
-    return 2;
 }

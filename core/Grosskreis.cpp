@@ -1,6 +1,7 @@
 #include "Grosskreis.h"
 
 #include "Fehler.h"
+#include "Kreisfunktionen.h"
 #include "Zahltext.h"
 
 #include <cmath>
@@ -73,30 +74,30 @@ void rechne(Arbeitswerte& w)
     const long double vB = w.vNB.Bogen;
     const long double nB = w.nNB.Bogen;
     const long double dL = static_cast<long double>(w.nOL.Bogen) - w.vOL.Bogen;
-    const long double sinV = std::sin(vB);
-    const long double cosV = std::cos(vB);
-    const long double sinN = std::sin(nB);
+    const SinusKosinus v = sinusKosinus(vB);
+    const SinusKosinus n = sinusKosinus(nB);
+    const SinusKosinus d = sinusKosinus(dL);
 
     // Spherical law of cosines; the two products stay in extended precision.
-    w.CosZ = alsDouble(std::cos(dL) * (cosV * std::cos(nB)) + sinV * sinN);
+    w.CosZ = alsDouble(d.cos * (v.cos * n.cos) + v.sin * n.sin);
     w.Zentri = alsDouble(arcCos(w.CosZ));
 
     w.EntfernungRoh = alsDouble(w.Zentri * Erdradius);
     w.Entfernung = gerundetAufHundertstel(w.EntfernungRoh);
 
     // Angle at the start. Equal positions make this 0 / 0.
-    const long double z = w.Zentri;
-    const long double r = teile(sinN - sinV * std::cos(z), std::sin(z) * cosV);
+    const SinusKosinus z = sinusKosinus(w.Zentri);
+    const long double r = teile(n.sin - v.sin * z.cos, z.sin * v.cos);
     const long double a = arcCos(r);
 
     // Strictly east takes the angle as it is; west or the same meridian
     // measures it the other way round (hence due north gives 360, not 0).
-    w.Kurs = alsDouble(std::sin(dL) > 0 ? a : 2 * Pi - a);
+    w.Kurs = alsDouble(d.sin > 0 ? a : 2 * Pi - a);
     w.Kurs = alsDouble(180 * static_cast<long double>(w.Kurs) / Pi);
     w.Kurs = gerundetAufHundertstel(w.Kurs);
 }
 
-Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
+void liesTexte(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
 {
     // Each value is stored as soon as it is read, so a value that overflows a
     // double is reported at its own turn, before later texts are looked at.
@@ -106,7 +107,11 @@ Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbei
     };
     for (std::size_t i = 0; i < texte.size(); ++i)
         *ziel[i] = alsDouble(textZuZahl(texte[i], trenner));
+}
 
+Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w)
+{
+    liesTexte(texte, trenner, w);
     rechne(w);
     return {zahlZuText(w.Kurs, trenner), zahlZuText(w.Entfernung, trenner)};
 }

@@ -76,7 +76,14 @@ inline constexpr long double Erdradius = 6378;  // km
 Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w);
 Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner);
 
-// The steps of Berechne, for callers that already hold numbers.
+// The steps of Berechne, for callers that already hold numbers or want
+// only numbers.
+//
+// Reads the twelve texts into the read fields of `w` (Grad, Minuten,
+// Sekunden), in order, each stored as soon as it is read. Throws Fehler for
+// the first text that is no number or too large for a double.
+void liesTexte(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w);
+
 double bogen(const Winkel& w);
 // Rounds to the nearest integer, ties to even; "Ungültige Gleitkommaoperation"
 // beyond the 64-bit range.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <math.h> // sincos
 
 namespace grosskreis {
 
@@ -9,11 +10,14 @@ namespace {
 
 using ld = long double;
 
+// The geometry runs in double precision: ample for a course to the
+// hundredth of a degree and a point to the millionth, and several times
+// faster than the extended format the calculation itself uses.
 struct Vektor {
-    ld x = 0, y = 0, z = 0;
+    double x = 0, y = 0, z = 0;
 };
 
-Vektor operator*(ld s, const Vektor& v)
+Vektor operator*(double s, const Vektor& v)
 {
     return {s * v.x, s * v.y, s * v.z};
 }
@@ -21,7 +25,7 @@ Vektor operator+(const Vektor& a, const Vektor& b)
 {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
-ld punkt(const Vektor& a, const Vektor& b)
+double punkt(const Vektor& a, const Vektor& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -29,26 +33,38 @@ Vektor kreuz(const Vektor& a, const Vektor& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-ld betrag(const Vektor& v)
+double betrag(const Vektor& v)
 {
     return std::sqrt(punkt(v, v));
 }
 
-// The unit vector of a position given by its angles in radians.
-Vektor einheit(ld breite, ld laenge)
+struct SinKos {
+    double sin = 0, cos = 1;
+};
+
+SinKos sinKos(double x)
 {
-    return {std::cos(breite) * std::cos(laenge), std::cos(breite) * std::sin(laenge), std::sin(breite)};
+    SinKos sk;
+    ::sincos(x, &sk.sin, &sk.cos);
+    return sk;
+}
+
+// The unit vector of a position given by the sines and cosines of its
+// angles.
+Vektor einheit(const SinKos& breite, const SinKos& laenge)
+{
+    return {breite.cos * laenge.cos, breite.cos * laenge.sin, breite.sin};
 }
 
 // North and east at a point: the directions a course is measured in. At a
 // pole they follow the point's longitude, so every course is still defined.
-Vektor nordAn(ld breite, ld laenge)
+Vektor nordAn(const SinKos& breite, const SinKos& laenge)
 {
-    return {-std::sin(breite) * std::cos(laenge), -std::sin(breite) * std::sin(laenge), std::cos(breite)};
+    return {-breite.sin * laenge.cos, -breite.sin * laenge.sin, breite.cos};
 }
-Vektor ostAn(ld laenge)
+Vektor ostAn(const SinKos& laenge)
 {
-    return {-std::sin(laenge), std::cos(laenge), 0};
+    return {-laenge.sin, laenge.cos, 0};
 }
 
 // Radians back to degrees through the same approximate pi that made them.
@@ -59,13 +75,28 @@ double grad(ld bogen)
 
 double normiereLaenge(double laenge)
 {
-    const double l = std::remainder(laenge, 360.0);
+    // Within one turn either side (all the angles here but typed ones) one
+    // exact step does what std::remainder does, at a fraction of its cost.
+    double l = laenge;
+    if (std::abs(l) > 540)
+        l = std::remainder(l, 360.0);
+    else if (l > 180)
+        l -= 360;
+    else if (l < -180)
+        l += 360;
     return l == -180 ? 180 : l;
+}
+
+// The length of (x, y) for parts of a unit vector, where std::hypot's care
+// for overflow is not needed.
+double eben(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
 }
 
 Punkt punktAus(const Vektor& v)
 {
-    return {grad(std::atan2(v.z, std::hypot(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
+    return {grad(std::atan2(v.z, eben(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
 }
 
 // A typed position as a point: as typed where the latitude is in range,
@@ -75,12 +106,12 @@ Punkt punktAus(const Winkel& nb, const Winkel& ol)
     const double breite = grad(nb.Bogen);
     if (std::abs(breite) <= 90)
         return {breite, normiereLaenge(grad(ol.Bogen))};
-    return punktAus(einheit(nb.Bogen, ol.Bogen));
+    return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
 }
 
 // A course in radians (atan2 of its east and north parts) as the calculator
 // states courses: in (0, 360] degrees, due north 360.
-double kursGrad(ld ost, ld nord)
+double kursGrad(double ost, double nord)
 {
     const ld a = std::atan2(ost, nord);
     const ld kurs = ost > 0 ? a : 2 * Pi - std::abs(a);
@@ -90,39 +121,53 @@ double kursGrad(ld ost, ld nord)
 // The great circle through start and destination, as p(t) = p1 cos t + u sin t.
 struct Kreis {
     Vektor p1;
-    Vektor u;  // the direction of travel at the start
-    Vektor n;  // the circle's unit normal, p1 x u
-    ld winkel; // central angle from start to destination
-    Vektor an(ld t) const { return std::cos(t) * p1 + std::sin(t) * u; }
+    Vektor u; // the direction of travel at the start
+    Vektor n; // the circle's unit normal, p1 x u
+    Vektor p2;
+    SinKos breite2, laenge2; // of the destination
+    bool gegenpunkt = false; // (nearly) antipodal: the circle comes from the course
+    // The central angle from start to destination is atan2(|p1 x p2|, p1.p2),
+    // taken only where it is needed; near antipodes it is the calculation's.
+    double sinWinkel = 0, cosWinkel = 1, festerWinkel = 0;
+    double winkel() const { return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel); }
+    Vektor an(double t) const
+    {
+        const SinKos sc = sinKos(t);
+        return sc.cos * p1 + sc.sin * u;
+    }
 };
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
 // purposes (a few centimetres on the Earth) and the normal is taken from the
 // course instead.
-constexpr ld kFastGegenpunkt = 1e-9L;
+constexpr double kFastGegenpunkt = 1e-9;
 
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
-    k.p1 = einheit(w.vNB.Bogen, w.vOL.Bogen);
-    const Vektor p2 = einheit(w.nNB.Bogen, w.nOL.Bogen);
-    const Vektor c = kreuz(k.p1, p2);
-    const ld s = betrag(c);
+    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = sinKos(w.vOL.Bogen);
+    k.breite2 = sinKos(w.nNB.Bogen);
+    k.laenge2 = sinKos(w.nOL.Bogen);
+    k.p1 = einheit(breite1, laenge1);
+    k.p2 = einheit(k.breite2, k.laenge2);
+    const Vektor c = kreuz(k.p1, k.p2);
+    const double s = betrag(c);
     if (s > kFastGegenpunkt) {
         k.n = (1 / s) * c;
-        k.winkel = std::atan2(s, punkt(k.p1, p2));
+        k.sinWinkel = s;
+        k.cosWinkel = punkt(k.p1, k.p2);
     } else {
-        const ld kurs = static_cast<ld>(w.Kurs) * Pi / 180;
-        k.n = kreuz(k.p1,
-                    std::cos(kurs) * nordAn(w.vNB.Bogen, w.vOL.Bogen) + std::sin(kurs) * ostAn(w.vOL.Bogen));
+        k.gegenpunkt = true;
+        const SinKos kurs = sinKos(static_cast<double>(static_cast<ld>(w.Kurs) * Pi / 180));
+        k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
-        k.winkel = w.Zentri;
+        k.festerWinkel = w.Zentri;
     }
     k.u = kreuz(k.n, k.p1);
     return k;
 }
 
-std::vector<Punkt> punkteAuf(const Kreis& k, ld bis, int anzahl)
+std::vector<Punkt> punkteAuf(const Kreis& k, double bis, int anzahl)
 {
     anzahl = std::max(anzahl, 2);
     std::vector<Punkt> punkte;
@@ -149,33 +194,60 @@ double hundertstel(double x)
     return static_cast<double>(std::rint(static_cast<ld>(x) * 100) / 100);
 }
 
-double endkurs(const Arbeitswerte& w)
+namespace {
+
+double endkursAuf(const Kreis& k)
 {
-    const Kreis k = kreis(w);
-    const Vektor richtung = kreuz(k.n, k.an(k.winkel)); // direction of travel on arrival
-    const ld breite = w.nNB.Bogen, laenge = w.nOL.Bogen;
-    const double kurs =
-        hundertstel(kursGrad(punkt(richtung, ostAn(laenge)), punkt(richtung, nordAn(breite, laenge))));
+    // The direction of travel on arrival.
+    const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel()) : k.p2);
+    const double kurs = hundertstel(
+        kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
     return kurs == 0 ? 360 : kurs;
 }
 
-std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+// Whether the point v of the circle lies on the route: t, its angle from
+// the start along the circle, in [0, central angle] (with 1e-12 to spare at
+// the end). Both angles lie in [0, pi] when t does, and there the cosines
+// tell which is larger without any arc tangent, unless they lie within a
+// hair of each other; then the angles are compared themselves.
+bool liegtAufDerRoute(const Kreis& k, const Vektor& v)
 {
-    const Kreis k = kreis(w);
+    const double sinT = punkt(v, k.u), cosT = punkt(v, k.p1);
+    if (sinT < 0)
+        return false; // t lies in (pi, 2 pi)
+    if (!k.gegenpunkt) {
+        constexpr double kSpielraum = 1e-9; // far beyond the rounding of either cosine
+        if (cosT > k.cosWinkel + kSpielraum)
+            return true;
+        if (cosT < k.cosWinkel - kSpielraum)
+            return false;
+    }
+    double t = std::atan2(sinT, cosT);
+    if (t < 0)
+        t += 2 * std::acos(-1.0);
+    return t <= k.winkel() + 1e-12;
+}
+
+std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
+{
     // The circle's highest point lies in the plane of n and the pole:
     // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
     const Vektor pol{0, 0, 1};
     Vektor v = pol + (-k.n.z) * k.n;
-    const ld laenge = betrag(v);
-    if (laenge < 1e-15L)
+    const double laenge = betrag(v);
+    if (laenge < 1e-15)
         return std::nullopt;
     v = (1 / laenge) * v;
-    // Take the vertex in the hemisphere of the route's middle.
-    if (k.an(k.winkel / 2).z < 0)
+    // Take the vertex in the hemisphere of the route's middle. The middle of
+    // the shorter arc points along p1 + p2, so its side is that of
+    // sin(lat1) + sin(lat2): exactly zero, a tie, when the latitudes are
+    // opposite, rather than whatever the rounding of a computed middle says.
+    const double mitte = k.gegenpunkt ? k.an(k.winkel() / 2).z : k.p1.z + k.p2.z;
+    if (mitte < 0)
         v = -1 * v;
 
     Scheitel s;
-    if (std::hypot(v.x, v.y) < 1e-9L) {
+    if (eben(v.x, v.y) < 1e-9) {
         // A pole, give or take the millimetres by which the calculator's pi
         // misses 180°: its longitude is that of the meridian the route runs
         // on.
@@ -186,17 +258,26 @@ std::optional<Scheitel> scheitel(const Arbeitswerte& w)
         s.punkt = punktAus(v);
     }
     // Where the vertex lies along the circle, measured from the start.
-    ld t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
-    if (t < 0)
-        t += 2 * std::acos(ld(-1));
-    s.aufDerRoute = t <= k.winkel + 1e-12L;
+    s.aufDerRoute = liegtAufDerRoute(k, v);
     return s;
+}
+
+} // namespace
+
+double endkurs(const Arbeitswerte& w)
+{
+    return endkursAuf(kreis(w));
+}
+
+std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+{
+    return scheitelAuf(kreis(w), w);
 }
 
 std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
 {
     const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, k.winkel, anzahl);
+    std::vector<Punkt> punkte = punkteAuf(k, k.winkel(), anzahl);
     // The ends are the positions as typed, not their round trip.
     punkte.front() = punktAus(w.vNB, w.vOL);
     punkte.back() = punktAus(w.nNB, w.nOL);
@@ -206,7 +287,7 @@ std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
 std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
 {
     const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(ld(-1)), anzahl);
+    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(-1.0), anzahl);
     punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
     return punkte;
 }
@@ -268,10 +349,12 @@ Routenfakten fakten(const Arbeitswerte& w)
     f.seemeilen = hundertstel(seemeilen(w.Entfernung));
     f.landmeilen = hundertstel(landmeilen(w.Entfernung));
     f.anfangskurs = w.Kurs;
-    f.endkurs = endkurs(w);
+    // One circle for both, built once.
+    const Kreis k = kreis(w);
+    f.endkurs = endkursAuf(k);
     f.von = punktAus(w.vNB, w.vOL);
     f.nach = punktAus(w.nNB, w.nOL);
-    f.scheitel = scheitel(w);
+    f.scheitel = scheitelAuf(k, w);
     return f;
 }
 

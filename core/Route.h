@@ -4,7 +4,8 @@
 // Model. The same sphere as Berechne (radius 6378 km) and the same working
 // values: every function here takes the Arbeitswerte of a successful
 // calculation (after rechne() or Berechne) and works on their angles in
-// radians, in the extended format. Degrees come back through the same
+// radians, in double precision (ample for courses to the hundredth and
+// points to the millionth of a degree). Degrees come back through the same
 // approximate pi that made the radians, so the route's first and last points
 // are the positions as typed.
 //

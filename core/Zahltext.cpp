@@ -61,17 +61,24 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         negativ = text[i++] == '-';
 
-    // Mantissa: the digits go into `ziffern` without the separator; the
-    // ones after it are counted in `nachkomma`. Leading zeros carry no value.
-    std::string ziffern;
+    // Mantissa: up to 19 digits (not counting leading zeros, which carry no
+    // value) are gathered in `m` as they are read; a longer one is read
+    // again below. The digits after the separator are counted in
+    // `nachkomma`.
+    const std::size_t mantisse = i;
+    std::uint64_t m = 0;
+    std::size_t stellen = 0;
     bool ziffernGesehen = false;
     bool trennerGesehen = false;
-    int nachkomma = 0;
+    long long nachkomma = 0;
     for (;;) {
         if (i < n && istZiffer(text[i])) {
             ziffernGesehen = true;
-            if (!ziffern.empty() || text[i] != '0')
-                ziffern += text[i];
+            if (stellen > 0 || text[i] != '0') {
+                if (stellen < 19)
+                    m = m * 10 + static_cast<std::uint64_t>(text[i] - '0');
+                ++stellen;
+            }
             if (trennerGesehen)
                 ++nachkomma;
             ++i;
@@ -82,6 +89,7 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
             break;
         }
     }
+    const std::size_t mantisseEnde = i;
     if (!ziffernGesehen && !trennerGesehen)
         return abgelehnt();
 
@@ -108,27 +116,45 @@ long double textZuZahl(std::string_view text, std::string_view trenner)
     if (i != n)
         return abgelehnt();
 
-    // Drop trailing zeros of the digit string into the exponent.
+    // The significant digits without trailing zeros (those go into the
+    // exponent), as a number where they fit in 19 digits.
     long long zehner = exponent - nachkomma;
-    while (!ziffern.empty() && ziffern.back() == '0') {
-        ziffern.pop_back();
-        ++zehner;
+    std::string ziffern;
+    if (stellen <= 19) {
+        if (m == 0)
+            return negativ ? -0.0L : 0.0L;
+        while (m % 10 == 0) {
+            m /= 10;
+            ++zehner;
+        }
+    } else {
+        for (std::size_t k = mantisse; k < mantisseEnde; ++k)
+            if (istZiffer(text[k]) && (!ziffern.empty() || text[k] != '0'))
+                ziffern += text[k];
+        while (ziffern.back() == '0') {
+            ziffern.pop_back();
+            ++zehner;
+        }
+        if (ziffern.size() <= 19) {
+            std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), m);
+            ziffern.clear();
+        }
     }
-    if (ziffern.empty())
-        return negativ ? -0.0L : 0.0L;
 
     long double wert;
-    if (ziffern.size() <= 19 && zehner >= -kExakteZehnerpotenz && zehner <= kExakteZehnerpotenz) {
+    if (ziffern.empty() && zehner >= -kExakteZehnerpotenz && zehner <= kExakteZehnerpotenz) {
         // Fast path: an integer of at most 19 digits and a power of ten are
         // both exact in the extended format, so one multiplication or
         // division rounds correctly.
-        std::uint64_t m = 0;
-        std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), m);
         const auto mm = static_cast<long double>(m);
-        wert =
-            zehner >= 0 ? mm * zehnHoch(static_cast<int>(zehner)) : mm / zehnHoch(static_cast<int>(-zehner));
+        if (zehner == 0)
+            wert = mm; // whole numbers, the common case
+        else if (zehner > 0)
+            wert = mm * zehnHoch(static_cast<int>(zehner));
+        else
+            wert = mm / zehnHoch(static_cast<int>(-zehner));
     } else {
-        std::string c = ziffern;
+        std::string c = ziffern.empty() ? std::to_string(m) : ziffern;
         c += 'e';
         c += std::to_string(zehner);
         errno = 0;
@@ -147,19 +173,15 @@ void ueberlauf()
 std::string zahlZuText(double wert, std::string_view trenner)
 {
     if (wert == 0)
-        wert = 0; // no "-0"
-    std::array<char, 64> puffer{};
+        wert = 0;                // no "-0"
+    std::array<char, 64> puffer; // only read where to_chars wrote
     const auto [ende, fehler] =
         std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::general, 15);
-    (void)fehler; // 64 characters always suffice
-    std::string text;
-    text.reserve(32);
-    for (const char* p = puffer.data(); p != ende; ++p) {
-        if (*p == '.')
-            text += trenner;
-        else
-            text += *p;
-    }
+    (void)fehler;                          // 64 characters always suffice
+    std::string text(puffer.data(), ende); // short enough to need no allocation
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos && trenner != ".")
+        text.replace(punkt, 1, trenner);
     return text;
 }
 

@@ -1,34 +1,189 @@
-// Arbitrary bytes as the standard input of the batch mode: every line gets
-// exactly one answer, a result or "Fehler: " with a known message.
+// Arbitrary bytes as the standard input of the batch mode, in every output
+// format: each input line gets exactly one answer on exactly one output
+// line, with its line number, holding a result that reads back as numbers
+// in range or one of the program's own messages. Text and CSV answers are
+// valid UTF-8 without control characters; JSON and GeoJSON parse.
+//
+// The first byte picks the options: bit 0 the separator (comma or point),
+// bits 1-2 the format (text, csv, json, geojson), bit 3 --wgs84.
 
+#include "Ausgabe.h"
+#include "Maskierung.h"
 #include "Pruefung.h"
 #include "Stapel.h"
+#include "Zahltext.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-void pruefeAntwort(std::string_view zeile, std::string_view trenner)
+using namespace grosskreis;
+using namespace grosskreis::fuzz;
+
+[[noreturn]] void verletzt(const char* was, std::string_view text)
 {
-    using namespace grosskreis::fuzz;
-    constexpr std::string_view kFehler = "Fehler: ";
-    if (zeile.substr(0, kFehler.size()) == kFehler) {
-        const std::string_view m = zeile.substr(kFehler.size());
-        if (m.starts_with("Die Zeile hat ") || m.starts_with("Die Zeile ist länger als "))
-            return;
-        pruefeMeldung(m);
+    std::fprintf(stderr, "%s: '%.*s'\n", was, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+// A message as the batch mode raises it: about the line itself, or one the
+// calculation may raise.
+void pruefeStapelmeldung(std::string_view m)
+{
+    if (m.starts_with("Die Zeile hat ") || m.starts_with("Die Zeile ist länger als "))
+        return;
+    pruefeMeldung(m);
+}
+
+// Text and CSV carry messages with visible escapes; undo them.
+std::string entmaskiere(std::string_view s)
+{
+    if (!istUtf8(s))
+        verletzt("Meldung ist kein UTF-8", s);
+    std::string roh;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f)
+            verletzt("Steuerzeichen in der Meldung", s);
+        if (c != '\\') {
+            roh += s[i];
+            continue;
+        }
+        if (++i == s.size())
+            verletzt("Rückstrich am Ende", s);
+        switch (s[i]) {
+        case '\\':
+            roh += '\\';
+            break;
+        case 'n':
+            roh += '\n';
+            break;
+        case 'r':
+            roh += '\r';
+            break;
+        case 't':
+            roh += '\t';
+            break;
+        case 'x':
+            if (i + 2 >= s.size())
+                verletzt("kurzes \\x", s);
+            roh += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+            break;
+        default:
+            verletzt("unbekannte Maskierung", s);
+        }
+    }
+    return roh;
+}
+
+void pruefeZahl(const nlohmann::json& j, const char* name, double min, double max)
+{
+    if (!j.contains(name) || !j[name].is_number() || !(j[name] >= min && j[name] <= max))
+        verletzt("JSON-Feld fehlt oder ausserhalb", name);
+}
+
+void pruefeJsonSatz(const nlohmann::json& j, std::uint64_t zeile, bool wgs84)
+{
+    if (!j.is_object() || j.value("zeile", std::uint64_t{0}) != zeile)
+        verletzt("JSON-Satz ohne seine Zeilennummer", j.dump());
+    if (j.contains("fehler")) {
+        if (j.size() != 2 || !j["fehler"].is_string())
+            verletzt("JSON-Fehlersatz", j.dump());
+        pruefeStapelmeldung(j["fehler"].get<std::string>());
         return;
     }
-    const std::size_t tab = zeile.find('\t');
-    if (tab == std::string_view::npos)
-        std::abort();
-    pruefeErgebnis(zeile.substr(0, tab), zeile.substr(tab + 1), trenner);
+    if (j.size() != 1 + std::size(kFelder) + (wgs84 ? std::size(kWgs84Felder) : 0))
+        verletzt("JSON-Satz mit falschen Feldern", j.dump());
+    pruefeZahl(j, "entfernung_km", 0, 20037.6);
+    pruefeZahl(j, "anfangskurs", 0, 360);
+    pruefeZahl(j, "endkurs", 0, 360);
+    pruefeZahl(j, "von_breite", -90, 90);
+    pruefeZahl(j, "von_laenge", -180, 180);
+    pruefeZahl(j, "nach_breite", -90, 90);
+    pruefeZahl(j, "nach_laenge", -180, 180);
+}
+
+void pruefePosition(const nlohmann::json& p)
+{
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() || !(p[0] >= -180) ||
+        !(p[0] <= 180) || !(p[1] >= -90) || !(p[1] <= 90))
+        verletzt("GeoJSON-Position", p.dump());
+}
+
+void pruefeGeometrie(const nlohmann::json& g)
+{
+    if (g["type"] == "LineString") {
+        if (g["coordinates"].size() < 2)
+            verletzt("LineString zu kurz", g.dump());
+        for (const auto& p : g["coordinates"])
+            pruefePosition(p);
+    } else if (g["type"] == "MultiLineString") {
+        for (const auto& linie : g["coordinates"])
+            for (const auto& p : linie)
+                pruefePosition(p);
+    } else {
+        verletzt("Geometrie", g.dump());
+    }
+}
+
+void pruefeTextantwort(std::string_view zeile, std::string_view trenner, bool wgs84)
+{
+    constexpr std::string_view kFehler = "Fehler: ";
+    if (zeile.starts_with(kFehler)) {
+        pruefeStapelmeldung(entmaskiere(zeile.substr(kFehler.size())));
+        return;
+    }
+    std::vector<std::string_view> spalten;
+    for (std::size_t tab; (tab = zeile.find('\t')) != std::string_view::npos; zeile.remove_prefix(tab + 1))
+        spalten.push_back(zeile.substr(0, tab));
+    spalten.push_back(zeile);
+    if (spalten.size() != (wgs84 ? 6u : 2u))
+        verletzt("Spaltenzahl", zeile);
+    pruefeErgebnis(spalten[0], spalten[1], trenner);
+    for (std::size_t i = 2; i < spalten.size(); ++i)
+        if (spalten[i] != "-")
+            textZuZahl(spalten[i], trenner); // throws on anything but a number
+}
+
+// One CSV record on one line: the line number, the fields, the message.
+void pruefeCsvSatz(std::string_view zeile, std::uint64_t nummer, std::size_t felder)
+{
+    if (!zeile.ends_with('\r'))
+        verletzt("CSV-Satz ohne CRLF", zeile);
+    zeile.remove_suffix(1);
+    std::vector<std::string> f(1);
+    bool angefuehrt = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (angefuehrt && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
+            f.back() += zeile[++i];
+        else if (c == '"')
+            angefuehrt = !angefuehrt;
+        else if (c == ',' && !angefuehrt)
+            f.emplace_back();
+        else
+            f.back() += c;
+    }
+    if (angefuehrt || f.size() != felder || f.front() != std::to_string(nummer))
+        verletzt("CSV-Satz", zeile);
+    if (!f.back().empty()) {
+        pruefeStapelmeldung(entmaskiere(f.back()));
+        return;
+    }
+    for (std::size_t i = 1; i + 1 < f.size(); ++i)
+        if (!f[i].empty() && f[i] != "true" && f[i] != "false")
+            textZuZahl(f[i], ".");
 }
 
 } // namespace
@@ -38,6 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse == 0)
         return 0;
     const std::string_view trenner = (daten[0] & 1) ? "," : ".";
+    const auto format = static_cast<Format>((daten[0] >> 1) & 3);
+    const bool wgs84 = (daten[0] & 8) != 0;
     const std::string_view eingabe(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
     // The batch mode reads a file descriptor and writes a stream.
@@ -48,29 +205,69 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     char* puffer = nullptr;
     std::size_t laenge = 0;
     std::FILE* aus = open_memstream(&puffer, &laenge);
-    grosskreis::verarbeiteStapel(ein, aus, trenner);
+    Ausgabe ausgabe({format, wgs84, std::string(trenner)});
+    verarbeiteStapel(ein, aus, ausgabe);
     std::fclose(aus);
     close(ein);
+    const std::string ausgabetext(puffer, laenge);
+    std::free(puffer);
 
-    // One answer per line; a last line without a line break counts too.
-    std::size_t zeilen = 0;
-    for (char c : eingabe)
+    // One answer per line; a last line without a line break counts too,
+    // a byte-order mark at the start does not.
+    std::string_view zeilenText = eingabe;
+    if (zeilenText.starts_with("\xef\xbb\xbf"))
+        zeilenText.remove_prefix(3);
+    std::uint64_t zeilen = 0;
+    for (char c : zeilenText)
         zeilen += c == '\n';
-    if (!eingabe.empty() && eingabe.back() != '\n')
+    if (!zeilenText.empty() && zeilenText.back() != '\n')
         ++zeilen;
 
-    std::string_view ausgabe(puffer, laenge);
-    std::size_t antworten = 0;
-    while (!ausgabe.empty()) {
-        const std::size_t nl = ausgabe.find('\n');
+    std::vector<std::string_view> antworten;
+    for (std::string_view rest = ausgabetext; !rest.empty();) {
+        const std::size_t nl = rest.find('\n');
         if (nl == std::string_view::npos)
-            std::abort(); // every answer ends with a line break
-        pruefeAntwort(ausgabe.substr(0, nl), trenner);
-        ausgabe.remove_prefix(nl + 1);
-        ++antworten;
+            verletzt("Antwort ohne Zeilenende", rest);
+        antworten.push_back(rest.substr(0, nl));
+        rest.remove_prefix(nl + 1);
     }
-    if (antworten != zeilen)
-        std::abort();
-    std::free(puffer);
+    // Lines around the answers: the CSV header, the FeatureCollection's
+    // opening and closing.
+    const std::size_t davor = format == Format::Csv || format == Format::GeoJson ? 1 : 0;
+    const std::size_t danach = format == Format::GeoJson ? 1 : 0;
+    if (antworten.size() != davor + zeilen + danach)
+        verletzt("Zahl der Antworten", ausgabetext);
+
+    if (format == Format::GeoJson) {
+        const auto j = nlohmann::json::parse(ausgabetext); // throws, and so fails, on broken JSON
+        if (j["type"] != "FeatureCollection" || j["features"].size() != zeilen)
+            verletzt("FeatureCollection", ausgabetext);
+        std::uint64_t nummer = 0;
+        for (const auto& m : j["features"]) {
+            pruefeJsonSatz(m["properties"], ++nummer, wgs84);
+            if (m["properties"].contains("fehler") != m["geometry"].is_null())
+                verletzt("Geometrie passt nicht zum Satz", m.dump());
+            if (!m["geometry"].is_null())
+                pruefeGeometrie(m["geometry"]);
+        }
+        return 0;
+    }
+    const std::size_t felder = 2 + std::size(kFelder) + (wgs84 ? std::size(kWgs84Felder) : 0);
+    for (std::uint64_t i = 0; i < zeilen; ++i) {
+        const std::string_view antwort = antworten[davor + i];
+        switch (format) {
+        case Format::Text:
+            pruefeTextantwort(antwort, trenner, wgs84);
+            break;
+        case Format::Csv:
+            pruefeCsvSatz(antwort, i + 1, felder);
+            break;
+        case Format::Json:
+            pruefeJsonSatz(nlohmann::json::parse(antwort), i + 1, wgs84);
+            break;
+        case Format::GeoJson:
+            break;
+        }
+    }
     return 0;
 }

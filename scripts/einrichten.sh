@@ -7,7 +7,7 @@ BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator.
 PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fontconfig
-    libgeographiclib-dev)
+            libgeographiclib-dev nlohmann-json3-dev)
 # Extra packages for the test suite.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db clang-format clang libclang-rt-14-dev)
 

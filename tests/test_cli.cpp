@@ -1,20 +1,30 @@
 // grosskreis-cli: the program as a user runs it, its batch line handling,
 // and the decimal separator taken from the environment.
 
+#include "Ausgabe.h"
 #include "Dezimaltrenner.h"
+#include "Maskierung.h"
 #include "Stapel.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -53,12 +63,17 @@ protected:
         rmdir(verzeichnis_.c_str());
     }
 
+    // `ein` and `aus` replace the standard input and output files when given
+    // (a directory to read, /dev/full to write).
     Lauf starte(const std::vector<std::string>& argumente, const std::string& lcAll = "C",
-                const std::string& eingabe = "")
+                const std::string& eingabe = "", const std::string& einPfad = "",
+                const std::string& ausPfad = "")
     {
-        const std::string ein = verzeichnis_ + "/ein", aus = verzeichnis_ + "/aus",
+        const std::string ein = einPfad.empty() ? verzeichnis_ + "/ein" : einPfad,
+                          aus = ausPfad.empty() ? verzeichnis_ + "/aus" : ausPfad,
                           err = verzeichnis_ + "/err";
-        std::ofstream(ein, std::ios::binary) << eingabe;
+        if (einPfad.empty())
+            std::ofstream(ein, std::ios::binary) << eingabe;
 
         std::vector<std::string> arg{GROSSKREIS_CLI};
         arg.insert(arg.end(), argumente.begin(), argumente.end());
@@ -86,7 +101,8 @@ protected:
             lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         posix_spawn_file_actions_destroy(&aktionen);
-        lauf.aus = lies(aus);
+        if (ausPfad.empty())
+            lauf.aus = lies(aus);
         lauf.err = lies(err);
         return lauf;
     }
@@ -218,23 +234,669 @@ TEST_F(Cli, UeberlangeZeileWirdUebersprungen)
     EXPECT_EQ(l.aus, "Fehler: Die Zeile ist länger als 1048576 Bytes.\n90\t10018.54\n");
 }
 
-TEST(Zeile, NullbyteImTextBleibtInDerMeldung)
+// The same five lines in every format: two routes, one across the 180°
+// meridian, one along the equator (no vertex, and a German decimal comma),
+// and two bad lines whose messages hold a comma and a quote.
+const std::string kFormatEingabe = "49 18 21 52 31 0 8 27 11 13 24 0\n"
+                                   "1 2 3\n"
+                                   "35 41 0 37 47 0 139 41 0 -122 -25 0\n"
+                                   "0 0 0 0 0 0 0 0 0 9\"x 0 0\n"
+                                   "0 0 0 0 0 0 0 0 0 90 0 0,5\n";
+
+struct Erwartet {
+    double km, sm, mi, kurs, endkurs;
+    std::optional<bool> scheitelAufRoute; // nothing: no vertex
+    double vonBreite, vonLaenge;
+};
+
+struct Antwort {
+    std::uint64_t zeile;
+    std::optional<Erwartet> fakten;
+    const char* fehler;
+};
+
+const Antwort kFormatAntworten[] = {
+    {1, Erwartet{498.08, 268.94, 309.49, 42.27, 46.11, false, 49.305833, 8.453056}, nullptr},
+    {2, {}, "Die Zeile hat 3 Felder, erwartet werden 12."},
+    {3, Erwartet{8280.5, 4471.11, 5145.26, 54.37, 123.35, true, 35.683333, 139.683333}, nullptr},
+    {4, {}, "'9\"x' ist kein gültiger Gleitkommawert"},
+    {5, Erwartet{10018.55, 5409.58, 6225.24, 90, 90, std::nullopt, 0, 0}, nullptr},
+};
+
+const std::vector<std::string> kKopf{
+    "zeile",           "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",
+    "scheitel_breite", "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite",
+    "nach_laenge",     "fehler"};
+
+// RFC 4180: records end in CRLF; a field in quotes may hold commas, line
+// breaks and doubled quotes. Anything else (a bare quote or line break) fails.
+std::vector<std::vector<std::string>> liesCsv(std::string_view text)
 {
-    std::string aus;
-    const std::string zeile("0 0 0 0 0 0 0 0 0 9\0x 0 0", 25);
-    EXPECT_FALSE(grosskreis::verarbeiteZeile(zeile, ".", aus));
-    EXPECT_EQ(aus, std::string("Fehler: '9\0x' ist kein gültiger Gleitkommawert\n", 48));
+    std::vector<std::vector<std::string>> saetze;
+    std::vector<std::string> satz;
+    std::string feld;
+    bool inAnfuehrung = false, angefuehrt = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inAnfuehrung) {
+            if (c != '"')
+                feld += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                feld += text[++i];
+            else
+                inAnfuehrung = false;
+        } else if (c == '"' && feld.empty() && !angefuehrt) {
+            inAnfuehrung = angefuehrt = true;
+        } else if (c == ',' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            satz.push_back(std::move(feld));
+            feld.clear();
+            angefuehrt = false;
+            if (c == '\r') {
+                saetze.push_back(std::move(satz));
+                satz.clear();
+                ++i;
+            }
+        } else if (c == '"' || c == '\r' || c == '\n' || angefuehrt) {
+            ADD_FAILURE() << "kein RFC 4180 bei Byte " << i;
+            return saetze;
+        } else {
+            feld += c;
+        }
+    }
+    EXPECT_FALSE(inAnfuehrung);
+    EXPECT_TRUE(satz.empty() && feld.empty()) << "letzter Satz ohne CRLF";
+    return saetze;
+}
+
+double csvZahl(const std::string& feld)
+{
+    std::size_t gelesen = 0;
+    const double x = std::stod(feld, &gelesen);
+    EXPECT_EQ(gelesen, feld.size()) << feld;
+    return x;
+}
+
+// The facts of one JSON record (or GeoJSON properties) against the table.
+void pruefeJsonSatz(const nlohmann::json& j, const Antwort& a)
+{
+    SCOPED_TRACE("Zeile " + std::to_string(a.zeile));
+    ASSERT_TRUE(j.is_object());
+    ASSERT_TRUE(j["zeile"].is_number_unsigned());
+    EXPECT_EQ(j["zeile"], a.zeile);
+    if (a.fehler) {
+        EXPECT_EQ(j.size(), 2u);
+        EXPECT_EQ(j["fehler"], a.fehler);
+        return;
+    }
+    EXPECT_FALSE(j.contains("fehler"));
+    const Erwartet& e = *a.fakten;
+    for (const char* name : grosskreis::kFelder)
+        if (!std::string_view(name).starts_with("scheitel")) {
+            EXPECT_TRUE(j.at(name).is_number()) << name;
+        }
+    EXPECT_EQ(j["entfernung_km"], e.km);
+    EXPECT_EQ(j["entfernung_sm"], e.sm);
+    EXPECT_EQ(j["entfernung_mi"], e.mi);
+    EXPECT_EQ(j["anfangskurs"], e.kurs);
+    EXPECT_EQ(j["endkurs"], e.endkurs);
+    EXPECT_EQ(j["von_breite"], e.vonBreite);
+    EXPECT_EQ(j["von_laenge"], e.vonLaenge);
+    if (e.scheitelAufRoute) {
+        EXPECT_TRUE(j["scheitel_breite"].is_number());
+        EXPECT_TRUE(j["scheitel_laenge"].is_number());
+        EXPECT_EQ(j["scheitel_auf_route"], *e.scheitelAufRoute);
+    } else {
+        EXPECT_TRUE(j["scheitel_breite"].is_null());
+        EXPECT_TRUE(j["scheitel_laenge"].is_null());
+        EXPECT_TRUE(j["scheitel_auf_route"].is_null());
+    }
+}
+
+// Numbers with a point even where the user's separator is a comma.
+TEST_F(Cli, CsvNachRfc4180MitPunkt)
+{
+    const auto l = starte({"--format", "csv", "-"}, "de_DE.UTF-8", kFormatEingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "");
+    EXPECT_NE(l.aus.find("\"Die Zeile hat 3 Felder, erwartet werden 12.\""), std::string::npos);
+    const auto saetze = liesCsv(l.aus);
+    ASSERT_EQ(saetze.size(), 1 + std::size(kFormatAntworten));
+    EXPECT_EQ(saetze[0], kKopf);
+    for (std::size_t i = 0; i < std::size(kFormatAntworten); ++i) {
+        const Antwort& a = kFormatAntworten[i];
+        const auto& s = saetze[i + 1];
+        SCOPED_TRACE("Zeile " + std::to_string(a.zeile));
+        ASSERT_EQ(s.size(), kKopf.size());
+        EXPECT_EQ(s[0], std::to_string(a.zeile));
+        if (a.fehler) {
+            EXPECT_EQ(s.back(), a.fehler);
+            EXPECT_TRUE(std::all_of(s.begin() + 1, s.end() - 1, [](const auto& f) { return f.empty(); }));
+            continue;
+        }
+        const Erwartet& e = *a.fakten;
+        EXPECT_EQ(s.back(), "");
+        EXPECT_EQ(csvZahl(s[1]), e.km);
+        EXPECT_EQ(csvZahl(s[2]), e.sm);
+        EXPECT_EQ(csvZahl(s[3]), e.mi);
+        EXPECT_EQ(csvZahl(s[4]), e.kurs);
+        EXPECT_EQ(csvZahl(s[5]), e.endkurs);
+        EXPECT_EQ(s[8], e.scheitelAufRoute ? (*e.scheitelAufRoute ? "true" : "false") : "");
+        EXPECT_EQ(csvZahl(s[9]), e.vonBreite);
+        EXPECT_EQ(csvZahl(s[10]), e.vonLaenge);
+    }
+}
+
+TEST_F(Cli, JsonEinObjektJeZeile)
+{
+    const auto l = starte({"--format", "json", "-"}, "de_DE.UTF-8", kFormatEingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "");
+    std::istringstream zeilen(l.aus);
+    std::string zeile;
+    std::size_t i = 0;
+    while (std::getline(zeilen, zeile)) {
+        ASSERT_LT(i, std::size(kFormatAntworten));
+        pruefeJsonSatz(nlohmann::json::parse(zeile), kFormatAntworten[i++]);
+    }
+    EXPECT_EQ(i, std::size(kFormatAntworten));
+}
+
+TEST_F(Cli, GeojsonEineFeatureCollection)
+{
+    const auto l = starte({"--format", "geojson", "-"}, "de_DE.UTF-8", kFormatEingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "");
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["type"], "FeatureCollection");
+    const auto& merkmale = j["features"];
+    ASSERT_EQ(merkmale.size(), std::size(kFormatAntworten));
+    for (std::size_t i = 0; i < merkmale.size(); ++i) {
+        EXPECT_EQ(merkmale[i]["type"], "Feature");
+        pruefeJsonSatz(merkmale[i]["properties"], kFormatAntworten[i]);
+        EXPECT_EQ(merkmale[i]["geometry"].is_null(), kFormatAntworten[i].fehler != nullptr);
+    }
+
+    // [longitude, latitude], from the start to the destination, a point at
+    // least every 100 km.
+    const auto& speyerBerlin = merkmale[0]["geometry"];
+    EXPECT_EQ(speyerBerlin["type"], "LineString");
+    const auto& punkte = speyerBerlin["coordinates"];
+    ASSERT_GE(punkte.size(), 6u);
+    EXPECT_EQ(punkte.front(), nlohmann::json({8.453056, 49.305833}));
+    EXPECT_EQ(punkte.back(), nlohmann::json({13.4, 52.516667}));
+
+    // Split where it crosses the 180° meridian.
+    const auto& tokioSanFrancisco = merkmale[2]["geometry"];
+    EXPECT_EQ(tokioSanFrancisco["type"], "MultiLineString");
+    const auto& teile = tokioSanFrancisco["coordinates"];
+    ASSERT_EQ(teile.size(), 2u);
+    EXPECT_EQ(teile[0].front(), nlohmann::json({139.683333, 35.683333}));
+    EXPECT_EQ(teile[0].back()[0], 180.0);
+    EXPECT_EQ(teile[1].front()[0], -180.0);
+    EXPECT_EQ(teile[0].back()[1], teile[1].front()[1]);
+    // GeodSolve -L puts the crossing at 48.199347°; the straight step
+    // between two points 100 km apart misses it by about 0.0015°.
+    EXPECT_NEAR(teile[0].back()[1].get<double>(), 48.199347, 2e-3);
+    EXPECT_EQ(teile[1].back(), nlohmann::json({-122.416667, 37.783333}));
+    EXPECT_GE(teile[0].size() + teile[1].size(), 8280 / 100 + 1u);
+}
+
+// A rejected text with an escape character and a byte that is not UTF-8:
+// JSON carries the escape exactly (as \u001b, so the line stays clean) and
+// the byte as U+FFFD; CSV, like the text format, shows both as escapes.
+TEST_F(Cli, SteuerzeichenInJsonUndCsv)
+{
+    const std::string eingabe = "0 0 0 0 0 0 0 0 0 9\x1b\xff 0 0\n";
+    auto l = starte({"--format", "json", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus.find('\x1b'), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(l.aus)["fehler"], "'9\x1b\xef\xbf\xbd' ist kein gültiger Gleitkommawert");
+
+    l = starte({"--format", "csv", "-"}, "C", eingabe);
+    const auto saetze = liesCsv(l.aus);
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[1].back(), "'9\\x1b\\xff' ist kein gültiger Gleitkommawert");
+}
+
+TEST_F(Cli, EinzelrechnungInJedemFormat)
+{
+    const std::vector<std::string> texte{"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"};
+    const auto mit = [&](std::vector<std::string> optionen) {
+        optionen.insert(optionen.end(), texte.begin(), texte.end());
+        return starte(optionen, "de_DE.UTF-8");
+    };
+    auto l = mit({"--format", "text"});
+    EXPECT_EQ(l.aus, "42,27\t498,08\n");
+    l = mit({"--format", "json"});
+    pruefeJsonSatz(nlohmann::json::parse(l.aus), kFormatAntworten[0]);
+    l = mit({"--format", "geojson"});
+    pruefeJsonSatz(nlohmann::json::parse(l.aus)["features"][0]["properties"], kFormatAntworten[0]);
+    l = mit({"--format", "csv"});
+    EXPECT_EQ(liesCsv(l.aus).size(), 2u);
+
+    // A failure goes to stderr alone, whatever the format.
+    for (const char* format : {"csv", "json", "geojson"}) {
+        l = starte({"--format", format, "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"});
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.err, "grosskreis-cli: Ungültige Gleitkommaoperation\n");
+    }
+}
+
+// The ellipsoid's facts next to the sphere's (values from GeodSolve -i).
+TEST_F(Cli, Wgs84InTextUndJson)
+{
+    const std::string eingabe = "49 18 21 52 31 0 8 27 11 13 24 0\n"
+                                "95 0 0 0 0 0 10 0 0 0 0 0\n"; // no place on the ellipsoid
+    auto l = starte({"--wgs84", "-"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "42,27\t498,08\t42,35\t498,42\t46,19\t0,07\n"
+                     "190,04\t10566,65\t-\t-\t-\t-\n");
+
+    l = starte({"--wgs84", "--format", "json", "-"}, "C", eingabe);
+    std::istringstream zeilen(l.aus);
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    auto j = nlohmann::json::parse(zeile);
+    EXPECT_EQ(j["wgs84_entfernung_km"], 498.42);
+    EXPECT_EQ(j["wgs84_anfangskurs"], 42.35);
+    EXPECT_EQ(j["wgs84_endkurs"], 46.19);
+    EXPECT_EQ(j["wgs84_abweichung_prozent"], 0.07);
+    std::getline(zeilen, zeile);
+    j = nlohmann::json::parse(zeile);
+    EXPECT_TRUE(j["wgs84_entfernung_km"].is_null());
+    EXPECT_TRUE(j["entfernung_km"].is_number());
+}
+
+TEST_F(Cli, LeereEingabeGibtLeereSammlung)
+{
+    auto l = starte({"--format", "geojson", "-"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(l.aus),
+              nlohmann::json::parse(R"({"type":"FeatureCollection","features":[]})"));
+    l = starte({"--format", "csv", "-"});
+    EXPECT_EQ(liesCsv(l.aus), std::vector<std::vector<std::string>>{kKopf});
+}
+
+// --von and --nach give what the twelve texts give for the same angles;
+// GeodSolve -i -e 6378000 0 agrees to the hundredth.
+struct Positionsfall {
+    const char* name;
+    const char* von;
+    const char* nach;
+    std::vector<std::string> texte;
+    const char* aus; // under LC_ALL=C
+};
+
+const Positionsfall kPositionsfaelle[] = {
+    {"Speyer_Berlin_Zeichen_und_GPS",
+     "49°18'21\"N 8°27'11\"E",
+     "N 52° 31.000' E 013° 24.000'",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     "42.27\t498.08\n"},
+    // South and west.
+    {"Sydney_Greenwich",
+     "33°52'S 151°12'E",
+     "51°28'N 0°0'W",
+     {"-33", "-52", "0", "51", "28", "0", "151", "12", "0", "0", "0", "0"},
+     "319.01\t17006.34\n"},
+    {"Dezimalgrad_mit_Vorzeichen",
+     "-33.8688 151.2093",
+     "40.7128, -74.006",
+     {"-33.8688", "0", "0", "40.7128", "0", "0", "151.2093", "0", "0", "-74.006", "0", "0"},
+     "65.6\t16006.32\n"},
+    {"Buchstaben_vorn_und_Westen",
+     "W 74 0 21 N 40 42 46",
+     "8°27′ O 49°18′ N",
+     {"40", "42", "46", "49", "18", "0", "-74", "0", "-21", "8", "27", "0"},
+     "51.25\t6232.16\n"},
+};
+
+void PrintTo(const Positionsfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Positionen : public Cli, public ::testing::WithParamInterface<Positionsfall> {};
+
+TEST_P(Positionen, WieDieZwoelfTexte)
+{
+    const Positionsfall& f = GetParam();
+    const auto l = starte({"--von", f.von, "--nach", f.nach});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(starte(f.texte).aus, f.aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Positionen, ::testing::ValuesIn(kPositionsfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, PositionenAlsGeojson)
+{
+    const auto l = starte(
+        {"--format", "geojson", "--von", "49°18'21\"N 8°27'11\"E", "--nach", "N 52° 31.000' E 013° 24.000'"});
+    EXPECT_EQ(l.status, 0);
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["type"], "FeatureCollection");
+    ASSERT_EQ(j["features"].size(), 1u);
+    pruefeJsonSatz(j["features"][0]["properties"], kFormatAntworten[0]);
+    EXPECT_EQ(j["features"][0]["geometry"]["type"], "LineString");
+}
+
+TEST_F(Cli, UnlesbarePositionEndetMitEins)
+{
+    auto l = starte({"--von", "95 8", "--nach", "52.52 13.40"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err,
+              "grosskreis-cli: Keine Position erkannt in »95 8«: Breite außerhalb von -90° bis 90°: »95«\n");
+
+    l = starte({"--von", "49.5 8.5", "--nach", "52.5\n13.4\x1b"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(std::count(l.err.begin(), l.err.end(), '\n'), 1) << l.err;
+    EXPECT_NE(l.err.find("»52.5\\n13.4\\x1b«"), std::string::npos) << l.err;
+}
+
+// Hardening: each row is a way the command line once failed silently or
+// let the input reach the terminal.
+struct Haertefall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    const char* einPfad; // replaces the input file
+    const char* ausPfad; // replaces the output file
+    int status;
+    const char* aus; // nullptr: not checked
+    const char* err; // the start of stderr; nullptr: empty
+};
+
+const Haertefall kHaertefaelle[] = {
+    {"Version_auf_volles_Geraet",
+     {"--version"},
+     "",
+     nullptr,
+     "/dev/full",
+     3,
+     nullptr,
+     "grosskreis-cli: Schreibfehler: "},
+    {"Hilfe_auf_volles_Geraet",
+     {"--help"},
+     "",
+     nullptr,
+     "/dev/full",
+     3,
+     nullptr,
+     "grosskreis-cli: Schreibfehler: "},
+    {"Einzelrechnung_auf_volles_Geraet",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "90", "0", "0"},
+     "",
+     nullptr,
+     "/dev/full",
+     3,
+     nullptr,
+     "grosskreis-cli: Schreibfehler: "},
+    // Lost output is not "a line was bad", even when a line was bad.
+    {"Stapel_auf_volles_Geraet",
+     {"-"},
+     "1 2\n",
+     nullptr,
+     "/dev/full",
+     3,
+     nullptr,
+     "grosskreis-cli: Schreibfehler: "},
+    {"Lesefehler", {"-"}, "", "/", nullptr, 3, "", "grosskreis-cli: Lesefehler: "},
+    // The FeatureCollection is closed even then.
+    {"Lesefehler_schliesst_GeoJSON",
+     {"--format", "geojson", "-"},
+     "",
+     "/",
+     nullptr,
+     3,
+     "{\"type\":\"FeatureCollection\",\"features\":[\n]}\n",
+     "grosskreis-cli: Lesefehler: "},
+    {"BOM_am_Anfang",
+     {"-"},
+     "\xef\xbb\xbf"
+     "0 0 0 0 0 0 0 0 0 90 0 0\n",
+     nullptr,
+     nullptr,
+     0,
+     "90\t10018.54\n",
+     nullptr},
+    {"nur_BOM", {"-"}, "\xef\xbb\xbf", nullptr, nullptr, 0, "", nullptr},
+    {"BOM_spaeter_ist_ein_Zeichen",
+     {"-"},
+     "0 0 0 0 0 0 0 0 0 90 0 0\n\xef\xbb\xbf"
+     "0 0 0 0 0 0 0 0 0 90 0 0\n",
+     nullptr,
+     nullptr,
+     1,
+     "90\t10018.54\nFehler: '\xef\xbb\xbf"
+     "0' ist kein gültiger Gleitkommawert\n",
+     nullptr},
+    {"Steuerzeichen_im_Stapel",
+     {"-"},
+     "0 0 0 0 0 0 0 0 0 9\x1b[2J\\\xff 0 0\n",
+     nullptr,
+     nullptr,
+     1,
+     "Fehler: '9\\x1b[2J\\\\\\xff' ist kein gültiger Gleitkommawert\n",
+     nullptr},
+    // A line break in an argument cannot forge a second line.
+    {"Zeilenumbruch_im_Argument",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1\ngrosskreis-cli: fake"},
+     "",
+     nullptr,
+     nullptr,
+     1,
+     "",
+     "grosskreis-cli: '1\\ngrosskreis-cli: fake' ist kein gültiger Gleitkommawert\n"},
+    {"unbekannte_Option",
+     {"--bogus\x1b"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Unbekannte Option »--bogus\\x1b«.\n"},
+    {"unbekanntes_Format",
+     {"--format", "xml", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Unbekanntes Format »xml«"},
+    {"Format_ohne_Wert",
+     {"--format"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Der Option --format fehlt ihr Wert.\n"},
+    {"Option_doppelt",
+     {"--format", "csv", "--format", "json", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --format steht mehrfach da.\n"},
+    {"von_ohne_nach",
+     {"--von", "1 2"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --von und --nach gehören zusammen.\n"},
+    {"Option_nach_den_Werten",
+     {"-", "--format", "csv"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Erwartet werden zwölf Werte, »-« oder --von und --nach; da stehen 3 Werte.\n"},
+};
+
+void PrintTo(const Haertefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Haerte : public Cli, public ::testing::WithParamInterface<Haertefall> {};
+
+TEST_P(Haerte, MeldetUndEndetMitEigenemCode)
+{
+    const Haertefall& f = GetParam();
+    const auto l =
+        starte(f.argumente, "C", f.eingabe, f.einPfad ? f.einPfad : "", f.ausPfad ? f.ausPfad : "");
+    EXPECT_EQ(l.status, f.status);
+    if (f.aus) {
+        EXPECT_EQ(l.aus, f.aus);
+    }
+    if (!f.err) {
+        EXPECT_EQ(l.err, "");
+        return;
+    }
+    EXPECT_EQ(l.err.substr(0, std::strlen(f.err)), f.err) << l.err;
+    // One message, one line; the usage that may follow it starts with "Aufruf:".
+    const std::string erste = l.err.substr(0, l.err.find('\n') + 1);
+    EXPECT_TRUE(l.err.size() == erste.size() || l.err.substr(erste.size()).starts_with("Aufruf: ")) << l.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Haerte, ::testing::ValuesIn(kHaertefaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A CRLF line end does not count toward the limit: a line of exactly the
+// limit passes with it, one byte more does not.
+TEST_F(Cli, CrlfZaehltNichtZurGrenze)
+{
+    std::string zeile = "0 0 0 0 0 0 0 0 0 90 0 0";
+    zeile.resize(grosskreis::kMaxZeilenlaenge, ' ');
+    auto l = starte({"-"}, "C", zeile + "\r\n" + zeile + " \r\n");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "90\t10018.54\nFehler: Die Zeile ist länger als 1048576 Bytes.\n");
+}
+
+struct Zahlfall {
+    double x;
+    int stellen;
+    const char* text;
+};
+
+const Zahlfall kZahlen[] = {
+    {498.08, 2, "498.08"},
+    {715, 2, "715"},
+    {360, 2, "360"},
+    {0.1, 2, "0.1"},
+    {-0.5, 2, "-0.5"},
+    {-0.004, 2, "0"},
+    {-0.0, 2, "0"},
+    {20037.51, 2, "20037.51"},
+    {49.3058333333, 6, "49.305833"},
+    {-0.000001, 6, "-0.000001"},
+    {0.0000004, 6, "0"},
+    {-179.9999996, 6, "-180"},
+    {8.45305555, 6, "8.453056"},
+    {100.000001, 6, "100.000001"},
+    {-122.41666667, 6, "-122.416667"},
+    {1e300, 2, "1e+300"},
+};
+
+// The fast writer gives what std::to_chars gives for the rounded value.
+TEST(ZahlMitPunkt, WieToCharsFuerDenGerundetenWert)
+{
+    for (const Zahlfall& f : kZahlen)
+        EXPECT_EQ(grosskreis::zahlMitPunkt(f.x, f.stellen), f.text) << f.x;
+    EXPECT_EQ(grosskreis::zahlMitPunkt(NAN, 2), "");
+    EXPECT_EQ(grosskreis::zahlMitPunkt(-INFINITY, 6), "");
+
+    std::mt19937_64 zufall(7);
+    std::uniform_real_distribution<double> gleich(-25000, 25000);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = gleich(zufall) / (i % 3 == 0 ? 1 : 1000);
+        for (const int stellen : {2, 6}) {
+            const double skala = stellen == 2 ? 1e2 : 1e6;
+            const double gerundet = std::rint(x * skala) / skala + 0.0;
+            char puffer[64];
+            const auto ende =
+                std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed).ptr;
+            ASSERT_EQ(grosskreis::zahlMitPunkt(x, stellen), std::string(puffer, ende)) << x;
+        }
+    }
+}
+
+struct Maskenfall {
+    const char* name;
+    std::string_view roh;
+    std::string_view sichtbar;
+};
+
+const Maskenfall kMasken[] = {
+    {"unveraendert", "Größe 9,5 ° ✓ 😀", "Größe 9,5 ° ✓ 😀"},
+    {"Rueckstrich", "a\\x1b", "a\\\\x1b"},
+    {"Zeilenende_und_Tab", "a\nb\r\tc", "a\\nb\\r\\tc"},
+    {"Escape_und_Nullbyte", std::string_view("\x1b[31m\0", 6), "\\x1b[31m\\x00"},
+    {"DEL", "a\x7f", "a\\x7f"},
+    {"C1_Steuerzeichen",
+     "\xc2\x9b"
+     "2J\xc2\xa0",
+     "\\xc2\\x9b2J\xc2\xa0"},
+    {"ungueltige_Bytes", "\xff\xfe", "\\xff\\xfe"},
+    {"ueberlange_Form", "\xc0\xaf", "\\xc0\\xaf"},
+    {"Surrogat", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+    {"abgeschnitten", "\xe2\x82", "\\xe2\\x82"},
+    {"jenseits_U10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+};
+
+void PrintTo(const Maskenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Maske : public ::testing::TestWithParam<Maskenfall> {};
+
+TEST_P(Maske, MachtSteuerzeichenUndFremdeBytesSichtbar)
+{
+    const std::string s = grosskreis::sichtbar(GetParam().roh);
+    EXPECT_EQ(s, GetParam().sichtbar);
+    EXPECT_TRUE(grosskreis::istUtf8(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Maske, ::testing::ValuesIn(kMasken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The text format as the batch mode writes it, for one line at a time.
+std::string textantworten(const std::vector<std::string_view>& zeilen, bool& alleGut)
+{
+    grosskreis::Ausgabe ausgabe({grosskreis::Format::Text, false, "."});
+    alleGut = true;
+    std::uint64_t nummer = 0;
+    for (const auto zeile : zeilen)
+        alleGut = grosskreis::verarbeiteZeile(zeile, ++nummer, ausgabe) && alleGut;
+    return ausgabe.puffer();
+}
+
+TEST(Zeile, NullbyteImTextWirdSichtbar)
+{
+    bool gut = true;
+    EXPECT_EQ(textantworten({std::string_view("0 0 0 0 0 0 0 0 0 9\0x 0 0", 25)}, gut),
+              "Fehler: '9\\x00x' ist kein gültiger Gleitkommawert\n");
+    EXPECT_FALSE(gut);
 }
 
 TEST(Zeile, ZaehltFelderUndNenntSie)
 {
-    std::string aus;
-    EXPECT_FALSE(grosskreis::verarbeiteZeile("1", ".", aus));
-    EXPECT_FALSE(grosskreis::verarbeiteZeile("1 2 3 4 5 6 7 8 9 10 11 12 13", ".", aus));
-    EXPECT_TRUE(grosskreis::verarbeiteZeile(" \t0 0 0 0 0 0 0 0 0 90 0 0 \r", ".", aus));
-    EXPECT_EQ(aus, "Fehler: Die Zeile hat 1 Feld, erwartet werden 12.\n"
-                   "Fehler: Die Zeile hat 13 Felder, erwartet werden 12.\n"
-                   "90\t10018.54\n");
+    bool gut = true;
+    EXPECT_EQ(textantworten({"1", "1 2 3 4 5 6 7 8 9 10 11 12 13", " \t0 0 0 0 0 0 0 0 0 90 0 0 \r"}, gut),
+              "Fehler: Die Zeile hat 1 Feld, erwartet werden 12.\n"
+              "Fehler: Die Zeile hat 13 Felder, erwartet werden 12.\n"
+              "90\t10018.54\n");
+    EXPECT_FALSE(gut);
 }
 
 struct Trennerfall {

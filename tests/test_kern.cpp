@@ -2,12 +2,15 @@
 
 #include "Fehler.h"
 #include "Grosskreis.h"
+#include "Kreisfunktionen.h"
 #include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace grosskreis;
 
@@ -163,6 +166,51 @@ TEST(Runden, HalbeAufGerade)
     EXPECT_EQ(runde(2.5000001L), 3);
     EXPECT_THROW(runde(1e19L), Fehler);
     EXPECT_THROW(runde(NAN), Fehler);
+}
+
+// --- Sine and cosine -------------------------------------------------------
+
+// The fast reduction agrees with glibc's sinl and cosl to the last bit or
+// so: on the angles the calculation meets, near the multiples of pi/2 where
+// the reduced angle is tiny, and at the edges of its range.
+TEST(Kreisfunktionen, WieSinlUndCosl)
+{
+    std::vector<long double> winkel = {0,
+                                       -0.0L,
+                                       0.7853981633974483096L,
+                                       0.78539816339744831L,
+                                       1e-30L,
+                                       3.141592654L,
+                                       -3.141592654L,
+                                       1.570796327L,
+                                       8191.9L,
+                                       8192,
+                                       8192.5L,
+                                       -8192,
+                                       1e6L,
+                                       1e300L};
+    const long double halbPi = 1.5707963267948966192313216916397514L;
+    for (int k = -40; k <= 40; ++k)
+        for (const long double d : {-1e-12L, 0.0L, 1e-12L, 0.3L})
+            winkel.push_back(k * halbPi + d);
+    std::mt19937_64 zufall(42);
+    std::uniform_real_distribution<double> gleich(-7, 7);
+    for (int i = 0; i < 20000; ++i)
+        winkel.push_back(gleich(zufall));
+
+    const auto ulps = [](long double a, long double b) {
+        if (a == b)
+            return 0.0L;
+        const long double b1 = std::abs(b);
+        return std::abs(a - b) / (std::nextafter(b1, INFINITY) - b1);
+    };
+    for (const long double x : winkel) {
+        const SinusKosinus sk = sinusKosinus(x);
+        EXPECT_LE(ulps(sk.sin, std::sin(x)), 1) << static_cast<double>(x);
+        EXPECT_LE(ulps(sk.cos, std::cos(x)), 1) << static_cast<double>(x);
+    }
+    const SinusKosinus nan = sinusKosinus(NAN);
+    EXPECT_TRUE(std::isnan(nan.sin) && std::isnan(nan.cos));
 }
 
 // --- Text to number -------------------------------------------------------

@@ -210,6 +210,24 @@ TEST(Fakten, BreiteUeberNeunzigLiegtJenseitsDesPols)
     EXPECT_EQ(fakten(w).nach, (Punkt{0, 0}));
 }
 
+// Opposite latitudes put the route's middle on the equator: a tie, which
+// takes the northern vertex whatever the rounding of the other values.
+TEST(Scheitel, GegengleicheBreitenNehmenDenNoerdlichen)
+{
+    const Koordinatentexte faelle[] = {
+        {"-53", "-54", "0", "53", "54", "0", "-24", "0", "0", "124", "0", "0"},
+        {"-34", "-50", "0", "34", "50", "0", "94", "0", "0", "-166", "0", "0"},
+        {"20", "0", "0", "-20", "0", "0", "10", "0", "0", "60", "0", "0"},
+    };
+    for (const auto& texte : faelle) {
+        Arbeitswerte w;
+        Berechne(texte, ".", w);
+        const auto s = scheitel(w);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_GT(s->punkt.breite, 0) << texte[0] << " " << texte[3] << " " << texte[6] << " " << texte[9];
+    }
+}
+
 struct Teilung {
     const char* name;
     std::vector<Punkt> linie;

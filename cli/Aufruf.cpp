@@ -1,0 +1,98 @@
+#include "Aufruf.h"
+
+namespace grosskreis {
+
+namespace {
+
+Aufruf falsch(std::string meldung)
+{
+    Aufruf a;
+    a.art = Aufruf::Art::Falsch;
+    a.meldung = std::move(meldung);
+    return a;
+}
+
+} // namespace
+
+Aufruf liesAufruf(std::span<const char* const> argumente)
+{
+    Aufruf a;
+    bool formatGesehen = false, vonGesehen = false, nachGesehen = false;
+    std::size_t i = 0;
+    // The value of the option at i, or nothing when the arguments end.
+    const auto wert = [&](std::string& ziel, bool& gesehen, std::string_view option) -> std::string {
+        if (gesehen)
+            return "Die Option " + std::string(option) + " steht mehrfach da.";
+        if (i + 1 >= argumente.size())
+            return "Der Option " + std::string(option) + " fehlt ihr Wert.";
+        gesehen = true;
+        ziel = argumente[++i];
+        return {};
+    };
+
+    for (; i < argumente.size(); ++i) {
+        const std::string_view arg = argumente[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            a.art = Aufruf::Art::Hilfe;
+            return a;
+        }
+        if (arg == "--version") {
+            a.art = Aufruf::Art::Version;
+            return a;
+        }
+        if (!arg.starts_with("--"))
+            break;
+        std::string fehler;
+        if (arg == "--format") {
+            std::string name;
+            fehler = wert(name, formatGesehen, arg);
+            if (fehler.empty()) {
+                const auto f = formatAus(name);
+                if (!f)
+                    return falsch("Unbekanntes Format »" + name +
+                                  "«; möglich sind text, csv, json und geojson.");
+                a.format = *f;
+            }
+        } else if (arg == "--wgs84") {
+            a.wgs84 = true;
+        } else if (arg == "--von") {
+            fehler = wert(a.von, vonGesehen, arg);
+        } else if (arg == "--nach") {
+            fehler = wert(a.nach, nachGesehen, arg);
+        } else {
+            return falsch("Unbekannte Option »" + std::string(arg) + "«.");
+        }
+        if (!fehler.empty())
+            return falsch(fehler);
+    }
+
+    const auto rest = argumente.subspan(i);
+    if (vonGesehen || nachGesehen) {
+        if (!vonGesehen || !nachGesehen)
+            return falsch("--von und --nach gehören zusammen.");
+        if (!rest.empty())
+            return falsch("Mit --von und --nach stehen keine weiteren Werte da.");
+        a.art = Aufruf::Art::Positionen;
+        return a;
+    }
+    if (rest.size() == 1 && std::string_view(rest[0]) == "-") {
+        a.art = Aufruf::Art::Stapel;
+        return a;
+    }
+    if (rest.size() == 12) {
+        a.art = Aufruf::Art::Einzel;
+        a.texte.assign(rest.begin(), rest.end());
+        return a;
+    }
+    if (argumente.empty())
+        return falsch("");
+    return falsch("Erwartet werden zwölf Werte, »-« oder --von und --nach; da " +
+                  std::string(rest.size() == 1 ? "steht 1 Wert."
+                                               : "stehen " + std::to_string(rest.size()) + " Werte."));
+}
+
+} // namespace grosskreis

@@ -1,0 +1,44 @@
+// The command line of grosskreis-cli, read into what to do.
+//
+//   grosskreis-cli [OPTIONEN] TEXT×12    one calculation from twelve texts
+//   grosskreis-cli [OPTIONEN] -          batch mode on standard input
+//   grosskreis-cli [OPTIONEN] --von POS --nach POS
+//   grosskreis-cli --help | -h | --version
+//
+// Options come before any text, each value as its own argument (so a value
+// may start with a minus sign). "--" ends the options. An argument after
+// the options is a text even when it starts with a minus sign: "-10" is a
+// number, not an option.
+#pragma once
+
+#include "Ausgabe.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grosskreis {
+
+struct Aufruf {
+    enum class Art {
+        Hilfe,
+        Version,
+        Einzel,     // the twelve texts in `texte`
+        Stapel,     // "-"
+        Positionen, // --von and --nach
+        Falsch,     // wrong usage; `meldung` says why (empty: no arguments at all)
+    };
+    Art art = Art::Falsch;
+    Format format = Format::Text;
+    bool wgs84 = false;
+    std::string von;
+    std::string nach;
+    std::vector<std::string_view> texte;
+    std::string meldung;
+};
+
+// `argumente` without the program name.
+Aufruf liesAufruf(std::span<const char* const> argumente);
+
+} // namespace grosskreis

@@ -1,0 +1,512 @@
+#include "Ausgabe.h"
+
+#include "Ellipsoid.h"
+#include "Maskierung.h"
+#include "Route.h"
+#include "Zahltext.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace grosskreis {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Route points for GeoJSON: one at least every so many kilometres, so that
+// the straight steps between them follow the great circle closely on a map.
+constexpr double kSchrittKm = 100;
+
+// Decimals: distances, courses and percentages come rounded to hundredths,
+// positions are given to millionths of a degree (about 0.1 m).
+constexpr int kHundertstel = 2;
+constexpr int kMillionstel = 6;
+
+// One field of a record.
+struct Wert {
+    enum Art : std::uint8_t { Nichts, Zahl, Wahr, Falsch };
+    Art art = Nichts;
+    double zahl = 0;
+    int stellen = kHundertstel;
+};
+
+constexpr std::size_t kAnzahlFelder = std::size(kFelder);
+constexpr std::size_t kAnzahlWgs84Felder = std::size(kWgs84Felder);
+using Werte = std::array<Wert, kAnzahlFelder + kAnzahlWgs84Felder>;
+
+Wert zahl(double x, int stellen = kHundertstel)
+{
+    return {Wert::Zahl, x, stellen};
+}
+
+// The fields in the order of kFelder, then kWgs84Felder; returns how many.
+std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
+{
+    const Routenfakten f = fakten(w);
+    std::size_t i = 0;
+    v[i++] = zahl(f.entfernungKm);
+    v[i++] = zahl(f.seemeilen);
+    v[i++] = zahl(f.landmeilen);
+    v[i++] = zahl(f.anfangskurs);
+    v[i++] = zahl(f.endkurs);
+    if (f.scheitel) {
+        v[i++] = zahl(f.scheitel->punkt.breite, kMillionstel);
+        v[i++] = zahl(f.scheitel->punkt.laenge, kMillionstel);
+        v[i++] = {f.scheitel->aufDerRoute ? Wert::Wahr : Wert::Falsch};
+    } else {
+        for (int k = 0; k < 3; ++k)
+            v[i++] = Wert{};
+    }
+    v[i++] = zahl(f.von.breite, kMillionstel);
+    v[i++] = zahl(f.von.laenge, kMillionstel);
+    v[i++] = zahl(f.nach.breite, kMillionstel);
+    v[i++] = zahl(f.nach.laenge, kMillionstel);
+    if (!mitWgs84)
+        return i;
+    if (const auto e = wgs84(w)) {
+        v[i++] = zahl(e->entfernungKm);
+        v[i++] = zahl(e->anfangskurs);
+        v[i++] = zahl(e->endkurs);
+        v[i++] = zahl(e->abweichungProzent);
+    } else {
+        for (std::size_t k = 0; k < kAnzahlWgs84Felder; ++k)
+            v[i++] = Wert{};
+    }
+    return i;
+}
+
+// Two digits for each of 00..99.
+constexpr char kPaare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+char* schreibePaar(char* p, unsigned paar)
+{
+    std::memcpy(p, kPaare + 2 * paar, 2);
+    return p + 2;
+}
+
+// The whole part of a number, without leading zeros.
+char* schreibeGanz(char* p, std::uint64_t ganz)
+{
+    if (ganz < 10) {
+        *p = static_cast<char>('0' + ganz);
+        return p + 1;
+    }
+    if (ganz < 100)
+        return schreibePaar(p, static_cast<unsigned>(ganz));
+    if (ganz < 1000) {
+        *p = static_cast<char>('0' + ganz / 100);
+        return schreibePaar(p + 1, static_cast<unsigned>(ganz % 100));
+    }
+    if (ganz < 100000) { // four or five digits: the longer distances in km
+        const auto g = static_cast<unsigned>(ganz);
+        if (g >= 10000)
+            p = schreibePaar(p, g / 1000);
+        else
+            *p++ = static_cast<char>('0' + g / 1000);
+        *p++ = static_cast<char>('0' + g / 100 % 10);
+        return schreibePaar(p, g % 100);
+    }
+    return std::to_chars(p, p + 20, ganz).ptr;
+}
+
+// A number rounded to `stellen` decimals in fixed notation with a point,
+// without trailing zeros or "-0": 498.08, 715, -0.5, 0.000001 -- what
+// std::to_chars would write for the rounded value, at a fraction of its
+// cost (the batch mode writes a dozen numbers per line). Writes at `p` and
+// returns the end; nothing, and nullptr, for a value that is not finite.
+constexpr std::size_t kZahlPlatz = 48; // more than any number takes
+
+template <int stellen> char* schreibeFestkomma(char* p, double x)
+{
+    static_assert(stellen == 2 || stellen == 6);
+    constexpr std::uint32_t kTeiler = stellen == 2 ? 100 : 1000000;
+    const double skaliert = std::rint(x * kTeiler);
+    if (!(std::abs(skaliert) < 1e18)) { // not finite, or far beyond anything computed here
+        if (!std::isfinite(skaliert))
+            return nullptr;
+        const std::string text = zahlZuText(x, ".");
+        return std::copy(text.begin(), text.end(), p);
+    }
+    const bool negativ = skaliert < 0;
+    const auto k = static_cast<std::uint64_t>(negativ ? -skaliert : skaliert);
+    if (k == 0) {
+        *p = '0'; // also for -0.0000001
+        return p + 1;
+    }
+    if (negativ)
+        *p++ = '-';
+    p = schreibeGanz(p, k / kTeiler);
+    const auto bruch = static_cast<std::uint32_t>(k % kTeiler);
+    if (bruch == 0)
+        return p;
+    *p++ = '.';
+    if constexpr (stellen == 2) {
+        p = schreibePaar(p, bruch);
+        return p - (bruch % 10 == 0);
+    } else {
+        // Six digits in three pairs, then without the trailing zeros.
+        schreibePaar(p, bruch / 10000);
+        schreibePaar(p + 2, bruch / 100 % 100);
+        schreibePaar(p + 4, bruch % 100);
+        char* ende = p + 6;
+        while (ende[-1] == '0')
+            --ende;
+        return ende;
+    }
+}
+
+char* schreibeZahl(char* p, double x, int stellen)
+{
+    return stellen == kMillionstel ? schreibeFestkomma<kMillionstel>(p, x)
+                                   : schreibeFestkomma<kHundertstel>(p, x);
+}
+
+char* schreibe(char* p, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), p);
+}
+
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes,
+// its quotes doubled.
+void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
+{
+    if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
+        ziel += feld;
+        return;
+    }
+    ziel += '"';
+    for (const char c : feld) {
+        if (c == '"')
+            ziel += '"';
+        ziel += c;
+    }
+    ziel += '"';
+}
+
+char* schreibeCsvWert(char* p, const Wert& v)
+{
+    switch (v.art) {
+    case Wert::Zahl:
+        if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
+            return ende;
+        return p;
+    case Wert::Wahr:
+        return schreibe(p, "true");
+    case Wert::Falsch:
+        return schreibe(p, "false");
+    case Wert::Nichts:
+        break;
+    }
+    return p;
+}
+
+char* schreibeJsonWert(char* p, const Wert& v)
+{
+    switch (v.art) {
+    case Wert::Zahl:
+        if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
+            return ende;
+        break;
+    case Wert::Wahr:
+        return schreibe(p, "true");
+    case Wert::Falsch:
+        return schreibe(p, "false");
+    case Wert::Nichts:
+        break;
+    }
+    return schreibe(p, "null");
+}
+
+// A JSON text as nlohmann writes it, with null wherever a value goes, cut
+// at those places: writing the pieces with values between them gives the
+// same text with the values. So every key and every bracket comes from
+// nlohmann, and an answer costs only its values.
+using Schablone = std::vector<std::string>;
+
+Schablone schablone(const Json& mitLuecken)
+{
+    const std::string text = mitLuecken.dump();
+    Schablone teile;
+    std::size_t anfang = 0;
+    for (std::size_t pos; (pos = text.find("null", anfang)) != std::string::npos; anfang = pos + 4)
+        teile.push_back(text.substr(anfang, pos - anfang));
+    teile.push_back(text.substr(anfang));
+    return teile;
+}
+
+// A message as a JSON string; bytes that are not UTF-8 (from a rejected
+// text) become U+FFFD.
+void haengeJsonTextAn(std::string& ziel, std::string_view text)
+{
+    ziel += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void haengePositionAn(std::string& ziel, const Punkt& p)
+{
+    // [longitude, latitude], as RFC 7946 asks.
+    char puffer[2 * kZahlPlatz + 4];
+    char* q = puffer;
+    *q++ = '[';
+    q = schreibeJsonWert(q, zahl(p.laenge, kMillionstel));
+    *q++ = ',';
+    q = schreibeJsonWert(q, zahl(p.breite, kMillionstel));
+    *q++ = ']';
+    ziel.append(puffer, q);
+}
+
+void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
+{
+    ziel += '[';
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (i > 0)
+            ziel += ',';
+        haengePositionAn(ziel, linie[i]);
+    }
+    ziel += ']';
+}
+
+} // namespace
+
+std::string zahlMitPunkt(double x, int stellen)
+{
+    char puffer[kZahlPlatz];
+    const char* ende = schreibeZahl(puffer, x, stellen);
+    return ende ? std::string(static_cast<const char*>(puffer), ende) : std::string();
+}
+
+std::optional<Format> formatAus(std::string_view name)
+{
+    if (name == "text")
+        return Format::Text;
+    if (name == "csv")
+        return Format::Csv;
+    if (name == "json")
+        return Format::Json;
+    if (name == "geojson")
+        return Format::GeoJson;
+    return std::nullopt;
+}
+
+// A template piece padded with zeros to whole blocks of 16 bytes, copied
+// in blocks into a buffer with room to spare behind.
+struct Stueck {
+    std::string gepolstert;
+    std::size_t laenge = 0;
+};
+
+char* schreibe(char* p, const Stueck& s)
+{
+    for (std::size_t i = 0; i < s.gepolstert.size(); i += 16)
+        std::memcpy(p + i, s.gepolstert.data() + i, 16);
+    return p + s.laenge;
+}
+
+struct Ausgabe::Vorlagen {
+    Schablone satz;                  // json: the record; geojson: the Feature, geometry first
+    std::vector<Stueck> satzStuecke; // the same, padded
+    Schablone fehlersatz;            // the same for an error, line number and message
+    Schablone linie;                 // geometry: a LineString
+    Schablone linien;                // geometry: a MultiLineString
+    Schablone sammlung;              // the FeatureCollection around the features
+};
+
+Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
+{
+    puffer_.reserve(64 * 1024 + 4096);
+    satzGroesse_ = 64 + (1 + std::size(Werte{})) * kZahlPlatz;
+    if (optionen_.format != Format::Json && optionen_.format != Format::GeoJson)
+        return;
+    const bool geo = optionen_.format == Format::GeoJson;
+
+    Json eigenschaften = Json::object();
+    eigenschaften["zeile"] = nullptr;
+    for (const char* name : kFelder)
+        eigenschaften[name] = nullptr;
+    if (optionen_.wgs84)
+        for (const char* name : kWgs84Felder)
+            eigenschaften[name] = nullptr;
+    Json fehler = {{"zeile", nullptr}, {"fehler", nullptr}};
+    if (geo) {
+        eigenschaften = {
+            {"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(eigenschaften)}};
+        fehler = {{"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(fehler)}};
+    }
+    json_ = std::make_unique<Vorlagen>();
+    json_->satz = schablone(eigenschaften);
+    json_->fehlersatz = schablone(fehler);
+    json_->linie = schablone({{"type", "LineString"}, {"coordinates", nullptr}});
+    json_->linien = schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}});
+    json_->sammlung = schablone({{"type", "FeatureCollection"}, {"features", nullptr}});
+    const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
+    if (json_->satz.size() != luecken + 1)
+        throw std::logic_error("a field name holds \"null\"");
+    for (const std::string& teil : json_->satz) {
+        Stueck stueck{teil, teil.size()};
+        stueck.gepolstert.resize((teil.size() + 15) / 16 * 16, '\0');
+        satzGroesse_ += stueck.gepolstert.size();
+        json_->satzStuecke.push_back(std::move(stueck));
+    }
+}
+
+Ausgabe::~Ausgabe() = default;
+
+void Ausgabe::anfang()
+{
+    switch (optionen_.format) {
+    case Format::Csv:
+        puffer_ += "zeile";
+        for (const char* name : kFelder) {
+            puffer_ += ',';
+            puffer_ += name;
+        }
+        if (optionen_.wgs84)
+            for (const char* name : kWgs84Felder) {
+                puffer_ += ',';
+                puffer_ += name;
+            }
+        puffer_ += ",fehler\r\n";
+        break;
+    case Format::GeoJson:
+        puffer_ += json_->sammlung[0];
+        puffer_ += "[\n";
+        break;
+    case Format::Text:
+    case Format::Json:
+        break;
+    }
+}
+
+void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebnis& texte)
+{
+    if (optionen_.format == Format::Text) {
+        puffer_ += texte.Kurs;
+        puffer_ += '\t';
+        puffer_ += texte.Entfernung;
+        if (optionen_.wgs84) {
+            const auto e = wgs84(w);
+            for (const double x : {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,
+                                   e ? e->abweichungProzent : 0}) {
+                puffer_ += '\t';
+                puffer_ += e ? zahlZuText(x, optionen_.trenner) : "-";
+            }
+        }
+        puffer_ += '\n';
+        return;
+    }
+
+    Werte werte;
+    const std::size_t anzahl = werteAus(w, optionen_.wgs84, werte);
+    // The record is put together in one piece and appended at once.
+    if (!satz_)
+        satz_ = std::make_unique<char[]>(satzGroesse_);
+    char* const anfang = satz_.get();
+    char* p = anfang;
+    if (optionen_.format == Format::Csv) {
+        p = std::to_chars(p, p + 20, zeile).ptr;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            *p++ = ',';
+            p = schreibeCsvWert(p, werte[i]);
+        }
+        p = schreibe(p, ",\r\n");
+        puffer_.append(anfang, p);
+        return;
+    }
+
+    const std::vector<Stueck>& s = json_->satzStuecke;
+    std::size_t teil = 0;
+    if (optionen_.format == Format::GeoJson) {
+        if (!ersterSatz_)
+            puffer_ += ",\n";
+        ersterSatz_ = false;
+        puffer_ += json_->satz[teil++];
+        haengeGeometrieAn(w);
+    }
+    p = schreibe(p, s[teil++]);
+    p = std::to_chars(p, p + 20, zeile).ptr;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        p = schreibe(p, s[teil++]);
+        p = schreibeJsonWert(p, werte[i]);
+    }
+    p = schreibe(p, s[teil++]);
+    if (optionen_.format == Format::Json)
+        *p++ = '\n';
+    puffer_.append(anfang, p);
+}
+
+void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
+{
+    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
+    const auto teile = teileAmGegenmeridian(routenpunkte(w, schritte + 1));
+    const Schablone& s = teile.size() == 1 ? json_->linie : json_->linien;
+    puffer_ += s[0];
+    if (teile.size() == 1) {
+        haengeLinieAn(puffer_, teile.front());
+    } else {
+        puffer_ += '[';
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            if (i > 0)
+                puffer_ += ',';
+            haengeLinieAn(puffer_, teile[i]);
+        }
+        puffer_ += ']';
+    }
+    puffer_ += s[1];
+}
+
+void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
+{
+    switch (optionen_.format) {
+    case Format::Text:
+        puffer_ += "Fehler: ";
+        haengeSichtbarAn(puffer_, meldung);
+        puffer_ += '\n';
+        return;
+    case Format::Csv: {
+        puffer_ += std::to_string(zeile);
+        const std::size_t leer = kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
+        puffer_.append(leer + 1, ',');
+        haengeCsvFeldAn(puffer_, sichtbar(meldung));
+        puffer_ += "\r\n";
+        return;
+    }
+    case Format::Json:
+    case Format::GeoJson:
+        break;
+    }
+    const Schablone& s = json_->fehlersatz;
+    std::size_t teil = 0;
+    if (optionen_.format == Format::GeoJson) {
+        if (!ersterSatz_)
+            puffer_ += ",\n";
+        ersterSatz_ = false;
+        puffer_ += s[teil++];
+        puffer_ += "null"; // no geometry
+    }
+    puffer_ += s[teil++];
+    puffer_ += std::to_string(zeile);
+    puffer_ += s[teil++];
+    haengeJsonTextAn(puffer_, meldung);
+    puffer_ += s[teil++];
+    if (optionen_.format == Format::Json)
+        puffer_ += '\n';
+}
+
+void Ausgabe::ende()
+{
+    if (optionen_.format == Format::GeoJson) {
+        puffer_ += ersterSatz_ ? "]" : "\n]";
+        puffer_ += json_->sammlung[1];
+        puffer_ += '\n';
+    }
+}
+
+} // namespace grosskreis

@@ -1,0 +1,102 @@
+// The answers of grosskreis-cli in its four formats.
+//
+//   text     "COURSE<TAB>DISTANCE" in the user's decimal notation, or
+//            "Fehler: MESSAGE" (message with visible escapes, see
+//            Maskierung.h). With --wgs84 four more columns follow: the
+//            ellipsoid's course, distance, final course and the difference
+//            in percent ("-" where the ellipsoid has no answer).
+//   csv      RFC 4180: one header line, then one record per answer, CRLF
+//            line ends, fields quoted where they hold a comma, a quote or a
+//            line break. Numbers always with a point.
+//   json     JSON Lines: one object per answer and line.
+//   geojson  One FeatureCollection, one Feature per answer, written as the
+//            answers come: the route as a LineString, or a MultiLineString
+//            when it crosses the 180° meridian; an error as a Feature with a
+//            null geometry.
+//
+// csv, json and geojson carry the same fields under the same names (see
+// kFelder): every fact of the route as a number (distances rounded to
+// hundredths, positions to six decimals of a degree), a boolean for
+// whether the vertex lies on the route, null (csv: empty) for what does not
+// exist. An error record holds just the line number and the message. The
+// message is exact in JSON as long as it is valid UTF-8 (JSON's own escapes
+// keep it on one line); bytes that are not UTF-8 become U+FFFD. In CSV it
+// carries the visible escapes of the text format, so that every record
+// stays on one line of valid UTF-8.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grosskreis {
+
+enum class Format { Text, Csv, Json, GeoJson };
+
+// "text", "csv", "json", "geojson"; nothing for any other name.
+std::optional<Format> formatAus(std::string_view name);
+
+struct Ausgabeoptionen {
+    Format format = Format::Text;
+    bool wgs84 = false;        // add the WGS84 ellipsoid's facts
+    std::string trenner = "."; // decimal separator of the text format
+};
+
+// The record fields of csv, json and geojson, in their order; with --wgs84
+// the four "wgs84_" fields follow. "zeile" comes first, "fehler" last.
+inline constexpr const char* kFelder[] = {
+    "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",     "scheitel_breite",
+    "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite", "nach_laenge",
+};
+inline constexpr const char* kWgs84Felder[] = {
+    "wgs84_entfernung_km",
+    "wgs84_anfangskurs",
+    "wgs84_endkurs",
+    "wgs84_abweichung_prozent",
+};
+
+// A number as csv, json and geojson write it: rounded to `stellen` (2 or
+// 6) decimals, in fixed notation with a point, without trailing zeros or
+// "-0" (498.08, 715, -0.5, 0.000001); empty for a value that is not finite.
+std::string zahlMitPunkt(double x, int stellen);
+
+// Collects the answers in a buffer that the caller writes out and clears.
+class Ausgabe {
+public:
+    explicit Ausgabe(Ausgabeoptionen optionen);
+    ~Ausgabe();
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+
+    const Ausgabeoptionen& optionen() const { return optionen_; }
+
+    // What comes before the first answer: the CSV header, the opening of the
+    // FeatureCollection. Nothing for text and json.
+    void anfang();
+    // One successful calculation: its working values and the texts
+    // Berechne returned for them (needed by the text format only). `zeile`
+    // counts from 1.
+    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebnis& texte);
+    // One failed line with its message as raised.
+    void fehler(std::uint64_t zeile, std::string_view meldung);
+    // What comes after the last answer: the closing of the FeatureCollection.
+    void ende();
+
+    std::string& puffer() { return puffer_; }
+
+private:
+    struct Vorlagen;
+    void haengeGeometrieAn(const Arbeitswerte& w);
+    Ausgabeoptionen optionen_;
+    std::string puffer_;
+    std::unique_ptr<Vorlagen> json_;
+    std::unique_ptr<char[]> satz_; // one record of csv or json as it is written
+    std::size_t satzGroesse_ = 0;  // room it needs at most
+    bool ersterSatz_ = true;       // GeoJSON: no comma before the first feature
+};
+
+} // namespace grosskreis

@@ -1,0 +1,746 @@
+#include "Positionstext.h"
+
+#include "Fehler.h"
+#include "Zahltext.h"
+
+#include <GeographicLib/DMS.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <locale>
+#include <optional>
+
+namespace grosskreis {
+
+namespace {
+
+using GeographicLib::DMS;
+
+// --- GeographicLib at the edge ----------------------------------------------
+
+// GeographicLib's DMS reads and writes numbers through C++ streams, which
+// follow the global C++ locale: under one with a decimal comma it misreads
+// "18.35". The program never changes that locale, but a library might; for
+// the length of one call it is the classic one.
+class KlassischesGebietsschema {
+public:
+    KlassischesGebietsschema()
+    {
+        if (std::locale() != std::locale::classic())
+            alt_ = std::locale::global(std::locale::classic());
+    }
+    ~KlassischesGebietsschema()
+    {
+        if (alt_)
+            std::locale::global(*alt_);
+    }
+    KlassischesGebietsschema(const KlassischesGebietsschema&) = delete;
+    KlassischesGebietsschema& operator=(const KlassischesGebietsschema&) = delete;
+
+private:
+    std::optional<std::locale> alt_;
+};
+
+// --- Characters ---------------------------------------------------------------
+
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The code point at s[i] and its length in bytes; length 0 for anything that
+// is not well-formed UTF-8 (overlong forms, surrogates and beyond U+10FFFF
+// included).
+struct Codepunkt {
+    char32_t wert;
+    std::size_t laenge;
+};
+
+Codepunkt dekodiere(std::string_view s, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) {
+        return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u;
+    };
+    const unsigned b0 = byte(0);
+    if (b0 < 0x80)
+        return {b0, 1};
+    std::size_t laenge = 0;
+    unsigned min1 = 0x80, max1 = 0xBF;
+    char32_t wert = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        laenge = 2;
+        wert = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        laenge = 3;
+        wert = b0 & 0x0F;
+        if (b0 == 0xE0)
+            min1 = 0xA0;
+        if (b0 == 0xED)
+            max1 = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        laenge = 4;
+        wert = b0 & 0x07;
+        if (b0 == 0xF0)
+            min1 = 0x90;
+        if (b0 == 0xF4)
+            max1 = 0x8F;
+    } else {
+        return {0, 0};
+    }
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const unsigned b = byte(k);
+        const unsigned lo = k == 1 ? min1 : 0x80, hi = k == 1 ? max1 : 0xBF;
+        if (b < lo || b > hi)
+            return {0, 0};
+        wert = (wert << 6) | (b & 0x3F);
+    }
+    return {wert, laenge};
+}
+
+bool istLeerzeichen(char32_t c)
+{
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '\v':
+    case '\f':
+    case 0x00A0: // no-break space
+    case 0x2007: // figure space
+    case 0x2009: // thin space
+    case 0x200A: // hair space
+    case 0x202F: // narrow no-break space
+    case 0xFEFF: // byte-order mark
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- Tokens -------------------------------------------------------------------
+
+enum class Art : unsigned char {
+    Zahl,
+    Grad,
+    Minute,
+    Sekunde,
+    Doppelpunkt,
+    Richtung,
+    Vorzeichen,
+    Leer,
+    Trenner,
+    Fremd, // no character of a position
+    Ende   // past the last token
+};
+
+struct Marke {
+    Art art;
+    std::size_t von, bis;  // bytes of the text
+    std::string zahl = {}; // Zahl: the digits in C notation, "49.5"
+    bool bruch = false;    // Zahl: has decimals
+    char zeichen = 0;      // Richtung: N, S, E, W (O is E); Vorzeichen: + or -
+};
+
+int stufe(Art a)
+{
+    return a == Art::Grad ? 0 : a == Art::Minute ? 1 : 2;
+}
+
+bool istEinheit(Art a)
+{
+    return a == Art::Grad || a == Art::Minute || a == Art::Sekunde;
+}
+
+// One angle as written: up to three numbers with what follows each (the
+// GeographicLib symbol d, ' or ", ':' between parts, 0 for none), an
+// optional sign, and a hemisphere letter before or after.
+struct Winkel {
+    struct Teil {
+        const Marke* zahl;
+        char einheit;
+    };
+    std::size_t von = 0, bis = 0; // bytes of the text
+    char vorn = 0, hinten = 0;
+    const Marke* vorzeichen = nullptr;
+    std::vector<Teil> teile;
+
+    char richtung() const { return vorn ? vorn : hinten; }
+};
+
+constexpr std::string_view kKopf = "Keine Position erkannt in »";
+constexpr std::string_view kBeispiel =
+    "erwartet Breite und Länge, etwa »49° 18′ 21″ N, 8° 27′ 11″ E« oder »49.305833, 8.453056«";
+
+std::string kopf(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size() + 160);
+    s += kKopf;
+    s += text;
+    s += "«: ";
+    return s;
+}
+
+// Reads one text with one choice for commas between digits: decimal commas,
+// or separators like every other comma.
+class Leser {
+public:
+    Leser(std::string_view text, bool dezimalkomma) : text_(text), dezimalkomma_(dezimalkomma) {}
+
+    std::vector<Position> positionen(bool genauEine)
+    {
+        zerlege();
+        const std::vector<Winkel> winkel = gruppiere();
+        pruefe(winkel, genauEine);
+        std::vector<Position> ergebnis;
+        for (std::size_t i = 0; i + 1 < winkel.size(); i += 2)
+            ergebnis.push_back(position(winkel[i], winkel[i + 1]));
+        return ergebnis;
+    }
+
+private:
+    [[noreturn]] void ablehnen(std::string_view grund) const
+    {
+        throw Fehler(kopf(text_) + std::string(grund));
+    }
+
+    std::string_view stueck(std::size_t von, std::size_t bis) const { return text_.substr(von, bis - von); }
+    std::string_view stueck(const Winkel& w) const { return stueck(w.von, w.bis); }
+    std::string inZeichen(std::string_view s) const { return "»" + std::string(s) + "«"; }
+
+    // --- Splitting into tokens ---
+
+    void zerlege()
+    {
+        for (std::size_t i = 0; i < text_.size();) {
+            if (istZiffer(text_[i])) {
+                i = zahl(i);
+                continue;
+            }
+            const Codepunkt c = dekodiere(text_, i);
+            if (c.laenge == 0)
+                ablehnen("ungültige UTF-8-Bytefolge");
+            Marke m{art(c.wert), i, i + c.laenge};
+            if (m.art == Art::Fremd)
+                ablehnen(unerwartetesZeichen(text_.substr(i, c.laenge), c.wert));
+            if (m.art == Art::Richtung)
+                m.zeichen = c.wert == 'O' ? 'E' : static_cast<char>(c.wert);
+            if (m.art == Art::Vorzeichen)
+                m.zeichen = c.wert == '+' ? '+' : '-';
+            i += c.laenge;
+
+            Marke* vorige = marken_.empty() ? nullptr : &marken_.back();
+            if (vorige && m.art == Art::Leer && vorige->art == Art::Leer) {
+                vorige->bis = m.bis;
+            } else if (vorige && m.art == Art::Minute && vorige->art == Art::Minute && vorige->bis == m.von) {
+                vorige->art = Art::Sekunde; // '' for seconds
+                vorige->bis = m.bis;
+            } else {
+                marken_.push_back(std::move(m));
+            }
+        }
+    }
+
+    std::size_t zahl(std::size_t i)
+    {
+        Marke m{Art::Zahl, i, i};
+        std::size_t j = i;
+        while (j < text_.size() && istZiffer(text_[j]))
+            ++j;
+        m.zahl.assign(text_.substr(i, j - i));
+        const bool mitBruch = j + 1 < text_.size() && istZiffer(text_[j + 1]) &&
+                              (text_[j] == '.' || (dezimalkomma_ && text_[j] == ','));
+        if (mitBruch) {
+            m.bruch = true;
+            m.zahl += '.';
+            const std::size_t k = ++j;
+            while (j < text_.size() && istZiffer(text_[j]))
+                ++j;
+            m.zahl += text_.substr(k, j - k);
+        }
+        m.bis = j;
+        marken_.push_back(std::move(m));
+        return j;
+    }
+
+    static Art art(char32_t c)
+    {
+        if (istLeerzeichen(c))
+            return Art::Leer;
+        switch (c) {
+        case ',':
+        case ';':
+            return Art::Trenner;
+        case ':':
+            return Art::Doppelpunkt;
+        case '+':
+        case '-':
+        case 0x2212: // minus sign
+            return Art::Vorzeichen;
+        case 'N':
+        case 'S':
+        case 'E':
+        case 'W':
+        case 'O':
+            return Art::Richtung;
+        case 'd':
+        case 'D':
+        case 0x00B0: // degree sign
+        case 0x00BA: // masculine ordinal indicator
+        case 0x02DA: // ring above
+            return Art::Grad;
+        case '\'':
+        case '`':
+        case 0x00B4: // acute accent
+        case 0x2018: // left single quotation mark
+        case 0x2019: // right single quotation mark
+        case 0x2032: // prime
+            return Art::Minute;
+        case '"':
+        case 0x201C: // left double quotation mark
+        case 0x201D: // right double quotation mark
+        case 0x2033: // double prime
+            return Art::Sekunde;
+        default:
+            return Art::Fremd;
+        }
+    }
+
+    static std::string unerwartetesZeichen(std::string_view zeichen, char32_t c)
+    {
+        std::array<char, 16> code{};
+        std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return "unerwartetes Steuerzeichen " + std::string(code.data());
+        std::string s = "unerwartetes Zeichen »" + std::string(zeichen) + "«";
+        if (c >= 0x80)
+            s += " (" + std::string(code.data()) + ")";
+        return s;
+    }
+
+    // --- Grouping tokens into angles ---
+
+    Art artBei(std::size_t p) const { return p < marken_.size() ? marken_[p].art : Art::Ende; }
+    std::size_t ohneLeer(std::size_t p) const { return artBei(p) == Art::Leer ? p + 1 : p; }
+    // A number that is a part of its own, not the start of a marked angle.
+    bool istNackteZahl(std::size_t p) const
+    {
+        return artBei(p) == Art::Zahl && artBei(p + 1) != Art::Doppelpunkt && !istEinheit(artBei(p + 1));
+    }
+
+    std::vector<Winkel> gruppiere()
+    {
+        std::vector<Winkel> winkel;
+        std::size_t p = ohneLeer(0);
+        if (p == marken_.size())
+            ablehnen(kBeispiel);
+        for (;;) {
+            if (artBei(p) == Art::Trenner)
+                ablehnen("Trennzeichen " + inZeichen(stueck(marken_[p].von, marken_[p].bis)) +
+                         " ohne Winkel davor");
+            winkel.push_back(einWinkel(p));
+            const std::size_t nachWinkel = p;
+            p = ohneLeer(p);
+            if (p == marken_.size())
+                break;
+            const Art a = artBei(p);
+            if (a == Art::Trenner) {
+                const std::size_t t = p;
+                p = ohneLeer(p + 1);
+                if (p == marken_.size() || artBei(p) == Art::Trenner)
+                    ablehnen("Trennzeichen " + inZeichen(stueck(marken_[t].von, marken_[t].bis)) +
+                             " ohne Winkel danach");
+                continue;
+            }
+            if (a != Art::Zahl && a != Art::Vorzeichen && a != Art::Richtung)
+                ablehnen(inZeichen(stueck(marken_[p].von, marken_[p].bis)) + " an unerwarteter Stelle");
+            // Two angles need white space, a separator or a hemisphere letter
+            // between them: 49°18:21 is no position.
+            if (p == nachWinkel && !winkel.back().hinten && a != Art::Richtung)
+                ablehnen("kein Trennzeichen nach " + inZeichen(stueck(winkel.back())));
+        }
+        return winkel;
+    }
+
+    Winkel einWinkel(std::size_t& p)
+    {
+        Winkel w;
+        w.von = marken_[p].von;
+        if (artBei(p) == Art::Richtung) {
+            w.vorn = marken_[p].zeichen;
+            p = ohneLeer(p + 1);
+        }
+        if (artBei(p) == Art::Vorzeichen) {
+            w.vorzeichen = &marken_[p];
+            if (artBei(++p) != Art::Zahl)
+                ablehnen("Vorzeichen ohne Zahl in " + inZeichen(stueck(w.von, marken_[p - 1].bis)));
+        }
+        if (artBei(p) != Art::Zahl) {
+            const Art a = artBei(p);
+            if (w.vorn && (a == Art::Ende || a == Art::Trenner || a == Art::Richtung))
+                ablehnen("Himmelsrichtung " + inZeichen(stueck(w.von, w.von + 1)) + " ohne Winkel");
+            ablehnen(inZeichen(stueck(marken_[p].von, marken_[p].bis)) + " an unerwarteter Stelle");
+        }
+        w.teile.push_back({&marken_[p], 0});
+        ++p;
+
+        const Art danach = artBei(p);
+        if (danach == Art::Doppelpunkt)
+            doppelpunktTeile(w, p);
+        else if (istEinheit(danach))
+            symbolTeile(w, p);
+        else
+            leerzeichenTeile(w, p);
+
+        if (!w.vorn) {
+            const std::size_t q = ohneLeer(p);
+            if (artBei(q) == Art::Richtung) {
+                w.hinten = marken_[q].zeichen;
+                p = q + 1;
+            }
+        }
+        w.bis = marken_[p - 1].bis;
+        return w;
+    }
+
+    // 49:18:21
+    void doppelpunktTeile(Winkel& w, std::size_t& p)
+    {
+        while (artBei(p) == Art::Doppelpunkt) {
+            if (artBei(p + 1) != Art::Zahl)
+                ablehnen("Doppelpunkt ohne Zahl danach in " + inZeichen(stueck(w.von, marken_[p].bis)));
+            if (w.teile.size() == 3)
+                ablehnen("mehr als Grad, Minuten und Sekunden in " +
+                         inZeichen(stueck(w.von, marken_[p + 1].bis)));
+            w.teile.back().einheit = ':';
+            w.teile.push_back({&marken_[p + 1], 0});
+            p += 2;
+        }
+    }
+
+    // 49°18'21", 49° 18′ 21″, 49°18.35, 49.5°
+    void symbolTeile(Winkel& w, std::size_t& p)
+    {
+        const Art erste = artBei(p);
+        if (erste != Art::Grad)
+            ablehnen("Winkel ohne Grad: " + inZeichen(stueck(w.von, marken_[p].bis)));
+        w.teile.back().einheit = 'd';
+        ++p;
+        int zuletzt = 0;
+        while (zuletzt < 2) {
+            const std::size_t q = ohneLeer(p);
+            if (artBei(q) != Art::Zahl)
+                break;
+            const Art einheit = artBei(q + 1);
+            if (einheit == Art::Grad || einheit == Art::Doppelpunkt)
+                break; // the next angle
+            if (einheit == Art::Minute || einheit == Art::Sekunde) {
+                if (stufe(einheit) <= zuletzt)
+                    break;
+                zuletzt = stufe(einheit);
+                w.teile.push_back({&marken_[q], einheit == Art::Minute ? '\'' : '"'});
+                p = q + 2;
+                continue;
+            }
+            // A number without its symbol is the last part, the unit after
+            // the previous one; after decimals it is the next angle.
+            if (w.teile.back().zahl->bruch)
+                break;
+            w.teile.push_back({&marken_[q], 0});
+            p = q + 1;
+            break;
+        }
+    }
+
+    // 49.5 alone; with a hemisphere letter also N 49 18 21 or 49 18 21 N.
+    void leerzeichenTeile(Winkel& w, std::size_t& p)
+    {
+        std::vector<std::size_t> lauf;
+        std::size_t q = p;
+        while (lauf.size() < 2 && !marken_[lauf.empty() ? p - 1 : lauf.back()].bruch) {
+            const std::size_t r = ohneLeer(q);
+            if (r == q || !istNackteZahl(r))
+                break;
+            lauf.push_back(r);
+            q = r + 1;
+        }
+        if (!w.vorn) {
+            // Without a letter in front, only a letter after the run joins it.
+            while (!lauf.empty() && artBei(ohneLeer(lauf.back() + 1)) != Art::Richtung)
+                lauf.pop_back();
+        }
+        for (const std::size_t r : lauf) {
+            w.teile.back().einheit = ':';
+            w.teile.push_back({&marken_[r], 0});
+            p = r + 1;
+        }
+    }
+
+    // --- Checks ---
+
+    void pruefe(const std::vector<Winkel>& winkel, bool genauEine) const
+    {
+        std::size_t mitRichtung = 0;
+        for (const Winkel& w : winkel) {
+            pruefeTeile(w);
+            mitRichtung += w.richtung() != 0;
+        }
+        if (mitRichtung != 0 && mitRichtung != winkel.size())
+            ablehnen(
+                "Himmelsrichtung nur bei einem Teil der Winkel; bitte bei allen oder bei keinem angeben");
+        const std::size_t n = winkel.size();
+        if (genauEine ? n != 2 : n != 2 && n != 4)
+            ablehnen(std::string(genauEine ? "erwartet Breite und Länge"
+                                           : "erwartet Breite und Länge von einer oder zwei Positionen") +
+                     ", gefunden " + std::to_string(n) + " Winkel");
+    }
+
+    void pruefeTeile(const Winkel& w) const
+    {
+        if (w.vorzeichen && w.richtung())
+            ablehnen("Vorzeichen und Himmelsrichtung zugleich in " + inZeichen(stueck(w)));
+        static constexpr const char* kName[] = {"Grad", "Minuten", "Sekunden"};
+        for (std::size_t i = 0; i < w.teile.size(); ++i) {
+            const Marke& z = *w.teile[i].zahl;
+            if (z.bruch && i + 1 < w.teile.size())
+                ablehnen("nur der letzte Teil eines Winkels darf Nachkommastellen haben, nicht die " +
+                         std::string(kName[stufeVon(w, i)]) + " in " + inZeichen(stueck(w)));
+            const int s = stufeVon(w, i);
+            if (s > 0 && !unterSechzig(z.zahl))
+                ablehnen(std::string(kName[s]) + " müssen kleiner als 60 sein: " + inZeichen(stueck(w)));
+        }
+    }
+
+    // Which of degrees, minutes, seconds part i is: its symbol says so; a
+    // part without one comes after the part before it.
+    static int stufeVon(const Winkel& w, std::size_t i)
+    {
+        switch (w.teile[i].einheit) {
+        case 'd':
+            return 0;
+        case '\'':
+            return 1;
+        case '"':
+            return 2;
+        default:
+            return i == 0 ? 0 : stufeVon(w, i - 1) + 1;
+        }
+    }
+
+    // The integer part of "59.99" is below 60, as GeographicLib checks it too.
+    static bool unterSechzig(std::string_view zahl)
+    {
+        std::string_view ganz = zahl.substr(0, zahl.find('.'));
+        while (ganz.size() > 1 && ganz.front() == '0')
+            ganz.remove_prefix(1);
+        return ganz.size() < 2 || (ganz.size() == 2 && ganz < "60");
+    }
+
+    // --- Values, through GeographicLib ---
+
+    // The angle in GeographicLib's own notation: "N49d18.35'", "49:18:21N", "-33.8688".
+    static std::string dmsZeichenkette(const Winkel& w)
+    {
+        std::string s;
+        if (w.vorn)
+            s += w.vorn;
+        if (w.vorzeichen && w.vorzeichen->zeichen == '-')
+            s += '-';
+        for (const Winkel::Teil& t : w.teile) {
+            s += t.zahl->zahl;
+            if (t.einheit)
+                s += t.einheit;
+        }
+        if (w.hinten)
+            s += w.hinten;
+        return s;
+    }
+
+    double wert(const Winkel& w, DMS::flag& achse) const
+    {
+        try {
+            return DMS::Decode(dmsZeichenkette(w), achse);
+        } catch (const GeographicLib::GeographicErr&) {
+            ablehnen("ungültiger Winkel " + inZeichen(stueck(w)));
+        }
+    }
+
+    Position position(const Winkel& a, const Winkel& b) const
+    {
+        DMS::flag achseA = DMS::NONE, achseB = DMS::NONE;
+        const double wertA = wert(a, achseA);
+        const double wertB = wert(b, achseB);
+        if (achseA != DMS::NONE && achseA == achseB)
+            ablehnen(std::string(achseA == DMS::LATITUDE ? "zwei Breiten (N/S)" : "zwei Längen (E/W)") +
+                     " in einer Position: " + inZeichen(stueck(a.von, b.bis)));
+        // Without letters latitude comes first; a letter on either decides.
+        const bool aIstBreite = achseA == DMS::LATITUDE || (achseA == DMS::NONE && achseB != DMS::LATITUDE);
+        const Winkel& breite = aIstBreite ? a : b;
+        const Winkel& laenge = aIstBreite ? b : a;
+        const Position pos{aIstBreite ? wertA : wertB, aIstBreite ? wertB : wertA};
+        if (!(std::fabs(pos.breite) <= 90))
+            ablehnen("Breite außerhalb von -90° bis 90°: " + inZeichen(stueck(breite)));
+        if (!(std::fabs(pos.laenge) <= 180))
+            ablehnen("Länge außerhalb von -180° bis 180°: " + inZeichen(stueck(laenge)));
+        return pos;
+    }
+
+    std::string_view text_;
+    bool dezimalkomma_;
+    std::vector<Marke> marken_;
+};
+
+bool zwischenZiffern(std::string_view text, char c)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == c && istZiffer(text[i - 1]) && istZiffer(text[i + 1]))
+            return true;
+    return false;
+}
+
+std::vector<Position> lese(std::string_view text, bool genauEine)
+{
+    if (text.size() > kMaxPositionstext) {
+        std::size_t n = 60;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n; // keep UTF-8 sequences whole
+        throw Fehler(std::string(kKopf) + std::string(text.substr(0, n)) + "…«: Text zu lang (" +
+                     std::to_string(text.size()) + " Bytes, höchstens " + std::to_string(kMaxPositionstext) +
+                     ")");
+    }
+    const KlassischesGebietsschema klassisch;
+    if (!zwischenZiffern(text, ','))
+        return Leser(text, false).positionen(genauEine);
+
+    // A comma between digits: read it both ways, and take a reading only if
+    // the other one is invalid or means the same (49.3,8.45 either way).
+    std::optional<std::vector<Position>> alsKomma, alsTrenner;
+    std::optional<Fehler> fehlerKomma, fehlerTrenner;
+    try {
+        alsKomma = Leser(text, true).positionen(genauEine);
+    } catch (const Fehler& f) {
+        fehlerKomma = f;
+    }
+    try {
+        alsTrenner = Leser(text, false).positionen(genauEine);
+    } catch (const Fehler& f) {
+        fehlerTrenner = f;
+    }
+    const auto gleich = [](const std::vector<Position>& a, const std::vector<Position>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Position& p, const Position& q) {
+            return p.breite == q.breite && p.laenge == q.laenge;
+        });
+    };
+    if (alsKomma && alsTrenner && !gleich(*alsKomma, *alsTrenner))
+        throw Fehler("Die Position »" + std::string(text) +
+                     "« ist mehrdeutig: ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; "
+                     "als Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen");
+    if (alsKomma)
+        return *alsKomma;
+    if (alsTrenner)
+        return *alsTrenner;
+    // Neither: report what the writer more likely meant, the commas as
+    // separators where the text has decimal points.
+    throw zwischenZiffern(text, '.') ? *fehlerTrenner : *fehlerKomma;
+}
+
+// --- Writing angles -------------------------------------------------------------
+
+// An angle's magnitude split into whole degrees, whole minutes and the
+// seconds rounded to `stellen` decimals (C notation, without trailing
+// zeros), the rounding carried into minutes and degrees.
+struct Zerlegung {
+    bool negativ;
+    double grad;
+    int minuten;
+    std::string sekunden;
+};
+
+Zerlegung zerlegeWinkel(double grad, int stellen)
+{
+    if (!std::isfinite(grad))
+        wirf(meldung::UngueltigeOperation);
+    const double betrag = std::fabs(grad);
+    const double ganz = std::floor(betrag);
+    // GeographicLib rounds the fraction (ties to even) and carries; given
+    // only the fraction, its degrees are 0 or 1 and fit any integer type.
+    std::string s;
+    {
+        const KlassischesGebietsschema klassisch;
+        s = DMS::Encode(betrag - ganz, DMS::SECOND, static_cast<unsigned>(stellen), DMS::NONE, ':');
+    }
+    // "D:MM:SS" or "D:MM:SS.fff"
+    const std::size_t d1 = s.find(':');
+    const std::size_t d2 = d1 == std::string::npos ? d1 : s.find(':', d1 + 1);
+    int uebertrag = 0, minuten = 0;
+    if (d2 == std::string::npos || std::from_chars(s.data(), s.data() + d1, uebertrag).ec != std::errc() ||
+        std::from_chars(s.data() + d1 + 1, s.data() + d2, minuten).ec != std::errc())
+        wirf(meldung::UngueltigeOperation);
+    std::string sekunden = s.substr(d2 + 1);
+    if (sekunden.find('.') != std::string::npos) {
+        while (sekunden.back() == '0')
+            sekunden.pop_back();
+        if (sekunden.back() == '.')
+            sekunden.pop_back();
+    }
+    while (sekunden.size() > 1 && sekunden[0] == '0' && sekunden[1] != '.')
+        sekunden.erase(0, 1);
+
+    Zerlegung z{false, ganz + uebertrag, minuten, std::move(sekunden)};
+    z.negativ = grad < 0 && !(z.grad == 0 && z.minuten == 0 && z.sekunden == "0");
+    return z;
+}
+
+std::string mitTrenner(std::string_view zahl, std::string_view trenner)
+{
+    std::string s;
+    for (const char c : zahl) {
+        if (c == '.')
+            s += trenner;
+        else
+            s += c;
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<Position> lesePositionen(std::string_view text)
+{
+    return lese(text, false);
+}
+
+Position lesePosition(std::string_view text)
+{
+    return lese(text, true).front();
+}
+
+std::string dmsText(double grad, bool breite, std::string_view trenner, int sekundenstellen)
+{
+    const Zerlegung z = zerlegeWinkel(grad, std::clamp(sekundenstellen, 0, 11));
+    std::string s = zahlZuText(z.grad, trenner);
+    s += "° ";
+    s += std::to_string(z.minuten);
+    s += "′ ";
+    s += mitTrenner(z.sekunden, trenner);
+    s += "″ ";
+    s += breite ? (z.negativ ? 'S' : 'N') : (z.negativ ? 'W' : 'E');
+    return s;
+}
+
+std::array<std::string, 3> auswahltexte(double grad, std::string_view trenner)
+{
+    const Zerlegung z = zerlegeWinkel(grad, 3);
+    std::array<std::string, 3> t{zahlZuText(z.grad, trenner), std::to_string(z.minuten),
+                                 mitTrenner(z.sekunden, trenner)};
+    if (z.negativ)
+        for (std::string& teil : t)
+            if (teil != "0")
+                teil.insert(0, 1, '-');
+    return t;
+}
+
+} // namespace grosskreis
