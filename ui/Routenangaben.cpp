@@ -1,6 +1,7 @@
 #include "Routenangaben.h"
 
 #include "Ellipsoid.h"
+#include "Positionstext.h"
 #include "Route.h"
 #include "Zahltext.h"
 
@@ -9,31 +10,6 @@
 namespace grosskreis {
 
 namespace {
-
-// stand-in until dmsText lands
-std::string dmsText(double grad, bool breite, std::string_view trenner, int sekundenstellen)
-{
-    long long teiler = 1;
-    for (int i = 0; i < sekundenstellen; ++i)
-        teiler *= 10;
-    // Whole units of the last second digit, so that 59.99... seconds carry
-    // into the minutes.
-    long long einheiten = std::llround(std::abs(grad) * 3600 * static_cast<double>(teiler));
-    const char* richtung = breite ? (grad < 0 ? "S" : "N") : (grad < 0 ? "W" : "E");
-    if (einheiten == 0)
-        richtung = breite ? "N" : "E";
-    const long long g = einheiten / (3600 * teiler);
-    einheiten %= 3600 * teiler;
-    const long long m = einheiten / (60 * teiler);
-    einheiten %= 60 * teiler;
-    std::string s = std::to_string(einheiten / teiler);
-    if (sekundenstellen > 0) {
-        std::string bruch = std::to_string(einheiten % teiler);
-        s += std::string(trenner) +
-             std::string(static_cast<std::size_t>(sekundenstellen) - bruch.size(), '0') + bruch;
-    }
-    return std::to_string(g) + "° " + std::to_string(m) + "′ " + s + "″ " + richtung;
-}
 
 std::string mitEinheit(double wert, std::string_view trenner, std::string_view einheit)
 {
