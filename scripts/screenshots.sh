@@ -54,10 +54,12 @@ foto info.png
 xdotool key Escape
 sleep 0.5
 
-# Ctrl+K in the calculator: the map window beside it.
-xdotool mousemove $((RX + 214)) $((RY + 90))
+# Ctrl+K in the calculator, after a click on its background makes it the
+# active window again: the map window beside it.
+klick 20 80
 xdotool key ctrl+k
-karte=$(fenster 'Karte und Details')
+karte=$(timeout 20 xdotool search --sync --onlyvisible --name 'Karte und Details' | head -1)
+[ -n "$karte" ] || { echo "Fehler: Das Kartenfenster erschien nicht." >&2; exit 1; }
 xdotool mousemove 1900 1180
 sleep 1
 lage "$karte"
