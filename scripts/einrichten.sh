@@ -6,7 +6,7 @@ PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator.
-PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too.

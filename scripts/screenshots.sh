@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program under Xvfb:
-#   docs/rechner.png (a calculation) and docs/info.png (the info dialog).
+#   docs/rechner.png (a calculation), docs/info.png (the info dialog) and
+#   docs/karte.png (the map window after the same calculation).
 # Needs xvfb, xauth, xdotool and imagemagick; builds the program first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
@@ -9,21 +10,27 @@ BUILD="$BUILD_WURZEL/app"
 baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 
 if [ -z "${GROSSKREIS_IN_XVFB:-}" ]; then
-    GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash "${BASH_SOURCE[0]}"
+    GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1200x24 -dpi 96" bash "${BASH_SOURCE[0]}"
 fi
 
 export LANG=de_DE.UTF-8
 LC_ALL=de_DE.UTF-8 "$BUILD/ui/grosskreis" 2>/dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-sleep 1.5
 
-# Without a window manager the calculator opens exactly where it was stored,
-# its client area at (293, 281); positions below are relative to it.
+# A window by its title, and its place on the screen (X, Y, WIDTH, HEIGHT);
+# without a window manager xdotool reports the window itself.
+fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+lage() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+foto() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$PROJEKT/docs/$1"; }
+
+rechner=$(fenster 'Koordinatenrechner')
+sleep 1
+lage "$rechner"
+RX=$X RY=$Y
 # Destination: Berlin, 52 31 0 N, 13 24 0 E.
-X=293 Y=281
-klick() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
-tippe() { klick "$1" "$2"; xdotool key ctrl+a type "$3"; }
+klick() { xdotool mousemove $((RX + $1)) $((RY + $2)) click 1; }
+tippe() { klick "$1" "$2"; xdotool key ctrl+a type -- "$3"; }
 tippe 55 42 52
 tippe 97 42 31
 tippe 139 42 0
@@ -31,15 +38,30 @@ tippe 250 42 13
 tippe 290 42 24
 tippe 334 42 0
 klick 60 124
-xdotool mousemove 700 560
+xdotool mousemove 1900 1180
 sleep 0.5
-import -window root -crop 429x144+$X+$Y "$PROJEKT/docs/rechner.png"
+lage "$rechner"
+foto rechner.png
 
-# The info dialog, centred on the screen, with the pointer off to its lower
-# left.
+# The info dialog, centred, with the pointer off to its lower left.
 klick 214 124
+info=$(fenster '^Info$')
 sleep 0.5
-xdotool mousemove 60 560
+lage "$info"
+xdotool mousemove $((X - 94)) $((Y + 417))
 sleep 0.5
-import -window root -crop 492x313+154+143 "$PROJEKT/docs/info.png"
-echo "docs/rechner.png und docs/info.png geschrieben."
+foto info.png
+xdotool key Escape
+sleep 0.5
+
+# Ctrl+K in the calculator, after a click on its background makes it the
+# active window again: the map window beside it.
+klick 20 80
+xdotool key ctrl+k
+karte=$(timeout 20 xdotool search --sync --onlyvisible --name 'Karte und Details' | head -1)
+[ -n "$karte" ] || { echo "Fehler: Das Kartenfenster erschien nicht." >&2; exit 1; }
+xdotool mousemove 1900 1180
+sleep 1
+lage "$karte"
+foto karte.png
+echo "docs/rechner.png, docs/info.png und docs/karte.png geschrieben."

@@ -71,9 +71,11 @@ void TForm1::BerechneBClick()
         texte[i] = auswahl[i]->currentText().toStdString();
         ansichten[i] = texte[i];
     }
-    const grosskreis::Ergebnis e = Berechne(ansichten, trenner);
+    Arbeitswerte werte;
+    const grosskreis::Ergebnis e = Berechne(ansichten, trenner, werte);
     erg_E->setText(QString::fromStdString(e.Kurs));
     Ergebnis->setText(QString::fromStdString(e.Entfernung));
+    emit berechnet(werte);
 }
 
 void TForm1::EndeBClick()

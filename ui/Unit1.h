@@ -2,6 +2,7 @@
 // and the buttons "Berechne", "Info" and "Ende".
 #pragma once
 
+#include "Grosskreis.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
@@ -18,4 +19,8 @@ public:
     void BerechneBClick();
     void FormCreate();
     void Button1Click();
+
+signals:
+    // At the end of a successful calculation, with its working values.
+    void berechnet(const grosskreis::Arbeitswerte& werte);
 };

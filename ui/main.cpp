@@ -2,6 +2,7 @@
 // window, and the event loop until it closes.
 
 #include "Anwendung.h"
+#include "Rechnermenue.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 
     TForm1 fenster;
     Form1 = &fenster;
+    richteRechnermenueEin(fenster);
     fenster.show();
     const int ergebnis = QApplication::exec();
     Form1 = nullptr;

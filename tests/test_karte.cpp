@@ -1,0 +1,550 @@
+// The map: the view arithmetic (fit, zoom about a point, pan, the repeated
+// world, placement beside the calculator), the built-in land data, the
+// picture with its markers and route, and the facts as texts.
+
+#include "Fehler.h"
+#include "Grosskreis.h"
+#include "Kartenansicht.h"
+#include "Landdaten.h"
+#include "Landkarte.h"
+#include "Route.h"
+#include "Routenangaben.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace grosskreis;
+using namespace grosskreis::karte;
+
+Q_DECLARE_METATYPE(grosskreis::karte::Ansicht)
+Q_DECLARE_METATYPE(grosskreis::karte::Ausdehnung)
+
+namespace {
+
+Arbeitswerte rechne(const QString& texte)
+{
+    const QStringList t = texte.split(QLatin1Char(' '));
+    std::string s[12];
+    Koordinatentexte k;
+    for (int i = 0; i < 12; ++i) {
+        s[i] = t[i].toStdString();
+        k[static_cast<std::size_t>(i)] = s[i];
+    }
+    Arbeitswerte w;
+    Berechne(k, ".", w);
+    return w;
+}
+
+// Twelve texts in the calculator's order: start lat d m s, destination lat
+// d m s, start lon d m s, destination lon d m s.
+const char* const kSpeyerBerlin = "49 18 21 52 31 0 8 27 11 13 24 0";
+const char* const kTokioSanFrancisco = "35 41 0 37 47 0 139 41 0 -122 -25 0";
+const char* const kSydneySantiago = "-33 -52 0 -33 -27 0 151 12 0 -70 -40 0";
+const char* const kAequator = "0 0 0 0 0 0 0 0 0 90 0 0";
+const char* const kNachNorden = "10 0 0 20 0 0 5 0 0 5 0 0";
+
+bool nahe(QPointF a, QPointF b, double toleranz = 1e-6)
+{
+    return std::abs(a.x() - b.x()) <= toleranz && std::abs(a.y() - b.y()) <= toleranz;
+}
+
+// Where a place appears on the surface: in whichever copy of the world lies
+// on it.
+std::optional<QPointF> imBild(const Ansicht& a, QSizeF f, const Punkt& p)
+{
+    for (int k = -1; k <= 1; ++k) {
+        const QPointF q = projiziere(a, f, p.laenge + 360.0 * k, p.breite);
+        if (QRectF(QPointF(0, 0), f).contains(q))
+            return q;
+    }
+    return std::nullopt;
+}
+
+int abstand(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Whether some pixel within `radius` of a point (in logical pixels) has
+// nearly the given colour.
+bool farbeNahe(const QImage& bild, QPointF ort, QColor farbe, int radius = 1)
+{
+    const qreal v = bild.devicePixelRatio();
+    const QPoint mitte = (ort * v).toPoint();
+    const int r = static_cast<int>(std::ceil(radius * v));
+    for (int y = mitte.y() - r; y <= mitte.y() + r; ++y)
+        for (int x = mitte.x() - r; x <= mitte.x() + r; ++x)
+            if (bild.valid(x, y) && abstand(bild.pixelColor(x, y), farbe) < 60)
+                return true;
+    return false;
+}
+
+QPalette palette(QColor grund, QColor fenster, QColor text, QColor akzent)
+{
+    QPalette p;
+    p.setColor(QPalette::Base, grund);
+    p.setColor(QPalette::Window, fenster);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Highlight, akzent);
+    return p;
+}
+
+} // namespace
+
+class TestKarte : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- The view ------------------------------------------------------------
+
+    void ausdehnungEntrollt_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<Ausdehnung>("erwartet");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << Ausdehnung{8.453056, 13.4, 49.305833, 52.516667};
+        // Across 180°: east of Tokio on to beyond 180°, never the long way.
+        QTest::newRow("Tokio-San-Francisco")
+            << kTokioSanFrancisco << Ausdehnung{139.683333, 237.583333, 35.683333, 48.683296};
+        QTest::newRow("Sydney-Santiago")
+            << kSydneySantiago << Ausdehnung{151.2, 289.333333, -61.784078, -33.45};
+    }
+
+    void ausdehnungEntrollt()
+    {
+        QFETCH(QString, texte);
+        QFETCH(Ausdehnung, erwartet);
+        const Ausdehnung a = ausdehnung(routenpunkte(rechne(texte), 2001));
+        QVERIFY2(std::abs(a.west - erwartet.west) < 1e-5, qPrintable(QString::number(a.west)));
+        QVERIFY2(std::abs(a.ost - erwartet.ost) < 1e-5, qPrintable(QString::number(a.ost)));
+        QVERIFY2(std::abs(a.sued - erwartet.sued) < 1e-3, qPrintable(QString::number(a.sued)));
+        QVERIFY2(std::abs(a.nord - erwartet.nord) < 1e-3, qPrintable(QString::number(a.nord)));
+    }
+
+    void einpassen_data()
+    {
+        QTest::addColumn<Ausdehnung>("strecke");
+        QTest::addColumn<QSizeF>("flaeche");
+        QTest::addColumn<Ansicht>("erwartet");
+        QTest::addColumn<bool>("mitRand"); // the margin is kept on every side
+        // Speyer-Berlin widened to 10° each way; standard parallel at 50.9°.
+        const double q = std::cos(50.911 * M_PI / 180);
+        QTest::newRow("kurze-Route-mit-Umgebung") << Ausdehnung{8.45, 13.4, 49.3, 52.52} << QSizeF(1000, 700)
+                                                  << Ansicht{10.925, 50.91, 60.4, q} << true;
+        // Wide route: the width decides; across 180° the centre is beyond it
+        // and comes back as its counterpart west of 180°.
+        QTest::newRow("ueber-180-Grad")
+            << Ausdehnung{140, 240, 20, 40} << QSizeF(1000, 700)
+            << Ansicht{-170, 30, 904.0 / (100 * std::cos(30 * M_PI / 180)), std::cos(30 * M_PI / 180)}
+            << true;
+        // Far south: the standard parallel stops at 60°, and the view keeps
+        // the south pole at its lower edge, margin or not.
+        QTest::newRow("polnah") << Ausdehnung{0, 20, -89, -70} << QSizeF(400, 400)
+                                << Ansicht{10, -77.5, 304.0 / 19, 0.5} << false;
+        // A single point: the closest the minimum span allows.
+        QTest::newRow("ein-Punkt") << Ausdehnung{5, 5, 45, 45} << QSizeF(500, 300)
+                                   << Ansicht{5, 45, 20.4, std::cos(45 * M_PI / 180)} << true;
+    }
+
+    void einpassen()
+    {
+        QFETCH(Ausdehnung, strecke);
+        QFETCH(QSizeF, flaeche);
+        QFETCH(Ansicht, erwartet);
+        QFETCH(bool, mitRand);
+        const Ansicht a = eingepasst(strecke, flaeche, 48);
+        QVERIFY2(std::abs(a.mitteLaenge - erwartet.mitteLaenge) < 0.01,
+                 qPrintable(QString::number(a.mitteLaenge)));
+        QVERIFY2(std::abs(a.mitteBreite - erwartet.mitteBreite) < 0.01,
+                 qPrintable(QString::number(a.mitteBreite)));
+        QVERIFY2(std::abs(a.massstab - erwartet.massstab) < 0.05, qPrintable(QString::number(a.massstab)));
+        QVERIFY2(std::abs(a.querfaktor - erwartet.querfaktor) < 1e-3,
+                 qPrintable(QString::number(a.querfaktor)));
+        // The stretch lies inside, with the margin to spare.
+        const double rand = mitRand ? 47.9 : 0;
+        const QRectF innen = QRectF(QPointF(0, 0), flaeche).adjusted(rand, rand, -rand, -rand);
+        for (const double laenge : {strecke.west, strecke.ost})
+            for (const double breite : {strecke.sued, strecke.nord})
+                QVERIFY(innen.contains(projiziere(a, flaeche, laenge, breite)) ||
+                        innen.contains(projiziere(a, flaeche, laenge - 360, breite)));
+    }
+
+    void zoomenUmEinenPunkt_data()
+    {
+        QTest::addColumn<QPointF>("um");
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<double>("massstab"); // afterwards
+        QTest::newRow("naeher-am-Rand") << QPointF(100, 600) << 2.0 << 40.0;
+        QTest::newRow("weiter-in-der-Mitte") << QPointF(500, 350) << 0.8 << 16.0;
+        QTest::newRow("naechste-Ansicht-begrenzt")
+            << QPointF(900, 100) << 1000.0 << 700 / kKleinsterAusschnitt;
+    }
+
+    void zoomenUmEinenPunkt()
+    {
+        QFETCH(QPointF, um);
+        QFETCH(double, faktor);
+        QFETCH(double, massstab);
+        const QSizeF f(1000, 700);
+        const Ansicht vorher{10, 50, 20, 0.6};
+        const Ansicht nachher = gezoomt(vorher, f, um, faktor);
+        QCOMPARE(nachher.massstab, massstab);
+        QCOMPARE(nachher.querfaktor, vorher.querfaktor);
+        // The place under the pointer stays there.
+        QVERIFY(nahe(ortAn(nachher, f, um), ortAn(vorher, f, um)));
+    }
+
+    void weitestesZoomenZeigtDieGanzeWelt()
+    {
+        const QSizeF f(1000, 700);
+        const Ansicht a = gezoomt(Ansicht{170, 80, 20, 0.6}, f, QPointF(900, 100), 1e-6);
+        // The height decides here: pole to pole fills it.
+        QCOMPARE(a.massstab, 700 / 180.0);
+        QVERIFY(std::abs(a.mitteBreite) < 1e-9);
+        QVERIFY(360 * a.massstab * a.querfaktor <= 1000);
+    }
+
+    void verschieben_data()
+    {
+        QTest::addColumn<QPointF>("schritt");
+        QTest::addColumn<Ansicht>("erwartet");
+        QTest::newRow("nach-rechts-ziehen-zeigt-Westen") << QPointF(120, 0) << Ansicht{4, 50, 20, 1};
+        QTest::newRow("nach-oben-ziehen-zeigt-Sueden") << QPointF(0, -200) << Ansicht{10, 40, 20, 1};
+        // Past 180° the centre wraps round, the picture stays continuous.
+        QTest::newRow("ueber-180-Grad") << QPointF(-3500, 0) << Ansicht{-175, 50, 20, 1};
+        // Not beyond the pole while the world fills the height.
+        QTest::newRow("am-Nordpol-halt") << QPointF(0, 5000) << Ansicht{10, 90 - 17.5, 20, 1};
+    }
+
+    void verschieben()
+    {
+        QFETCH(QPointF, schritt);
+        QFETCH(Ansicht, erwartet);
+        const Ansicht a = verschoben(Ansicht{10, 50, 20, 1}, QSizeF(1000, 700), schritt);
+        QVERIFY2(std::abs(a.mitteLaenge - erwartet.mitteLaenge) < 1e-9,
+                 qPrintable(QString::number(a.mitteLaenge)));
+        QVERIFY2(std::abs(a.mitteBreite - erwartet.mitteBreite) < 1e-9,
+                 qPrintable(QString::number(a.mitteBreite)));
+        QCOMPARE(a.massstab, erwartet.massstab);
+    }
+
+    void kopienDerWelt_data()
+    {
+        QTest::addColumn<Ansicht>("ansicht");
+        QTest::addColumn<int>("erste");
+        QTest::addColumn<int>("letzte");
+        // 1000 px at 10 px per degree: 100° wide.
+        QTest::newRow("Mitte") << Ansicht{0, 0, 10, 1} << 0 << 0;
+        QTest::newRow("an-180-Grad") << Ansicht{170, 0, 10, 1} << 0 << 1;
+        QTest::newRow("an-minus-180-Grad") << Ansicht{-170, 0, 10, 1} << -1 << 0;
+        // 1000 px at 1 px per degree: more than the whole world.
+        QTest::newRow("weit") << Ansicht{0, 0, 1, 1} << -1 << 1;
+    }
+
+    void kopienDerWelt()
+    {
+        QFETCH(Ansicht, ansicht);
+        QFETCH(int, erste);
+        QFETCH(int, letzte);
+        QCOMPARE(kopien(ansicht, QSizeF(1000, 700), -180, 180), std::make_pair(erste, letzte));
+    }
+
+    void nebenDemRechner_data()
+    {
+        QTest::addColumn<QRect>("rechner");
+        QTest::addColumn<QRect>("bildschirm");
+        QTest::addColumn<QRect>("erwartet");
+        const QRect bildschirm(0, 0, 1920, 1080);
+        QTest::newRow("rechts") << QRect(293, 281, 437, 171) << bildschirm << QRect(738, 281, 960, 600);
+        QTest::newRow("links") << QRect(1300, 100, 437, 171) << bildschirm << QRect(332, 100, 960, 600);
+        QTest::newRow("unten-am-Rand-gehalten")
+            << QRect(700, 100, 437, 171) << QRect(0, 0, 1400, 1000) << QRect(440, 279, 960, 600);
+        // No side takes the whole window: the largest room, shrunk.
+        QTest::newRow("verkleinert") << QRect(293, 281, 437, 171) << QRect(0, 0, 1024, 768)
+                                     << QRect(64, 460, 960, 308);
+        // Too little room anywhere: overlapping, but on the screen.
+        QTest::newRow("ueberlappend")
+            << QRect(200, 200, 437, 171) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+    }
+
+    void nebenDemRechner()
+    {
+        QFETCH(QRect, rechner);
+        QFETCH(QRect, bildschirm);
+        QFETCH(QRect, erwartet);
+        QCOMPARE(platzNeben(rechner, QSize(960, 600), QSize(560, 300), bildschirm, 8), erwartet);
+    }
+
+    // --- Land ----------------------------------------------------------------
+
+    void eingebauteLanddaten()
+    {
+        const Land& l = land();
+        QVERIFY(!l.flaechen.isEmpty());
+        // Rings across 180° run on beyond it (Chukotka, Fiji), none further
+        // than one turn.
+        QVERIFY(l.west >= -180 && l.west < -170);
+        QVERIFY(l.ost > 180 && l.ost < 200);
+        const auto anLand = [&](double laenge, double breite) {
+            for (int k = -1; k <= 1; ++k)
+                if (l.flaechen.contains(QPointF(laenge + 360 * k, breite)))
+                    return true;
+            return false;
+        };
+        QVERIFY(anLand(8.45, 49.3)); // Speyer
+        QVERIFY(anLand(-175, 66));   // Chukotka, east of 180°
+        QVERIFY(anLand(0, -89));     // Antarctica, closed along the pole
+        QVERIFY(anLand(-100, 40));   // North America
+        QVERIFY(!anLand(-30, 40));   // Atlantic
+        QVERIFY(!anLand(-150, 0));   // Pacific
+        QVERIFY(!anLand(0, 89));     // Arctic Ocean
+        QVERIFY(!anLand(51, 41));    // the Caspian Sea, a hole in the land
+    }
+
+    void unbrauchbareLanddaten_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        const QByteArray kopf("GKLAND1\n", 8);
+        const auto ring = [](std::initializer_list<int> werte) {
+            QByteArray b;
+            for (int w : werte)
+                b.append(static_cast<char>(w & 0xff));
+            return b;
+        };
+        // One ring: kind, count, then (0, 0), (1°, 0), (0, 1°).
+        const QByteArray dreieck = ring({0, 3, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 100, 0});
+        const QByteArray einRing = ring({1, 0});
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("falsche-Kennung") << QByteArray("GKLAND2\n", 8) + einRing + dreieck;
+        QTest::newRow("abgeschnitten") << kopf + einRing + dreieck.left(9);
+        QTest::newRow("Ringart-unbekannt") << kopf + einRing + ring({3}) + dreieck.mid(1);
+        QTest::newRow("zwei-Punkte") << kopf + einRing + ring({0, 2, 0, 0, 0, 0, 0, 100, 0, 0, 0});
+        QTest::newRow("Breite-ueber-90")
+            << kopf + einRing + ring({0, 3, 0, 0, 0, 0x29, 0x23}) + dreieck.mid(7);
+        QTest::newRow("Rest-danach") << kopf + einRing + dreieck + "x";
+    }
+
+    void unbrauchbareLanddaten()
+    {
+        QFETCH(QByteArray, daten);
+        QVERIFY_THROWS_EXCEPTION(Fehler, leseRinge(daten));
+    }
+
+    void brauchbareLanddaten()
+    {
+        const QByteArray daten =
+            QByteArray("GKLAND1\n\1\0\0\3\0", 13) + QByteArray("\0\0\0\0\x64\0\0\0\0\0\x64\0", 12);
+        const auto ringe = leseRinge(daten);
+        QCOMPARE(ringe.size(), std::size_t(1));
+        QCOMPARE(ringe[0].punkte, (std::vector<QPointF>{{0, 0}, {1, 0}, {0, 1}}));
+    }
+
+    void ringUmDenPolWirdAmPolGeschlossen()
+    {
+        Ring r{Ring::Art::Suedpol, {{-180, -70}, {0, -75}, {180, -70}}};
+        const Land l = baueLand({r});
+        QVERIFY(l.flaechen.contains(QPointF(0, -85)));
+        QVERIFY(!l.flaechen.contains(QPointF(0, -72)));
+        // The coast runs along the ring only, not down to the pole.
+        QCOMPARE(l.kuesten.size(), std::size_t(1));
+        QCOMPARE(l.kuesten[0], QPolygonF(QList<QPointF>(r.punkte.begin(), r.punkte.end())));
+    }
+
+    // --- The picture ---------------------------------------------------------
+
+    void bild_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<qreal>("pixelverhaeltnis");
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << qreal(1) << false;
+        QTest::newRow("Speyer-Berlin-doppelt-dicht") << kSpeyerBerlin << qreal(2) << false;
+        QTest::newRow("Speyer-Berlin-dunkel") << kSpeyerBerlin << qreal(1) << true;
+        QTest::newRow("Tokio-San-Francisco-ueber-180") << kTokioSanFrancisco << qreal(1) << false;
+        QTest::newRow("Sydney-Santiago-ueber-180") << kSydneySantiago << qreal(1.5) << true;
+        QTest::newRow("genau-nach-Norden") << kNachNorden << qreal(1) << false;
+    }
+
+    // The markers and a point of the route are drawn where the projection
+    // puts them, in the palette's colours, at any pixel ratio.
+    void bild()
+    {
+        QFETCH(QString, texte);
+        QFETCH(qreal, pixelverhaeltnis);
+        QFETCH(bool, dunkel);
+        // Accents that stand out on either map as they are.
+        const QColor rot = dunkel ? QColor(255, 90, 90) : QColor(200, 0, 0);
+        Landkarte karte;
+        karte.setPalette(dunkel ? palette(QColor(25, 25, 25), QColor(45, 45, 45), Qt::white, rot)
+                                : palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        QCOMPARE(kartenfarben(karte.palette()).route, rot);
+        karte.resize(1000, 700);
+        const Arbeitswerte w = rechne(texte);
+        karte.setzeRoute(w);
+
+        QImage bild(QSize(1000, 700) * pixelverhaeltnis, QImage::Format_RGB32);
+        bild.setDevicePixelRatio(pixelverhaeltnis);
+        {
+            QPainter maler(&bild);
+            karte.zeichne(maler, QSizeF(1000, 700));
+        }
+        const QSizeF f(1000, 700);
+        const Routenfakten fakt = fakten(w);
+        const auto von = imBild(karte.ansicht(), f, fakt.von);
+        const auto nach = imBild(karte.ansicht(), f, fakt.nach);
+        // A quarter of the way: clear of the markers, the vertex included.
+        const auto viertel = imBild(karte.ansicht(), f, routenpunkte(w, 5)[1]);
+        QVERIFY(von && nach && viertel);
+        // The start is a filled dot, the destination a ring.
+        QVERIFY(farbeNahe(bild, *von, rot));
+        QVERIFY(farbeNahe(bild, *nach + QPointF(5.5, 0), rot));
+        QVERIFY(!farbeNahe(bild, *nach, rot, 0));
+        QVERIFY(farbeNahe(bild, *viertel, rot));
+        // Away from the route there is no route colour, and the map takes
+        // its light or dark from the palette.
+        const QPointF ecke(3, 3);
+        QVERIFY(!farbeNahe(bild, ecke, rot));
+        const int hell = bild.pixelColor((ecke * pixelverhaeltnis).toPoint()).lightness();
+        QVERIFY2(dunkel ? hell < 90 : hell > 180, qPrintable(QString::number(hell)));
+    }
+
+    void routeHebtSichAb_data()
+    {
+        QTest::addColumn<QPalette>("farben");
+        QTest::addColumn<bool>("akzentBleibt"); // the accent already stands out
+        QTest::newRow("hell-rot") << palette(Qt::white, QColor(239, 239, 239), Qt::black, QColor(200, 0, 0))
+                                  << true;
+        QTest::newRow("hell-blau") << palette(Qt::white, QColor(239, 239, 239), Qt::black,
+                                              QColor(48, 140, 198))
+                                   << false;
+        QTest::newRow("dunkel-blau") << palette(QColor(45, 45, 45), QColor(53, 53, 53), QColor(238, 238, 236),
+                                                QColor(33, 93, 156))
+                                     << false;
+        QTest::newRow("dunkel-hell") << palette(QColor(25, 25, 25), QColor(45, 45, 45), Qt::white,
+                                                QColor(120, 200, 255))
+                                     << true;
+    }
+
+    // The route stands out against land and sea at 3:1 or better, in the
+    // palette's accent where that suffices.
+    void routeHebtSichAb()
+    {
+        QFETCH(QPalette, farben);
+        QFETCH(bool, akzentBleibt);
+        const Kartenfarben f = kartenfarben(farben);
+        const auto kontrast = [](QColor a, QColor b) {
+            const auto l = [](QColor c) {
+                const auto k = [](float x) {
+                    return x <= 0.04045f ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+            };
+            return (std::max(l(a), l(b)) + 0.05) / (std::min(l(a), l(b)) + 0.05);
+        };
+        QVERIFY(kontrast(f.route, f.land) >= 3);
+        QVERIFY(kontrast(f.route, f.meer) >= 3);
+        QCOMPARE(f.route == farben.color(QPalette::Highlight), akzentBleibt);
+    }
+
+    // Lines keep their width in logical pixels: twice the pixel ratio,
+    // four times the pixels of route colour.
+    void linienbreiteFolgtDemPixelverhaeltnis()
+    {
+        const QColor rot(255, 0, 0);
+        Landkarte karte;
+        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        karte.resize(600, 400);
+        karte.setzeRoute(rechne(kTokioSanFrancisco));
+        const auto routenpixel = [&](qreal verhaeltnis) {
+            QImage bild(QSize(600, 400) * verhaeltnis, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(verhaeltnis);
+            {
+                QPainter maler(&bild);
+                karte.zeichne(maler, QSizeF(600, 400));
+            }
+            int n = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    n += abstand(bild.pixelColor(x, y), rot) < 60;
+            return n;
+        };
+        const double verhaeltnis = double(routenpixel(2)) / routenpixel(1);
+        QVERIFY2(verhaeltnis > 3.2 && verhaeltnis < 5.2, qPrintable(QString::number(verhaeltnis)));
+    }
+
+    // A vertex on the route gets a marker; Speyer-Berlin's lies beyond it.
+    void scheitelNurAufDerRoute()
+    {
+        QVERIFY(!baueKartenroute(rechne(kSpeyerBerlin)).scheitel);
+        const auto r = baueKartenroute(rechne(kTokioSanFrancisco));
+        QVERIFY(r.scheitel);
+        QVERIFY(std::abs(r.scheitel->breite - 48.683296) < 1e-4);
+    }
+
+    // Smooth: no step of the drawn route spans more than the sampling step.
+    void routeIstFeinGenug()
+    {
+        const auto r = baueKartenroute(rechne(kTokioSanFrancisco));
+        QCOMPARE(r.strecke.size(), std::size_t(2)); // split at 180°
+        for (const QPolygonF& teil : r.strecke)
+            for (int i = 1; i < teil.size(); ++i)
+                QVERIFY(QLineF(teil[i - 1], teil[i]).length() < 2 * kSchrittGrad);
+    }
+
+    // --- The facts -----------------------------------------------------------
+
+    void angaben_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("erwartet"); // every text, in declared order
+        const auto zeilen = [](const char* s) { return QString::fromUtf8(s).split(QLatin1Char('|')); };
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << ","
+                                       << zeilen("498,08 km|268,94 NM|309,49 mi|42,27°|46,11°|63° 59′ 14″ N|"
+                                                 "63° 52′ 42″ E|nicht auf der Route|498,42 km|+0,07 %|42,35°|"
+                                                 "46,19°|");
+        QTest::newRow("Speyer-Berlin-mit-Punkt")
+            << kSpeyerBerlin << "."
+            << zeilen("498.08 km|268.94 NM|309.49 mi|42.27°|46.11°|63° 59′ 14″ N|63° 52′ 42″ E|"
+                      "nicht auf der Route|498.42 km|+0.07 %|42.35°|46.19°|");
+        QTest::newRow("suedlich-und-westlich")
+            << kSydneySantiago << ","
+            << zeilen("11359,9 km|6133,86 NM|7058,71 mi|145,29°|34,52°|61° 47′ 3″ S|139° 54′ 22″ W|"
+                      "auf der Route|11369,71 km|+0,09 %|145,34°|34,47°|");
+        QTest::newRow("entlang-des-Aequators")
+            << kAequator << ","
+            << zeilen("10018,54 km|5409,58 NM|6225,23 mi|90°|90°|–|–|keiner: die Route folgt dem Äquator|"
+                      "10018,75 km|0 %|90°|90°|");
+        QTest::newRow("auf-einem-Meridian")
+            << kNachNorden << ","
+            << zeilen("1113,17 km|601,06 NM|691,69 mi|360°|360°|90° 0′ 0″ N|–|"
+                      "Nordpol (Route auf einem Meridian), nicht auf der Route|1106,51 km|-0,6 %|360°|360°|");
+        QTest::newRow("Breite-jenseits-90")
+            << "95 0 0 0 0 0 10 0 0 0 0 0"
+            << ","
+            << zeilen("10566,65 km|5705,53 NM|6565,81 mi|190,04°|179,13°|89° 7′ 47″ N|90° 0′ 0″ W|"
+                      "auf der Route||||");
+    }
+
+    void angaben()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, erwartet);
+        const Routenangaben a = routenangaben(rechne(texte), trenner.toStdString());
+        const std::string* const felder[] = {&a.entfernung,     &a.seemeilen,       &a.landmeilen,
+                                             &a.anfangskurs,    &a.endkurs,         &a.scheitelBreite,
+                                             &a.scheitelLaenge, &a.scheitelHinweis, &a.wgsEntfernung,
+                                             &a.wgsUnterschied, &a.wgsAnfangskurs,  &a.wgsEndkurs};
+        QStringList gefunden;
+        for (const std::string* feld : felder)
+            gefunden << QString::fromStdString(*feld);
+        QCOMPARE(gefunden, erwartet.mid(0, 12));
+        QCOMPARE(a.wgsHinweis.empty(), !a.wgsEntfernung.empty());
+    }
+};
+
+QTEST_MAIN(TestKarte)
+#include "test_karte.moc"

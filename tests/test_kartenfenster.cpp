@@ -1,0 +1,443 @@
+// The map window and how the calculator reaches it: the context menu, Ctrl+K
+// and the ways to close, the route following the successful calculations
+// only, the facts, and saving the picture, also where that must fail.
+
+#include "Anwendung.h"
+#include "Fehlerbox.h"
+#include "Kartenfenster.h"
+#include "Landkarte.h"
+#include "Rechnermenue.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/statvfs.h>
+
+using namespace grosskreis;
+
+class TestKartenfenster : public QObject {
+    Q_OBJECT
+
+    QStringList meldungen; // what would have gone into the error box
+    plattform::Fehleranzeige vorher;
+    std::unique_ptr<TForm1> rechner;
+    Rechnermenue* menue = nullptr;
+
+    void setzeTexte(const QString& texte)
+    {
+        QComboBox* const auswahl[12] = {rechner->vNB_CB, rechner->vNBm_CB, rechner->vNBs_CB,
+                                        rechner->nNB_CB, rechner->nNBm_CB, rechner->nNBs_CB,
+                                        rechner->vOL_CB, rechner->vOLm_CB, rechner->vOLs_CB,
+                                        rechner->nOL_CB, rechner->nOLm_CB, rechner->nOLs_CB};
+        const QStringList t = texte.split(QLatin1Char(' '));
+        for (int i = 0; i < 12; ++i)
+            auswahl[i]->setEditText(t[i]);
+    }
+    void berechne(const QString& texte)
+    {
+        setzeTexte(texte);
+        QTest::mouseClick(rechner->BerechneB, Qt::LeftButton);
+    }
+    void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(ziel->window());
+        QVERIFY(QTest::qWaitForWindowActive(ziel->window()));
+        ziel->setFocus();
+        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
+    }
+    Kartenfenster* oeffneKarte()
+    {
+        druecke(rechner.get(), Qt::Key_K, Qt::ControlModifier);
+        Kartenfenster* karte = menue->kartenfenster();
+        if (karte) [[maybe_unused]]
+            const bool sichtbar = QTest::qWaitForWindowExposed(karte);
+        return karte;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        plattform::richteAnwendungEin();
+        vorher =
+            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+    }
+    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+
+    void init()
+    {
+        meldungen.clear();
+        rechner = std::make_unique<TForm1>();
+        menue = richteRechnermenueEin(*rechner);
+        rechner->show();
+        QApplication::setActiveWindow(rechner.get());
+        QVERIFY(QTest::qWaitForWindowExposed(rechner.get()));
+    }
+    void cleanup() { rechner.reset(); }
+
+    // --- Reaching the map ----------------------------------------------------
+
+    void kontextmenue_data()
+    {
+        QTest::addColumn<QString>("wo"); // the control right-clicked, or the window itself
+        QTest::addColumn<bool>("unserMenue");
+        QTest::newRow("Hintergrund") << "Form1" << true;
+        QTest::newRow("Beschriftung") << "Label4" << true;
+        QTest::newRow("Beschriftung-im-Panel") << "Label6" << true;
+        QTest::newRow("Panel") << "Panel1" << true;
+        QTest::newRow("Knopf") << "BerechneB" << true;
+        // The edit fields keep their own edit menus.
+        QTest::newRow("Ergebnisfeld") << "Ergebnis" << false;
+        QTest::newRow("Auswahlfeld") << "vNB_CB" << false;
+    }
+
+    void kontextmenue()
+    {
+        QFETCH(QString, wo);
+        QFETCH(bool, unserMenue);
+        QWidget* ziel = wo == rechner->objectName() ? rechner.get() : rechner->findChild<QWidget*>(wo);
+        QVERIFY(ziel);
+        QWidget* empfaenger = ziel;
+        if (auto* auswahl = qobject_cast<QComboBox*>(ziel))
+            empfaenger = auswahl->lineEdit();
+        // Opened the way the desktop opens it: as an event sent to the
+        // control under the pointer, passed on to its parents if it declines.
+        const QPoint ort(3, 3);
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, ort, empfaenger->mapToGlobal(ort));
+        // Menus of edit fields run their own event loop; close them from it.
+        QTimer::singleShot(200, [] {
+            if (QWidget* offen = QApplication::activePopupWidget())
+                offen->close();
+        });
+        QApplication::sendEvent(empfaenger, &ereignis);
+        QMenu* menu = menue->menue();
+        QCOMPARE(menu->isVisible(), unserMenue);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Karte und Details…"));
+        QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+        menu->close();
+    }
+
+    void strgKOeffnetHebtUndSchliesst_data()
+    {
+        QTest::addColumn<QString>("fokus");  // where Ctrl+K is pressed
+        QTest::addColumn<int>("schliessen"); // the key that closes the map
+        QTest::addColumn<int>("mit");        // its modifier
+        QTest::newRow("Knopf-Escape") << "BerechneB" << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Auswahlfeld-Strg+W") << "nOL_CB" << int(Qt::Key_W) << int(Qt::ControlModifier);
+        QTest::newRow("Kursfeld-Escape") << "erg_E" << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    void strgKOeffnetHebtUndSchliesst()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(int, schliessen);
+        QFETCH(int, mit);
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        QWidget* ziel = rechner->findChild<QWidget*>(fokus);
+        if (auto* auswahl = qobject_cast<QComboBox*>(ziel))
+            ziel = auswahl->lineEdit();
+        const QString text =
+            qobject_cast<QLineEdit*>(ziel) ? qobject_cast<QLineEdit*>(ziel)->text() : QString();
+        if (auto* feld = qobject_cast<QLineEdit*>(ziel))
+            feld->setCursorPosition(0);
+
+        druecke(ziel, Qt::Key_K, Qt::ControlModifier);
+        Kartenfenster* karte = menue->kartenfenster();
+        QVERIFY(karte);
+        QVERIFY(QTest::qWaitForWindowExposed(karte));
+        QVERIFY(!karte->isModal());
+        QCOMPARE(karte->windowTitle(), QStringLiteral("Großkreis – Karte und Details"));
+        QVERIFY(karte->hatBerechnung());
+        // The edit field did not take Ctrl+K as "delete to the end".
+        if (auto* feld = qobject_cast<QLineEdit*>(ziel))
+            QCOMPARE(feld->text(), text);
+
+        // A second Ctrl+K brings the same window to the front.
+        druecke(rechner.get(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(menue->kartenfenster(), karte);
+        QTRY_VERIFY(karte->isActiveWindow());
+
+        druecke(karte->karte, schliessen, Qt::KeyboardModifiers(mit));
+        QVERIFY(!karte->isVisible());
+        QVERIFY(rechner->isVisible());
+        // And once more, with the route still there.
+        QCOMPARE(oeffneKarte(), karte);
+        QVERIFY(karte->isVisible());
+        QVERIFY(karte->hatBerechnung());
+        QVERIFY(meldungen.isEmpty());
+    }
+
+    void schliessfeldSchliesstNurDieKarte()
+    {
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QVERIFY(karte->close());
+        QVERIFY(!karte->isVisible());
+        QVERIFY(rechner->isVisible());
+    }
+
+    void vorDerErstenBerechnung()
+    {
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QVERIFY(!karte->hatBerechnung());
+        QCOMPARE(karte->hinweisL->text(), QStringLiteral("Noch keine Berechnung – „Berechne“ drücken."));
+        QVERIFY(karte->hinweisL->isVisible());
+        QVERIFY(!karte->bildSpeichernA->isEnabled());
+        // A failure does not change that; a success shows at once.
+        berechne(QStringLiteral("49 18 21 49 18 21 8 27 11 8 27 11"));
+        QCOMPARE(meldungen, QStringList{QStringLiteral("Ungültige Gleitkommaoperation.")});
+        QVERIFY(!karte->hatBerechnung());
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        QVERIFY(karte->hatBerechnung());
+        QCOMPARE(karte->entfernungL->text(), QStringLiteral("498,08 km"));
+    }
+
+    // --- What it shows ---------------------------------------------------------
+
+    void zeigtDieLetzteErfolgreicheBerechnung()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        const QLabel* const felder[] = {
+            karte->entfernungL,    karte->seemeilenL,      karte->landmeilenL,     karte->anfangskursL,
+            karte->endkursL,       karte->scheitelBreiteL, karte->scheitelLaengeL, karte->scheitelHinweisL,
+            karte->wgsEntfernungL, karte->wgsUnterschiedL, karte->wgsAnfangskursL, karte->wgsEndkursL};
+        const auto texte = [&] {
+            QStringList t;
+            for (const QLabel* feld : felder)
+                t << feld->text();
+            return t;
+        };
+        const QStringList speyerBerlin = QString::fromUtf8("498,08 km|268,94 NM|309,49 mi|42,27°|46,11°|"
+                                                           "63° 59′ 14″ N|63° 52′ 42″ E|nicht auf der Route|"
+                                                           "498,42 km|+0,07 %|42,35°|46,19°")
+                                             .split(QLatin1Char('|'));
+        QCOMPARE(texte(), speyerBerlin);
+        // The same texts as the calculator's fields, with their units.
+        QCOMPARE(karte->entfernungL->text(), rechner->Ergebnis->text() + QStringLiteral(" km"));
+        QCOMPARE(karte->anfangskursL->text(), rechner->erg_E->text() + QStringLiteral("°"));
+        // Every fact can be selected and copied, with the mouse and the keyboard.
+        for (const QLabel* feld : felder)
+            QCOMPARE(feld->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+        const auto route = *karte->karte->route();
+        const auto ansicht = karte->karte->ansicht();
+        for (const char* falsch : {"49 18 21 49 18 21 8 27 11 8 27 11", "49 x 21 52 31 0 8 27 11 13 24 0",
+                                   "49 1E400 0 52 31 0 8 27 11 13 24 0"}) {
+            berechne(QString::fromLatin1(falsch));
+            QCOMPARE(meldungen.size(), 1);
+            meldungen.clear();
+            QCOMPARE(karte->karte->route()->von, route.von);
+            QCOMPARE(karte->karte->route()->nach, route.nach);
+            QCOMPARE(karte->karte->ansicht(), ansicht);
+            QCOMPARE(texte(), speyerBerlin);
+        }
+
+        // Tokio - San Francisco: a new route at once, and no comparison
+        // missing.
+        berechne(QStringLiteral("35 41 0 37 47 0 139 41 0 -122 -25 0"));
+        QVERIFY(meldungen.isEmpty());
+        QVERIFY(std::abs(karte->karte->route()->nach.laenge - -122.416667) < 1e-5);
+        QCOMPARE(karte->endkursL->text(), QStringLiteral("123,35°"));
+        QCOMPARE(karte->scheitelHinweisL->text(), QStringLiteral("auf der Route"));
+        QVERIFY(karte->wgsEntfernungL->isVisible());
+        QVERIFY(!karte->wgsHinweisL->isVisible());
+
+        // Beyond 90°: there is no ellipsoid to compare with, and it says so.
+        berechne(QStringLiteral("95 0 0 0 0 0 10 0 0 0 0 0"));
+        QVERIFY(!karte->wgsEntfernungL->isVisible());
+        QVERIFY(karte->wgsHinweisL->isVisible());
+        QVERIFY(karte->wgsHinweisL->text().startsWith(QStringLiteral("Kein Vergleich")));
+    }
+
+    void ansichtFolgtTastenUndPos1()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        const auto eingepasst = k->ansicht();
+        druecke(k, Qt::Key_Plus);
+        QCOMPARE(k->ansicht().massstab, eingepasst.massstab * 1.5);
+        druecke(k, Qt::Key_Left);
+        QVERIFY(k->ansicht().mitteLaenge < eingepasst.mitteLaenge);
+        druecke(k, Qt::Key_Home);
+        QCOMPARE(k->ansicht(), eingepasst);
+        druecke(k, Qt::Key_Minus);
+        QCOMPARE(k->ansicht().massstab, eingepasst.massstab / 1.5);
+        QTest::mouseDClick(k, Qt::LeftButton);
+        QCOMPARE(k->ansicht(), eingepasst);
+    }
+
+    // --- Saving the picture --------------------------------------------------
+
+    void speichern_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "route.png";
+        QTest::newRow("SVG") << "route.svg";
+        QTest::newRow("PNG-gross-geschrieben") << "ROUTE.PNG";
+    }
+
+    // Through Ctrl+S and the file choice: the picture reads back, at the
+    // map's size.
+    void speichern()
+    {
+        QFETCH(QString, name);
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(name);
+        QString vorschlag;
+        const auto alt = Kartenfenster::setzeDateiwahl([&](QWidget*, const QString& v) {
+            vorschlag = v;
+            return datei;
+        });
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        Kartenfenster::setzeDateiwahl(alt);
+        QCOMPARE(meldungen, QStringList());
+        QCOMPARE(QFileInfo(vorschlag).fileName(), QStringLiteral("route.png"));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{name});
+
+        const QSize groesse = karte->karte->size();
+        if (bildformatFuer(name) == Bildformat::Png) {
+            const QImage bild(datei);
+            QCOMPARE(bild.size(), groesse * karte->devicePixelRatioF());
+        } else {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            QVERIFY(xml.readNextStartElement());
+            QCOMPARE(xml.name(), QStringLiteral("svg"));
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QSvgRenderer leser(datei);
+            QVERIFY(leser.isValid());
+            QCOMPARE(leser.viewBox().size(), groesse);
+        }
+    }
+
+    void speichernScheitert_data()
+    {
+        QTest::addColumn<QString>("wohin"); // %1: a temporary folder holding the file "datei"
+        QTest::addColumn<QString>("grund");
+        // Paths no one may write, root included. The system's reasons come
+        // in the user's language, as Qt words them.
+        QTest::newRow("unter-einer-Datei") << "%1/datei/route.png" << qt_error_string(ENOTDIR);
+        QTest::newRow("fehlender-Ordner") << "%1/fehlt/route.png" << qt_error_string(ENOENT);
+        QTest::newRow("im-proc-Dateisystem") << "/proc/route.png"
+                                             << "";
+        QTest::newRow("falsche-Endung") << "%1/route.jpg"
+                                        << "Nur PNG (.png) und SVG (.svg) sind möglich";
+    }
+
+    // A failed save reports its reason and leaves nothing behind.
+    void speichernScheitert()
+    {
+        QFETCH(QString, wohin);
+        QFETCH(QString, grund);
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QTemporaryDir ordner;
+        QFile datei(ordner.filePath(QStringLiteral("datei")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        const QString ziel = wohin.contains(QLatin1String("%1")) ? wohin.arg(ordner.path()) : wohin;
+
+        const auto alt = Kartenfenster::setzeDateiwahl([&](QWidget*, const QString&) { return ziel; });
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        Kartenfenster::setzeDateiwahl(alt);
+
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].startsWith(
+                     QStringLiteral("Das Bild „%1“ konnte nicht gespeichert werden: ").arg(ziel)),
+                 qPrintable(meldungen[0]));
+        QVERIFY2(meldungen[0].contains(grund), qPrintable(meldungen[0]));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("datei")});
+        QVERIFY(!QFileInfo::exists(ziel));
+        QVERIFY(karte->isVisible());
+    }
+
+    // Runs only where the test wrapper mounted a tiny tmpfs at
+    // GROSSKREIS_VOLL: a full disk must not produce a truncated picture
+    // nor replace an older one.
+    void speichernAufVollemDatentraeger_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "route.png";
+        QTest::newRow("SVG") << "route.svg";
+    }
+
+    void speichernAufVollemDatentraeger()
+    {
+        QFETCH(QString, name);
+        const QString voll = qEnvironmentVariable("GROSSKREIS_VOLL");
+        if (voll.isEmpty())
+            QSKIP("kein kleines tmpfs (läuft über tests/dateisystem.sh)");
+        berechne(QStringLiteral("35 41 0 37 47 0 139 41 0 -122 -25 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        const QString ziel = QDir(voll).filePath(name);
+        {
+            QFile alt(ziel);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("altes Bild");
+        }
+        // Fill the file system up to 4 KiB, less than any picture.
+        struct statvfs fs {};
+        QCOMPARE(statvfs(voll.toLocal8Bit().constData(), &fs), 0);
+        const qint64 frei = static_cast<qint64>(fs.f_bavail) * static_cast<qint64>(fs.f_frsize);
+        {
+            QFile fueller(QDir(voll).filePath(QStringLiteral("fueller")));
+            QVERIFY(fueller.open(QIODevice::WriteOnly));
+            if (frei > 4096)
+                fueller.write(QByteArray(frei - 4096, 'x'));
+        }
+
+        meldungen.clear();
+        plattform::behandle([&] { karte->speichereBild(ziel); });
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].contains(qt_error_string(ENOSPC)), qPrintable(meldungen[0]));
+        QCOMPARE(QDir(voll).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("fueller"), name}));
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), QByteArray("altes Bild"));
+        QFile::remove(QDir(voll).filePath(QStringLiteral("fueller")));
+        QFile::remove(ziel);
+    }
+
+    void bildformatNachEndung_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("format"); // -1: none
+        QTest::newRow("png") << "/a/route.png" << int(Bildformat::Png);
+        QTest::newRow("SVG-gross") << "karte.SVG" << int(Bildformat::Svg);
+        QTest::newRow("Punkt-im-Ordner") << "/a.svg/route" << -1;
+        QTest::newRow("jpg") << "route.jpg" << -1;
+        QTest::newRow("png-vor-gz") << "route.png.gz" << -1;
+    }
+
+    void bildformatNachEndung()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, format);
+        const auto f = bildformatFuer(datei);
+        QCOMPARE(f ? int(*f) : -1, format);
+    }
+};
+
+QTEST_MAIN(TestKartenfenster)
+#include "test_kartenfenster.moc"

@@ -1,0 +1,173 @@
+#include "Kartenfenster.h"
+
+#include "Dezimaltrenner.h"
+#include "Fehler.h"
+#include "Fehlerbox.h"
+#include "Routenangaben.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace grosskreis;
+
+namespace {
+
+QString dateidialog(QWidget* eltern, const QString& vorschlag)
+{
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
+    QString filter = png;
+    QString datei = QFileDialog::getSaveFileName(eltern, QStringLiteral("Bild speichern"), vorschlag,
+                                                 png + QStringLiteral(";;") + svg, &filter);
+    // A name without an ending gets the one of the chosen kind.
+    if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
+        datei += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    return datei;
+}
+
+Kartenfenster::Dateiwahl& dateiwahl()
+{
+    static Kartenfenster::Dateiwahl wahl = dateidialog;
+    return wahl;
+}
+
+[[noreturn]] void scheitert(const QString& datei, const QString& grund)
+{
+    throw Fehler(QStringLiteral("Das Bild „%1“ konnte nicht gespeichert werden: %2")
+                     .arg(QDir::toNativeSeparators(datei), grund)
+                     .toStdString());
+}
+
+// Writes the whole picture through a temporary file and renames it only
+// once every byte has reached the file system, so that a full disk or a
+// failed write never leaves a truncated picture behind (and never replaces
+// an older one with it). QSaveFile alone does not ensure that on Qt 6.4: a
+// short write reports no error, and commit() after a failed flush() still
+// renames the file. A file left uncommitted is removed with its QSaveFile.
+void schreibeGanz(const QString& datei, const QByteArray& daten)
+{
+    QSaveFile ziel(datei);
+    if (!ziel.open(QIODevice::WriteOnly))
+        scheitert(datei, ziel.errorString());
+    // A short write is followed by another for the rest, which then
+    // reports the reason (such as a full disk).
+    for (qsizetype geschrieben = 0; geschrieben < daten.size();) {
+        const qint64 n = ziel.write(daten.constData() + geschrieben, daten.size() - geschrieben);
+        if (n <= 0)
+            scheitert(datei, ziel.error() != QFileDevice::NoError
+                                 ? ziel.errorString()
+                                 : QStringLiteral("Es ließen sich nicht alle Daten schreiben"));
+        geschrieben += n;
+    }
+    if (!ziel.flush() || ziel.error() != QFileDevice::NoError)
+        scheitert(datei, ziel.errorString());
+    if (!ziel.commit())
+        scheitert(datei, ziel.errorString());
+}
+
+void setzeText(QLabel* feld, const std::string& text)
+{
+    feld->setText(QString::fromStdString(text));
+}
+
+} // namespace
+
+std::optional<Bildformat> bildformatFuer(const QString& datei)
+{
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == QLatin1String("png"))
+        return Bildformat::Png;
+    if (endung == QLatin1String("svg"))
+        return Bildformat::Svg;
+    return std::nullopt;
+}
+
+Kartenfenster::Dateiwahl Kartenfenster::setzeDateiwahl(Dateiwahl wahl)
+{
+    Dateiwahl alt = std::move(dateiwahl());
+    dateiwahl() = wahl ? std::move(wahl) : Dateiwahl(dateidialog);
+    return alt;
+}
+
+Kartenfenster::Kartenfenster(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setupUi(this);
+    // Closing the calculator ends the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    schliessenA->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    bildSpeichernA->setEnabled(false);
+    speichernB->setEnabled(false);
+
+    karte->addAction(ganzeRouteA);
+    karte->addAction(bildSpeichernA);
+    plattform::verbinde(bildSpeichernA, &QAction::triggered, this, &Kartenfenster::bildSpeichernClick);
+    plattform::verbinde(speichernB, &QPushButton::clicked, this, &Kartenfenster::bildSpeichernClick);
+    plattform::verbinde(schliessenA, &QAction::triggered, this, &Kartenfenster::schliessenClick);
+    plattform::verbinde(schliessenB, &QPushButton::clicked, this, &Kartenfenster::schliessenClick);
+    plattform::verbinde(ganzeRouteA, &QAction::triggered, karte, &Landkarte::zeigeGanzeRoute);
+
+    const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
+}
+
+void Kartenfenster::zeige(const Arbeitswerte& werte)
+{
+    static const std::string trenner = dezimaltrenner();
+    const Routenangaben a = routenangaben(werte, trenner);
+    karte->setzeRoute(werte);
+
+    setzeText(entfernungL, a.entfernung);
+    setzeText(seemeilenL, a.seemeilen);
+    setzeText(landmeilenL, a.landmeilen);
+    setzeText(anfangskursL, a.anfangskurs);
+    setzeText(endkursL, a.endkurs);
+    setzeText(scheitelBreiteL, a.scheitelBreite);
+    setzeText(scheitelLaengeL, a.scheitelLaenge);
+    setzeText(scheitelHinweisL, a.scheitelHinweis);
+
+    const bool vergleich = a.wgsHinweis.empty();
+    for (QLabel* feld : {wgsEntfernungLName, wgsEntfernungL, wgsUnterschiedLName, wgsUnterschiedL,
+                         wgsAnfangskursLName, wgsAnfangskursL, wgsEndkursLName, wgsEndkursL})
+        feld->setVisible(vergleich);
+    wgsHinweisL->setVisible(!vergleich);
+    setzeText(wgsEntfernungL, a.wgsEntfernung);
+    setzeText(wgsUnterschiedL, a.wgsUnterschied);
+    setzeText(wgsAnfangskursL, a.wgsAnfangskurs);
+    setzeText(wgsEndkursL, a.wgsEndkurs);
+    setzeText(wgsHinweisL, a.wgsHinweis);
+
+    seiten->setCurrentWidget(mitBerechnung);
+    bildSpeichernA->setEnabled(true);
+    speichernB->setEnabled(true);
+}
+
+void Kartenfenster::speichereBild(const QString& datei)
+{
+    const auto format = bildformatFuer(datei);
+    if (!format)
+        scheitert(datei, QStringLiteral("Nur PNG (.png) und SVG (.svg) sind möglich"));
+    const QByteArray daten =
+        *format == Bildformat::Png ? karte->alsPng(devicePixelRatioF()) : karte->alsSvg();
+    if (daten.isEmpty())
+        scheitert(datei, QStringLiteral("Das Bild ließ sich nicht erzeugen"));
+    schreibeGanz(datei, daten);
+}
+
+void Kartenfenster::bildSpeichernClick()
+{
+    if (!hatBerechnung())
+        return;
+    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(QStringLiteral("route.png")));
+    if (datei.isEmpty())
+        return;
+    letzterOrdner_ = QFileInfo(datei).absolutePath();
+    speichereBild(datei);
+}
+
+void Kartenfenster::schliessenClick()
+{
+    close();
+}

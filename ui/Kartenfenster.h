@@ -1,0 +1,47 @@
+// The map window "Großkreis – Karte und Details": the route of the last
+// successful calculation on a world map, its facts beside it, and the map
+// saved as a picture. Non-modal; Escape, Ctrl+W and the close box close it.
+#pragma once
+
+#include "Grosskreis.h"
+#include "ui_Kartenfenster.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Kartenfenster : public QWidget, public Ui::Kartenfenster {
+    Q_OBJECT
+
+public:
+    explicit Kartenfenster(QWidget* parent = nullptr);
+
+    // Shows a successful calculation: its route on the map and its facts.
+    void zeige(const grosskreis::Arbeitswerte& werte);
+    bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
+
+    // Writes the map as it is shown, as PNG or SVG by the file name's ending
+    // (.png, .svg, any case). The file appears whole or not at all: an
+    // existing one is replaced only once the new one is completely written.
+    // Throws Fehler with the reason.
+    void speichereBild(const QString& datei);
+
+    void bildSpeichernClick();
+    void schliessenClick();
+
+    // Asks where to save; an empty text means cancelled. Tests install
+    // their own; an empty function restores the file dialog. Returns the
+    // previous one.
+    using Dateiwahl = std::function<QString(QWidget* eltern, const QString& vorschlag)>;
+    static Dateiwahl setzeDateiwahl(Dateiwahl wahl);
+
+private:
+    QString letzterOrdner_;
+};
+
+enum class Bildformat { Png, Svg };
+// The format a file name's ending asks for, or nothing for another ending.
+std::optional<Bildformat> bildformatFuer(const QString& datei);

@@ -1,0 +1,72 @@
+// The calculator window's extra commands, reached through its context menu
+// and their shortcuts, and what they work on: the last successful
+// calculation and the map window. The calculator window itself stays as it
+// is; this class stands beside it.
+//
+// Each command is a QAction with its text, shortcut and handler. The same
+// action sits in the context menu and on the window (QWidget::addAction), so
+// its shortcut works anywhere in the window, in the edit fields too: they
+// claim only their standard editing keys (Ctrl+C, Ctrl+V, ...) before the
+// window's shortcuts, not Ctrl+K or Ctrl+Shift+letter. A right-click on the
+// window's background, labels, panel and buttons opens the menu; the edit
+// fields keep their own edit menus.
+//
+// To add a command: a handler method, and one line in the constructor
+// calling neueAktion() in the order the menu shows them.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+class TForm1;
+class Kartenfenster;
+
+class Rechnermenue : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Rechnermenue(TForm1& fenster);
+    ~Rechnermenue() override;
+
+    // The commands in menu order; the first opens the map window.
+    const QList<QAction*>& aktionen() const { return aktionen_; }
+    QAction* karteA() const { return karteA_; }
+
+    // The context menu, created on its first showing.
+    QMenu* menue();
+
+    // The last successful calculation, if any.
+    const std::optional<grosskreis::Arbeitswerte>& letzteBerechnung() const { return letzte_; }
+    // The map window once it has been opened.
+    Kartenfenster* kartenfenster() const { return karte_.get(); }
+
+    // "Karte und Details…": opens the map window beside the calculator, or
+    // raises it when it is open.
+    void KarteClick();
+
+private:
+    QAction* neueAktion(const QString& text, const QKeySequence& taste, void (Rechnermenue::*handler)());
+    void berechnet(const grosskreis::Arbeitswerte& werte);
+    void zeigeMenue(const QPoint& ort);
+    void stelleNebenRechner();
+
+    TForm1& fenster_;
+    QList<QAction*> aktionen_;
+    QAction* karteA_ = nullptr;
+    QPointer<QMenu> menue_;
+    std::optional<grosskreis::Arbeitswerte> letzte_;
+    std::unique_ptr<Kartenfenster> karte_;
+};
+
+// Gives the calculator window its context menu and extra commands; the
+// returned object belongs to the window.
+Rechnermenue* richteRechnermenueEin(TForm1& fenster);

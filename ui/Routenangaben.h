@@ -1,0 +1,35 @@
+// The facts the map window tells about a route, as texts with their units in
+// the user's notation: the figures on the calculator's sphere and, for
+// comparison, on the WGS84 ellipsoid.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <string>
+#include <string_view>
+
+namespace grosskreis {
+
+struct Routenangaben {
+    // On the sphere of 6378 km radius, as the calculator computes.
+    std::string entfernung;      // "498,08 km", the number as in the calculator's field
+    std::string seemeilen;       // "268,94 NM"
+    std::string landmeilen;      // "309,49 mi"
+    std::string anfangskurs;     // "42,27°", the number as in the calculator's field
+    std::string endkurs;         // "46,11°"
+    std::string scheitelBreite;  // "63° 59′ 14″ N", or "–" without a vertex
+    std::string scheitelLaenge;  // "63° 52′ 42″ E", or "–" without a vertex or at a pole
+    std::string scheitelHinweis; // whether it lies on the route, or why there is none
+
+    // On the WGS84 ellipsoid, with GeographicLib; empty without a comparison.
+    std::string wgsEntfernung;  // "498,42 km"
+    std::string wgsUnterschied; // "+0,07 %" of the sphere's distance
+    std::string wgsAnfangskurs; // "42,35°"
+    std::string wgsEndkurs;     // "46,19°"
+    std::string wgsHinweis;     // why there is no comparison; empty when there is one
+};
+
+// The facts of a successful calculation, with the given decimal separator.
+Routenangaben routenangaben(const Arbeitswerte& werte, std::string_view trenner);
+
+} // namespace grosskreis
