@@ -39,6 +39,12 @@ double bogen(const Winkel& w)
     return alsDouble(grad * Pi / 180);
 }
 
+double winkelInGrad(const Winkel& w)
+{
+    return static_cast<double>((static_cast<long double>(w.Minuten) / 60 + w.Grad) +
+                               static_cast<long double>(w.Sekunden) / 3600);
+}
+
 long long runde(long double x)
 {
     // rint rounds ties to even in the default rounding mode (and, unlike

@@ -85,6 +85,9 @@ Ergebnis Berechne(const Koordinatentexte& texte, std::string_view trenner);
 void liesTexte(const Koordinatentexte& texte, std::string_view trenner, Arbeitswerte& w);
 
 double bogen(const Winkel& w);
+// The read value in degrees, summed as bogen() sums it (minutes / 60, plus
+// degrees, plus seconds / 3600) but without going through radians.
+double winkelInGrad(const Winkel& w);
 // Rounds to the nearest integer, ties to even; "Ungültige Gleitkommaoperation"
 // beyond the 64-bit range.
 long long runde(long double x);

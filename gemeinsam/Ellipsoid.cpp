@@ -10,12 +10,6 @@ namespace grosskreis {
 
 namespace {
 
-// The read value in degrees, summed in the calculator's order.
-double grad(const Winkel& w)
-{
-    return (w.Minuten / 60 + w.Grad) + w.Sekunden / 3600;
-}
-
 // GeographicLib's azimuths lie in [-180, 180]; the calculator's courses in
 // (0, 360], due north 360.
 double kurs(double azimut)
@@ -28,8 +22,8 @@ double kurs(double azimut)
 
 std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
 {
-    const double breite1 = grad(w.vNB), laenge1 = grad(w.vOL);
-    const double breite2 = grad(w.nNB), laenge2 = grad(w.nOL);
+    const double breite1 = winkelInGrad(w.vNB), laenge1 = winkelInGrad(w.vOL);
+    const double breite2 = winkelInGrad(w.nNB), laenge2 = winkelInGrad(w.nOL);
     for (const double g : {breite1, laenge1, breite2, laenge2})
         if (!std::isfinite(g))
             return std::nullopt;

@@ -1,21 +1,113 @@
 #include "Rechnermenue.h"
 
+#include "Ausgabe.h"
+#include "Dezimaltrenner.h"
+#include "Fehler.h"
 #include "Fehlerbox.h"
 #include "Kartenansicht.h"
 #include "Kartenfenster.h"
+#include "Positionstext.h"
 #include "Unit1.h"
+#include "Zahltext.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 
+#include <array>
+#include <vector>
+
 using namespace grosskreis;
+
+namespace {
+
+// The six selectors of one row: latitude, then longitude, each degrees,
+// minutes, seconds.
+using Zeile = std::array<QComboBox*, 6>;
+
+Zeile vonZeile(const TForm1& f)
+{
+    return {f.vNB_CB, f.vNBm_CB, f.vNBs_CB, f.vOL_CB, f.vOLm_CB, f.vOLs_CB};
+}
+
+Zeile nachZeile(const TForm1& f)
+{
+    return {f.nNB_CB, f.nNBm_CB, f.nNBs_CB, f.nOL_CB, f.nOLm_CB, f.nOLs_CB};
+}
+
+bool enthaelt(const Zeile& zeile, const QWidget* widget)
+{
+    for (const QComboBox* auswahl : zeile)
+        if (widget && (widget == auswahl || auswahl->isAncestorOf(widget)))
+            return true;
+    return false;
+}
+
+// The six selector texts that make the calculator read `p`.
+std::array<QString, 6> auswahltexteFuer(const Position& p, std::string_view trenner)
+{
+    const auto breite = auswahltexte(p.breite, trenner);
+    const auto laenge = auswahltexte(p.laenge, trenner);
+    std::array<QString, 6> texte;
+    for (std::size_t i = 0; i < 3; ++i) {
+        texte[i] = QString::fromStdString(breite[i]);
+        texte[i + 3] = QString::fromStdString(laenge[i]);
+    }
+    return texte;
+}
+
+// Selects the list entry with this text where there is one, so the open
+// list shows it; otherwise the text goes into the edit field.
+void setzeText(QComboBox* auswahl, const QString& text)
+{
+    const int eintrag = auswahl->findText(text);
+    if (eintrag >= 0)
+        auswahl->setCurrentIndex(eintrag);
+    if (auswahl->currentText() != text)
+        auswahl->setEditText(text);
+}
+
+void setzeZeile(const Zeile& zeile, const std::array<QString, 6>& texte)
+{
+    for (std::size_t i = 0; i < zeile.size(); ++i)
+        setzeText(zeile[i], texte[i]);
+}
+
+// The locale does not change while the program runs.
+const std::string& trenner()
+{
+    static const std::string t = dezimaltrenner();
+    return t;
+}
+
+} // namespace
 
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
     karteA_ = neueAktion(QStringLiteral("Karte und Details…"), QKeySequence(Qt::CTRL | Qt::Key_K),
                          &Rechnermenue::KarteClick);
+    neueTrennlinie();
+    einfuegenA_ = neueAktion(QStringLiteral("Positionen einfügen"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &Rechnermenue::EinfuegenClick);
+    tauschenA_ =
+        neueAktion(QStringLiteral("Start und Ziel tauschen"), QKeySequence(), &Rechnermenue::TauschenClick);
+    kopierenA_ = neueAktion(QStringLiteral("Ergebnis kopieren"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &Rechnermenue::KopierenClick);
+    kopierenA_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_C)});
+
+    // The fields that would otherwise take every Ctrl+C for themselves.
+    for (const Zeile& zeile : {vonZeile(fenster_), nachZeile(fenster_)})
+        for (QComboBox* auswahl : zeile)
+            auswahl->installEventFilter(this);
+    fenster_.Ergebnis->installEventFilter(this);
+    fenster_.erg_E->installEventFilter(this);
 
     fenster_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&fenster_, &QWidget::customContextMenuRequested, this, &Rechnermenue::zeigeMenue);
@@ -34,6 +126,31 @@ QAction* Rechnermenue::neueAktion(const QString& text, const QKeySequence& taste
     fenster_.addAction(aktion);
     aktionen_.append(aktion);
     return aktion;
+}
+
+void Rechnermenue::neueTrennlinie()
+{
+    auto* linie = new QAction(this);
+    linie->setSeparator(true);
+    aktionen_.append(linie);
+}
+
+bool Rechnermenue::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Before a key reaches a field, the field is asked whether it wants it
+    // rather than a shortcut. A field without selected text has nothing to
+    // copy, so Ctrl+C goes on to "Ergebnis kopieren".
+    if (ereignis->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(ereignis)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_C)) {
+        const QLineEdit* feld = qobject_cast<QLineEdit*>(objekt);
+        if (const auto* auswahl = qobject_cast<QComboBox*>(objekt))
+            feld = auswahl->lineEdit();
+        if (feld && !feld->hasSelectedText()) {
+            ereignis->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 QMenu* Rechnermenue::menue()
@@ -68,6 +185,60 @@ void Rechnermenue::KarteClick()
     karte_->show();
     karte_->raise();
     karte_->activateWindow();
+}
+
+void Rechnermenue::EinfuegenClick()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::vector<Position> positionen = lesePositionen(text.toStdString());
+    // Every text is made before the first selector changes, so an error
+    // leaves all of them as they were.
+    std::vector<std::array<QString, 6>> texte;
+    for (const Position& p : positionen)
+        texte.push_back(auswahltexteFuer(p, trenner()));
+
+    if (texte.size() == 2) {
+        setzeZeile(vonZeile(fenster_), texte[0]);
+        setzeZeile(nachZeile(fenster_), texte[1]);
+    } else if (enthaelt(nachZeile(fenster_), fenster_.focusWidget())) {
+        setzeZeile(nachZeile(fenster_), texte[0]);
+    } else {
+        setzeZeile(vonZeile(fenster_), texte[0]);
+    }
+}
+
+void Rechnermenue::TauschenClick()
+{
+    const Zeile von = vonZeile(fenster_), nach = nachZeile(fenster_);
+    for (std::size_t i = 0; i < von.size(); ++i) {
+        const QString vonText = von[i]->currentText();
+        setzeText(von[i], nach[i]->currentText());
+        setzeText(nach[i], vonText);
+    }
+}
+
+std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner)
+{
+    const auto winkel = [trenner](const Winkel& x, bool breite) {
+        return dmsText(winkelInGrad(x), breite, trenner, 3);
+    };
+    return "von " + winkel(w.vNB, true) + ", " + winkel(w.vOL, false) + " nach " + winkel(w.nNB, true) +
+           ", " + winkel(w.nOL, false) + ": " + zahlZuText(w.Entfernung, trenner) + " km, Kurs " +
+           zahlZuText(w.Kurs, trenner) + "°";
+}
+
+void Rechnermenue::KopierenClick()
+{
+    if (!letzte_)
+        throw Fehler("Noch kein Ergebnis zum Kopieren");
+    Ausgabe csv({Format::Csv, true, "."});
+    csv.anfang();
+    csv.ergebnis(1, *letzte_, {});
+
+    auto daten = std::make_unique<QMimeData>();
+    daten->setText(QString::fromStdString(ergebniszeile(*letzte_, trenner())));
+    daten->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(csv.puffer()));
+    QGuiApplication::clipboard()->setMimeData(daten.release());
 }
 
 void Rechnermenue::stelleNebenRechner()

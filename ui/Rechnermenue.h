@@ -11,6 +11,9 @@
 // window's background, labels, panel and buttons opens the menu; the edit
 // fields keep their own edit menus.
 //
+// Plain Ctrl+C copies the result too, except where a field has selected
+// text: there it copies the selection, as it always did.
+//
 // To add a command: a handler method, and one line in the constructor
 // calling neueAktion() in the order the menu shows them.
 #pragma once
@@ -24,8 +27,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class TForm1;
 class Kartenfenster;
@@ -37,9 +43,13 @@ public:
     explicit Rechnermenue(TForm1& fenster);
     ~Rechnermenue() override;
 
-    // The commands in menu order; the first opens the map window.
+    // The commands in menu order, with separators; the first opens the map
+    // window.
     const QList<QAction*>& aktionen() const { return aktionen_; }
     QAction* karteA() const { return karteA_; }
+    QAction* einfuegenA() const { return einfuegenA_; }
+    QAction* tauschenA() const { return tauschenA_; }
+    QAction* kopierenA() const { return kopierenA_; }
 
     // The context menu, created on its first showing.
     QMenu* menue();
@@ -53,8 +63,28 @@ public:
     // raises it when it is open.
     void KarteClick();
 
+    // "Positionen einfügen": reads one or two positions from the clipboard.
+    // One fills the row (von or nach) of the selector that has the focus,
+    // the von row otherwise; two fill both rows. A text that cannot be read
+    // raises Fehler and changes no selector.
+    void EinfuegenClick();
+    // "Start und Ziel tauschen": swaps the von and nach rows.
+    void TauschenClick();
+    // "Ergebnis kopieren": the last successful calculation as one German
+    // line, and as a CSV record with its header (MIME type text/csv).
+    // Raises Fehler before the first success.
+    void KopierenClick();
+
+    // The line KopierenClick() puts on the clipboard, e.g.
+    // "von 49° 18′ 21″ N, 8° 27′ 11″ E nach 52° 31′ 0″ N, 13° 24′ 0″ E: 498,08 km, Kurs 42,27°".
+    static std::string ergebniszeile(const grosskreis::Arbeitswerte& w, std::string_view trenner);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     QAction* neueAktion(const QString& text, const QKeySequence& taste, void (Rechnermenue::*handler)());
+    void neueTrennlinie();
     void berechnet(const grosskreis::Arbeitswerte& werte);
     void zeigeMenue(const QPoint& ort);
     void stelleNebenRechner();
@@ -62,6 +92,9 @@ private:
     TForm1& fenster_;
     QList<QAction*> aktionen_;
     QAction* karteA_ = nullptr;
+    QAction* einfuegenA_ = nullptr;
+    QAction* tauschenA_ = nullptr;
+    QAction* kopierenA_ = nullptr;
     QPointer<QMenu> menue_;
     std::optional<grosskreis::Arbeitswerte> letzte_;
     std::unique_ptr<Kartenfenster> karte_;

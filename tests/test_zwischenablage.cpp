@@ -1,0 +1,291 @@
+// Positions pasted into the calculator and results copied out of it, through
+// the real clipboard: which row a pasted position fills, that the selectors
+// then give the pasted angle, that a bad text changes nothing, swapping the
+// rows, and where Ctrl+C copies the result and where it copies a selection.
+
+#include "Anwendung.h"
+#include "Fehlerbox.h"
+#include "Rechnermenue.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QtTest>
+
+using namespace grosskreis;
+
+namespace {
+
+// The twelve selectors, von row then nach row, each latitude d m s and
+// longitude d m s.
+std::array<QComboBox*, 12> auswahlen(const TForm1& f)
+{
+    return {f.vNB_CB, f.vNBm_CB, f.vNBs_CB, f.vOL_CB, f.vOLm_CB, f.vOLs_CB,
+            f.nNB_CB, f.nNBm_CB, f.nNBs_CB, f.nOL_CB, f.nOLm_CB, f.nOLs_CB};
+}
+
+QStringList texte(const TForm1& f)
+{
+    QStringList t;
+    for (const QComboBox* a : auswahlen(f))
+        t << a->currentText();
+    return t;
+}
+
+void setzeTexte(TForm1& f, const QString& leerGetrennt)
+{
+    const QStringList t = leerGetrennt.split(QLatin1Char(' '));
+    const auto a = auswahlen(f);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i]->setEditText(t[int(i)]);
+}
+
+constexpr double kSekunde = 1.0 / 3600;
+
+} // namespace
+
+class TestZwischenablage : public QObject {
+    Q_OBJECT
+
+    QStringList meldungen; // what would have gone into the error box
+    plattform::Fehleranzeige vorher;
+    std::unique_ptr<TForm1> rechner;
+    Rechnermenue* menue = nullptr;
+
+    void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit)
+    {
+        QApplication::setActiveWindow(rechner.get());
+        QVERIFY(QTest::qWaitForWindowActive(rechner.get()));
+        ziel->setFocus();
+        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
+    }
+    void fuegeEin(const QString& text, QWidget* fokus = nullptr)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        druecke(fokus ? fokus : rechner->BerechneB, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QString berechne()
+    {
+        QTest::mouseClick(rechner->BerechneB, Qt::LeftButton);
+        return rechner->Ergebnis->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        plattform::richteAnwendungEin();
+        vorher =
+            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+    }
+    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+
+    void init()
+    {
+        meldungen.clear();
+        QGuiApplication::clipboard()->clear();
+        rechner = std::make_unique<TForm1>();
+        menue = richteRechnermenueEin(*rechner);
+        rechner->show();
+        QApplication::setActiveWindow(rechner.get());
+        QVERIFY(QTest::qWaitForWindowExposed(rechner.get()));
+    }
+    void cleanup() { rechner.reset(); }
+
+    // --- Pasting ---------------------------------------------------------------
+
+    void zweiPositionenFuellenBeideZeilen()
+    {
+        // Sydney to Greenwich: southern latitude and a western zero.
+        fuegeEin(QStringLiteral("33°52'S 151°12'E\n51°28'N 0°0'W"));
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        QCOMPARE(texte(*rechner),
+                 QStringList({"-33", "-52", "0", "151", "12", "0", "51", "28", "0", "0", "0", "0"}));
+        // GeodSolve -i -e 6378000 0: 17006336.131 m.
+        QCOMPARE(berechne(), QStringLiteral("17006,34"));
+    }
+
+    void einePositionFuelltDieZeileDesFokus_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<bool>("nach"); // which row must change
+        QTest::newRow("Knopf") << "BerechneB" << false;
+        QTest::newRow("von-Laenge") << "vOLs_CB" << false;
+        QTest::newRow("nach-Breite") << "nNB_CB" << true;
+        QTest::newRow("nach-Laenge") << "nOLm_CB" << true;
+        QTest::newRow("Ergebnisfeld") << "Ergebnis" << false;
+    }
+
+    void einePositionFuelltDieZeileDesFokus()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(bool, nach);
+        QWidget* ziel = rechner->findChild<QWidget*>(fokus);
+        QVERIFY(ziel);
+        const QStringList vorher = texte(*rechner);
+        fuegeEin(QStringLiteral("W 74 0 21, N 40 42 46"), ziel);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        const QStringList gesetzt = {"40", "42", "46", "-74", "0", "-21"};
+        const QStringList nachher = texte(*rechner);
+        QCOMPARE(nachher.mid(nach ? 6 : 0, 6), gesetzt);
+        QCOMPARE(nachher.mid(nach ? 0 : 6, 6), vorher.mid(nach ? 0 : 6, 6));
+    }
+
+    void bruchteileLandenInDenSekunden_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("vonBreite");
+        QTest::addColumn<double>("vonLaenge");
+        QTest::addColumn<double>("nachBreite");
+        QTest::addColumn<double>("nachLaenge");
+        QTest::newRow("Dezimalgrad") << "49.305833, 8.453056\n-33.8688 -151.2093" << 49.305833 << 8.453056
+                                     << -33.8688 << -151.2093;
+        QTest::newRow("Dezimalminuten")
+            << "N 49° 18.350' E 008° 27.183' S 0° 0.001' W 179° 59.999'" << 49 + 18.35 / 60 << 8 + 27.183 / 60
+            << -0.001 / 60 << -(179 + 59.999 / 60);
+    }
+
+    void bruchteileLandenInDenSekunden()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, vonBreite);
+        QFETCH(double, vonLaenge);
+        QFETCH(double, nachBreite);
+        QFETCH(double, nachLaenge);
+        fuegeEin(text);
+        berechne();
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        // The seconds carry the user's decimal comma.
+        QVERIFY(texte(*rechner).join(u' ').contains(u','));
+        const auto& w = menue->letzteBerechnung();
+        QVERIFY(w);
+        // What the calculation read from the selectors is the pasted angle.
+        QVERIFY(std::abs(winkelInGrad(w->vNB) - vonBreite) < 0.001 * kSekunde);
+        QVERIFY(std::abs(winkelInGrad(w->vOL) - vonLaenge) < 0.001 * kSekunde);
+        QVERIFY(std::abs(winkelInGrad(w->nNB) - nachBreite) < 0.001 * kSekunde);
+        QVERIFY(std::abs(winkelInGrad(w->nOL) - nachLaenge) < 0.001 * kSekunde);
+    }
+
+    void unlesbarerTextAendertNichts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("leer") << ""
+                              << "Keine Position erkannt in »«";
+        QTest::newRow("mehrdeutig") << "52,52 13,40"
+                                    << "Die Position »52,52 13,40« ist mehrdeutig";
+        // The first position is good; the second must not half-fill the window.
+        QTest::newRow("zweite-falsch")
+            << "N 49 18 21 E 8 27 11 N 95 0 0 E 13 24 0"
+            << "Keine Position erkannt in »N 49 18 21 E 8 27 11 N 95 0 0 E 13 24 0«";
+        QTest::newRow("drei") << "1 2 3 4 5 6"
+                              << "Keine Position erkannt in »1 2 3 4 5 6«";
+    }
+
+    void unlesbarerTextAendertNichts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        setzeTexte(*rechner, QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
+        const QStringList vorher = texte(*rechner);
+        fuegeEin(text, rechner->nNB_CB);
+        QCOMPARE(texte(*rechner), vorher);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.first().startsWith(meldung), qPrintable(meldungen.first()));
+    }
+
+    void tauschen()
+    {
+        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0,5"));
+        const QString hin = berechne();
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        menue->tauschenA()->trigger();
+        QCOMPARE(texte(*rechner),
+                 QStringList({"52", "31", "0", "13", "24", "0,5", "49", "18", "21", "8", "27", "11"}));
+        // A list entry stays selected as an entry, so the open list shows it.
+        QCOMPARE(rechner->vNB_CB->currentIndex(), rechner->vNB_CB->findText(QStringLiteral("52")));
+        // The way back is as long as the way there.
+        QCOMPARE(berechne(), hin);
+    }
+
+    // --- Copying ---------------------------------------------------------------
+
+    void kopierenVorDemErstenErgebnis()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        druecke(rechner->BerechneB, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(meldungen, QStringList({"Noch kein Ergebnis zum Kopieren."}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    }
+
+    void kopiertZeileUndCsv()
+    {
+        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
+        QCOMPARE(berechne(), QStringLiteral("498,08"));
+        // A failed calculation afterwards leaves the last result to copy, as
+        // it leaves the result fields.
+        rechner->vNB_CB->setEditText(QStringLiteral("x"));
+        berechne();
+        meldungen.clear();
+        druecke(rechner->BerechneB, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(daten);
+        QCOMPARE(daten->text(),
+                 QStringLiteral("von 49° 18′ 21″ N, 8° 27′ 11″ E nach 52° 31′ 0″ N, 13° 24′ 0″ E: "
+                                "498,08 km, Kurs 42,27°"));
+        const QStringList csv =
+            QString::fromUtf8(daten->data(QStringLiteral("text/csv"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(csv.size(), 3); // header, record, and the empty rest after the last line end
+        const QStringList kopf = csv[0].split(u','), satz = csv[1].split(u',');
+        QCOMPARE(kopf.size(), satz.size());
+        QCOMPARE(satz[kopf.indexOf(QStringLiteral("entfernung_km"))], QStringLiteral("498.08"));
+        QCOMPARE(satz[kopf.indexOf(QStringLiteral("anfangskurs"))], QStringLiteral("42.27"));
+        QCOMPARE(satz[kopf.indexOf(QStringLiteral("wgs84_entfernung_km"))], QStringLiteral("498.42"));
+    }
+
+    void strgC_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<bool>("auswahl"); // text selected in the focused field
+        QTest::addColumn<QString>("erwartet");
+        const QString zeile =
+            QStringLiteral("von 49° 18′ 21″ N, 8° 27′ 11″ E nach 52° 31′ 0″ N, 13° 24′ 0″ E: "
+                           "498,08 km, Kurs 42,27°");
+        QTest::newRow("Knopf") << "BerechneB" << false << zeile;
+        QTest::newRow("Auswahlfeld-ohne-Auswahl") << "nOL_CB" << false << zeile;
+        QTest::newRow("Auswahlfeld-mit-Auswahl") << "nOL_CB" << true << "13";
+        QTest::newRow("Ergebnisfeld-ohne-Auswahl") << "Ergebnis" << false << zeile;
+        QTest::newRow("Ergebnisfeld-mit-Auswahl") << "Ergebnis" << true << "498,08";
+    }
+
+    void strgC()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(bool, auswahl);
+        QFETCH(QString, erwartet);
+        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
+        QCOMPARE(berechne(), QStringLiteral("498,08"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QWidget* ziel = rechner->findChild<QWidget*>(fokus);
+        QVERIFY(ziel);
+        QApplication::setActiveWindow(rechner.get());
+        QVERIFY(QTest::qWaitForWindowActive(rechner.get()));
+        ziel->setFocus();
+        QLineEdit* feld = qobject_cast<QLineEdit*>(ziel);
+        if (auto* a = qobject_cast<QComboBox*>(ziel))
+            feld = a->lineEdit();
+        if (feld) {
+            if (auswahl)
+                feld->selectAll();
+            else
+                feld->deselect();
+        }
+        QTest::keyClick(ziel, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    }
+};
+
+QTEST_MAIN(TestZwischenablage)
+#include "test_zwischenablage.moc"
