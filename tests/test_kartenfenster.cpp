@@ -6,6 +6,7 @@
 #include "Fehlerbox.h"
 #include "Kartenfenster.h"
 #include "Landkarte.h"
+#include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Unit1.h"
 
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 #include <sys/statvfs.h>
 
 using namespace grosskreis;
@@ -26,23 +28,13 @@ class TestKartenfenster : public QObject {
     Q_OBJECT
 
     QStringList meldungen; // what would have gone into the error box
-    plattform::Fehleranzeige vorher;
+    std::optional<testhilfe::Meldungsfang> fang;
     std::unique_ptr<TForm1> rechner;
     Rechnermenue* menue = nullptr;
 
-    void setzeTexte(const QString& texte)
-    {
-        QComboBox* const auswahl[12] = {rechner->vNB_CB, rechner->vNBm_CB, rechner->vNBs_CB,
-                                        rechner->nNB_CB, rechner->nNBm_CB, rechner->nNBs_CB,
-                                        rechner->vOL_CB, rechner->vOLm_CB, rechner->vOLs_CB,
-                                        rechner->nOL_CB, rechner->nOLm_CB, rechner->nOLs_CB};
-        const QStringList t = texte.split(QLatin1Char(' '));
-        for (int i = 0; i < 12; ++i)
-            auswahl[i]->setEditText(t[i]);
-    }
     void berechne(const QString& texte)
     {
-        setzeTexte(texte);
+        testhilfe::setzeTexte(testhilfe::auswahlen(*rechner), texte);
         QTest::mouseClick(rechner->BerechneB, Qt::LeftButton);
     }
     void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
@@ -65,10 +57,9 @@ private slots:
     void initTestCase()
     {
         plattform::richteAnwendungEin();
-        vorher =
-            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+        fang.emplace(meldungen);
     }
-    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+    void cleanupTestCase() { fang.reset(); }
 
     void init()
     {

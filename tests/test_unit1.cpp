@@ -4,6 +4,7 @@
 #include "Anordnung.h"
 #include "Anwendung.h"
 #include "Fehlerbox.h"
+#include "Rechnerhilfe.h"
 #include "Unit1.h"
 
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QtTest>
 #include <qtestspontaneevent.h>
 
+#include <optional>
+
 using namespace grosskreis;
 
 class TestUnit1 : public QObject {
@@ -23,15 +26,12 @@ class TestUnit1 : public QObject {
 
     // Records what would have gone into the error box.
     QStringList meldungen;
-    plattform::Fehleranzeige vorher;
+    std::optional<testhilfe::Meldungsfang> fang;
     std::unique_ptr<TForm1> fenster;
 
     void setzeTexte(const QStringList& texte)
     {
-        QComboBox* const auswahl[12] = {fenster->vNB_CB, fenster->vNBm_CB, fenster->vNBs_CB,
-                                        fenster->nNB_CB, fenster->nNBm_CB, fenster->nNBs_CB,
-                                        fenster->vOL_CB, fenster->vOLm_CB, fenster->vOLs_CB,
-                                        fenster->nOL_CB, fenster->nOLm_CB, fenster->nOLs_CB};
+        const testhilfe::Auswahlen auswahl = testhilfe::auswahlen(*fenster);
         for (int i = 0; i < 12; ++i) {
             auswahl[i]->lineEdit()->selectAll();
             if (texte[i].isEmpty())
@@ -45,10 +45,9 @@ private slots:
     void initTestCase()
     {
         plattform::richteAnwendungEin();
-        vorher =
-            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+        fang.emplace(meldungen);
     }
-    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+    void cleanupTestCase() { fang.reset(); }
 
     void init()
     {
@@ -62,10 +61,7 @@ private slots:
 
     void voreinstellungNachDemStart()
     {
-        const QComboBox* const auswahl[12] = {fenster->vNB_CB, fenster->vNBm_CB, fenster->vNBs_CB,
-                                              fenster->vOL_CB, fenster->vOLm_CB, fenster->vOLs_CB,
-                                              fenster->nNB_CB, fenster->nNBm_CB, fenster->nNBs_CB,
-                                              fenster->nOL_CB, fenster->nOLm_CB, fenster->nOLs_CB};
+        const testhilfe::Auswahlen auswahl = testhilfe::zeilen(*fenster);
         const int index[12] = {49, 18, 21, 8, 27, 11, 49, 18, 21, 8, 27, 11};
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(auswahl[i]->currentIndex(), index[i]);

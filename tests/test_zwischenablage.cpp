@@ -4,42 +4,20 @@
 // rows, and where Ctrl+C copies the result and where it copies a selection.
 
 #include "Anwendung.h"
-#include "Fehlerbox.h"
+#include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
-#include "Unit1.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
 #include <QtTest>
 
+#include <optional>
+
 using namespace grosskreis;
+using namespace testhilfe;
 
 namespace {
-
-// The twelve selectors, von row then nach row, each latitude d m s and
-// longitude d m s.
-std::array<QComboBox*, 12> auswahlen(const TForm1& f)
-{
-    return {f.vNB_CB, f.vNBm_CB, f.vNBs_CB, f.vOL_CB, f.vOLm_CB, f.vOLs_CB,
-            f.nNB_CB, f.nNBm_CB, f.nNBs_CB, f.nOL_CB, f.nOLm_CB, f.nOLs_CB};
-}
-
-QStringList texte(const TForm1& f)
-{
-    QStringList t;
-    for (const QComboBox* a : auswahlen(f))
-        t << a->currentText();
-    return t;
-}
-
-void setzeTexte(TForm1& f, const QString& leerGetrennt)
-{
-    const QStringList t = leerGetrennt.split(QLatin1Char(' '));
-    const auto a = auswahlen(f);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        a[i]->setEditText(t[int(i)]);
-}
 
 constexpr double kSekunde = 1.0 / 3600;
 
@@ -49,7 +27,7 @@ class TestZwischenablage : public QObject {
     Q_OBJECT
 
     QStringList meldungen; // what would have gone into the error box
-    plattform::Fehleranzeige vorher;
+    std::optional<Meldungsfang> fang;
     std::unique_ptr<TForm1> rechner;
     Rechnermenue* menue = nullptr;
 
@@ -75,10 +53,9 @@ private slots:
     void initTestCase()
     {
         plattform::richteAnwendungEin();
-        vorher =
-            plattform::setzeFehleranzeige([this](const QString& m) { meldungen << plattform::mitPunkt(m); });
+        fang.emplace(meldungen);
     }
-    void cleanupTestCase() { plattform::setzeFehleranzeige(vorher); }
+    void cleanupTestCase() { fang.reset(); }
 
     void init()
     {
@@ -99,7 +76,7 @@ private slots:
         // Sydney to Greenwich: southern latitude and a western zero.
         fuegeEin(QStringLiteral("33°52'S 151°12'E\n51°28'N 0°0'W"));
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
-        QCOMPARE(texte(*rechner),
+        QCOMPARE(texte(zeilen(*rechner)),
                  QStringList({"-33", "-52", "0", "151", "12", "0", "51", "28", "0", "0", "0", "0"}));
         // GeodSolve -i -e 6378000 0: 17006336.131 m.
         QCOMPARE(berechne(), QStringLiteral("17006,34"));
@@ -122,11 +99,11 @@ private slots:
         QFETCH(bool, nach);
         QWidget* ziel = rechner->findChild<QWidget*>(fokus);
         QVERIFY(ziel);
-        const QStringList vorher = texte(*rechner);
+        const QStringList vorher = texte(zeilen(*rechner));
         fuegeEin(QStringLiteral("W 74 0 21, N 40 42 46"), ziel);
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
         const QStringList gesetzt = {"40", "42", "46", "-74", "0", "-21"};
-        const QStringList nachher = texte(*rechner);
+        const QStringList nachher = texte(zeilen(*rechner));
         QCOMPARE(nachher.mid(nach ? 6 : 0, 6), gesetzt);
         QCOMPARE(nachher.mid(nach ? 0 : 6, 6), vorher.mid(nach ? 0 : 6, 6));
     }
@@ -156,7 +133,7 @@ private slots:
         berechne();
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
         // The seconds carry the user's decimal comma.
-        QVERIFY(texte(*rechner).join(u' ').contains(u','));
+        QVERIFY(texte(zeilen(*rechner)).join(u' ').contains(u','));
         const auto& w = menue->letzteBerechnung();
         QVERIFY(w);
         // What the calculation read from the selectors is the pasted angle.
@@ -186,21 +163,21 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, meldung);
-        setzeTexte(*rechner, QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
-        const QStringList vorher = texte(*rechner);
+        setzeTexte(zeilen(*rechner), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
+        const QStringList vorher = texte(zeilen(*rechner));
         fuegeEin(text, rechner->nNB_CB);
-        QCOMPARE(texte(*rechner), vorher);
+        QCOMPARE(texte(zeilen(*rechner)), vorher);
         QCOMPARE(meldungen.size(), 1);
         QVERIFY2(meldungen.first().startsWith(meldung), qPrintable(meldungen.first()));
     }
 
     void tauschen()
     {
-        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0,5"));
+        setzeTexte(zeilen(*rechner), QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0,5"));
         const QString hin = berechne();
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
         menue->tauschenA()->trigger();
-        QCOMPARE(texte(*rechner),
+        QCOMPARE(texte(zeilen(*rechner)),
                  QStringList({"52", "31", "0", "13", "24", "0,5", "49", "18", "21", "8", "27", "11"}));
         // A list entry stays selected as an entry, so the open list shows it.
         QCOMPARE(rechner->vNB_CB->currentIndex(), rechner->vNB_CB->findText(QStringLiteral("52")));
@@ -220,7 +197,7 @@ private slots:
 
     void kopiertZeileUndCsv()
     {
-        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
+        setzeTexte(zeilen(*rechner), QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
         QCOMPARE(berechne(), QStringLiteral("498,08"));
         // A failed calculation afterwards leaves the last result to copy, as
         // it leaves the result fields.
@@ -264,7 +241,7 @@ private slots:
         QFETCH(QString, fokus);
         QFETCH(bool, auswahl);
         QFETCH(QString, erwartet);
-        setzeTexte(*rechner, QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
+        setzeTexte(zeilen(*rechner), QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
         QCOMPARE(berechne(), QStringLiteral("498,08"));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         QWidget* ziel = rechner->findChild<QWidget*>(fokus);
