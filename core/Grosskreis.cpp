@@ -28,21 +28,24 @@ double gerundetAufHundertstel(double x)
     return alsDouble(static_cast<long double>(runde(static_cast<long double>(x) * 100)) / 100);
 }
 
+// The angle in degrees in extended precision. Order fixed: minutes / 60,
+// plus degrees, plus seconds / 3600. Reordering changes the last bits of
+// the result.
+long double summe(const Winkel& w)
+{
+    return (static_cast<long double>(w.Minuten) / 60 + w.Grad) + static_cast<long double>(w.Sekunden) / 3600;
+}
+
 } // namespace
 
 double bogen(const Winkel& w)
 {
-    // Order fixed: minutes / 60, plus degrees, plus seconds / 3600, times pi,
-    // divided by 180. Reordering changes the last bits of the result.
-    const long double grad =
-        (static_cast<long double>(w.Minuten) / 60 + w.Grad) + static_cast<long double>(w.Sekunden) / 3600;
-    return alsDouble(grad * Pi / 180);
+    return alsDouble(summe(w) * Pi / 180);
 }
 
 double winkelInGrad(const Winkel& w)
 {
-    return static_cast<double>((static_cast<long double>(w.Minuten) / 60 + w.Grad) +
-                               static_cast<long double>(w.Sekunden) / 3600);
+    return static_cast<double>(summe(w));
 }
 
 long long runde(long double x)

@@ -115,11 +115,13 @@ private slots:
         QTest::addColumn<double>("vonLaenge");
         QTest::addColumn<double>("nachBreite");
         QTest::addColumn<double>("nachLaenge");
+        QTest::addColumn<QStringList>("sekunden"); // the four seconds texts in the user's notation
         QTest::newRow("Dezimalgrad") << "49.305833, 8.453056\n-33.8688 -151.2093" << 49.305833 << 8.453056
-                                     << -33.8688 << -151.2093;
+                                     << -33.8688 << -151.2093
+                                     << QStringList({"20,999", "11,002", "-7,68", "-33,48"});
         QTest::newRow("Dezimalminuten")
             << "N 49° 18.350' E 008° 27.183' S 0° 0.001' W 179° 59.999'" << 49 + 18.35 / 60 << 8 + 27.183 / 60
-            << -0.001 / 60 << -(179 + 59.999 / 60);
+            << -0.001 / 60 << -(179 + 59.999 / 60) << QStringList({"21", "10,98", "-0,06", "-59,94"});
     }
 
     void bruchteileLandenInDenSekunden()
@@ -129,11 +131,13 @@ private slots:
         QFETCH(double, vonLaenge);
         QFETCH(double, nachBreite);
         QFETCH(double, nachLaenge);
+        QFETCH(QStringList, sekunden);
         fuegeEin(text);
         berechne();
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
-        // The seconds carry the user's decimal comma.
-        QVERIFY(texte(zeilen(*rechner)).join(u' ').contains(u','));
+        // The fractions go into the seconds, with the user's decimal comma.
+        const QStringList t = texte(zeilen(*rechner));
+        QCOMPARE(QStringList({t[2], t[5], t[8], t[11]}), sekunden);
         const auto& w = menue->letzteBerechnung();
         QVERIFY(w);
         // What the calculation read from the selectors is the pasted angle.
