@@ -263,15 +263,22 @@ void haengePositionAn(std::string& ziel, const Punkt& p)
     ziel.append(puffer, q);
 }
 
-void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
+// A JSON array of the elements, each written by `schreibe`.
+template <typename Element, typename Schreiber>
+void haengeListeAn(std::string& ziel, const std::vector<Element>& liste, Schreiber schreibe)
 {
     ziel += '[';
-    for (std::size_t i = 0; i < linie.size(); ++i) {
+    for (std::size_t i = 0; i < liste.size(); ++i) {
         if (i > 0)
             ziel += ',';
-        haengePositionAn(ziel, linie[i]);
+        schreibe(ziel, liste[i]);
     }
     ziel += ']';
+}
+
+void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
+{
+    haengeListeAn(ziel, linie, haengePositionAn);
 }
 
 } // namespace
@@ -448,17 +455,10 @@ void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
     const auto teile = teileAmGegenmeridian(routenpunkte(w, schritte + 1));
     const Schablone& s = teile.size() == 1 ? json_->linie : json_->linien;
     puffer_ += s[0];
-    if (teile.size() == 1) {
+    if (teile.size() == 1)
         haengeLinieAn(puffer_, teile.front());
-    } else {
-        puffer_ += '[';
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            if (i > 0)
-                puffer_ += ',';
-            haengeLinieAn(puffer_, teile[i]);
-        }
-        puffer_ += ']';
-    }
+    else
+        haengeListeAn(puffer_, teile, haengeLinieAn);
     puffer_ += s[1];
 }
 

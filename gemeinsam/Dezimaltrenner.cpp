@@ -18,13 +18,15 @@ std::string dezimaltrennerFuer(std::string_view lcAll, std::string_view lcNumeri
     return punkt.isEmpty() ? std::string(".") : punkt.toStdString();
 }
 
-std::string dezimaltrenner()
+const std::string& dezimaltrenner()
 {
     const auto umgebung = [](const char* name) {
         const char* wert = std::getenv(name);
         return std::string_view(wert ? wert : "");
     };
-    return dezimaltrennerFuer(umgebung("LC_ALL"), umgebung("LC_NUMERIC"), umgebung("LANG"));
+    static const std::string trenner =
+        dezimaltrennerFuer(umgebung("LC_ALL"), umgebung("LC_NUMERIC"), umgebung("LANG"));
+    return trenner;
 }
 
 } // namespace grosskreis

@@ -13,7 +13,8 @@ namespace grosskreis {
 // "C", "POSIX", an empty or unknown name give a point. UTF-8.
 std::string dezimaltrennerFuer(std::string_view lcAll, std::string_view lcNumeric, std::string_view lang);
 
-// The same for the process environment.
-std::string dezimaltrenner();
+// The same for the process environment, read on the first call: the locale
+// does not change while the program runs.
+const std::string& dezimaltrenner();
 
 } // namespace grosskreis

@@ -1,6 +1,6 @@
-// What the calculator window's tests share: its twelve selectors in the two
-// orders the tests speak of, and a catch for what would go into the error
-// box.
+// What the calculator window's tests share: the window as the user finds
+// it, a key pressed in it, its twelve selectors in the two orders the tests
+// speak of, and a catch for what would go into the error box.
 #pragma once
 
 #include "Fehlerbox.h"
@@ -8,10 +8,32 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <QtTest>
 
 #include <array>
+#include <memory>
 
 namespace testhilfe {
+
+// A calculator window as the user finds it after start-up: shown and
+// active. Wait for it with QTest::qWaitForWindowExposed().
+inline std::unique_ptr<TForm1> zeigeRechner()
+{
+    auto fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QApplication::setActiveWindow(fenster.get());
+    return fenster;
+}
+
+// A key pressed with the focus on `ziel`, in its active window; through the
+// shortcut map, as a user's key press goes.
+inline void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
+{
+    QApplication::setActiveWindow(ziel->window());
+    QVERIFY(QTest::qWaitForWindowActive(ziel->window()));
+    ziel->setFocus();
+    QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
+}
 
 using Auswahlen = std::array<QComboBox*, 12>;
 

@@ -23,6 +23,7 @@
 #include <sys/statvfs.h>
 
 using namespace grosskreis;
+using testhilfe::druecke;
 
 class TestKartenfenster : public QObject {
     Q_OBJECT
@@ -36,13 +37,6 @@ class TestKartenfenster : public QObject {
     {
         testhilfe::setzeTexte(testhilfe::auswahlen(*rechner), texte);
         QTest::mouseClick(rechner->BerechneB, Qt::LeftButton);
-    }
-    void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
-    {
-        QApplication::setActiveWindow(ziel->window());
-        QVERIFY(QTest::qWaitForWindowActive(ziel->window()));
-        ziel->setFocus();
-        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
     }
     Kartenfenster* oeffneKarte()
     {
@@ -64,10 +58,8 @@ private slots:
     void init()
     {
         meldungen.clear();
-        rechner = std::make_unique<TForm1>();
+        rechner = testhilfe::zeigeRechner();
         menue = richteRechnermenueEin(*rechner);
-        rechner->show();
-        QApplication::setActiveWindow(rechner.get());
         QVERIFY(QTest::qWaitForWindowExposed(rechner.get()));
     }
     void cleanup() { rechner.reset(); }

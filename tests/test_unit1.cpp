@@ -52,9 +52,7 @@ private slots:
     void init()
     {
         meldungen.clear();
-        fenster = std::make_unique<TForm1>();
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
+        fenster = testhilfe::zeigeRechner();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     }
     void cleanup() { fenster.reset(); }

@@ -31,13 +31,6 @@ class TestZwischenablage : public QObject {
     std::unique_ptr<TForm1> rechner;
     Rechnermenue* menue = nullptr;
 
-    void druecke(QWidget* ziel, int taste, Qt::KeyboardModifiers mit)
-    {
-        QApplication::setActiveWindow(rechner.get());
-        QVERIFY(QTest::qWaitForWindowActive(rechner.get()));
-        ziel->setFocus();
-        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
-    }
     void fuegeEin(const QString& text, QWidget* fokus = nullptr)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -61,10 +54,8 @@ private slots:
     {
         meldungen.clear();
         QGuiApplication::clipboard()->clear();
-        rechner = std::make_unique<TForm1>();
+        rechner = zeigeRechner();
         menue = richteRechnermenueEin(*rechner);
-        rechner->show();
-        QApplication::setActiveWindow(rechner.get());
         QVERIFY(QTest::qWaitForWindowExposed(rechner.get()));
     }
     void cleanup() { rechner.reset(); }

@@ -115,8 +115,7 @@ Kartenfenster::Kartenfenster(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void Kartenfenster::zeige(const Arbeitswerte& werte)
 {
-    static const std::string trenner = dezimaltrenner();
-    const Routenangaben a = routenangaben(werte, trenner);
+    const Routenangaben a = routenangaben(werte, dezimaltrenner());
     karte->setzeRoute(werte);
 
     setzeText(entfernungL, a.entfernung);

@@ -79,28 +79,18 @@ void setzeZeile(const Zeile& zeile, const std::array<QString, 6>& texte)
         setzeText(zeile[i], texte[i]);
 }
 
-// The locale does not change while the program runs.
-const std::string& trenner()
-{
-    static const std::string t = dezimaltrenner();
-    return t;
-}
-
 } // namespace
 
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
-    karteA_ = neueAktion(QStringLiteral("Karte und Details…"), QKeySequence(Qt::CTRL | Qt::Key_K),
-                         &Rechnermenue::KarteClick);
+    neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::KarteClick);
     neueTrennlinie();
-    einfuegenA_ = neueAktion(QStringLiteral("Positionen einfügen"),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &Rechnermenue::EinfuegenClick);
-    tauschenA_ =
-        neueAktion(QStringLiteral("Start und Ziel tauschen"), QKeySequence(), &Rechnermenue::TauschenClick);
-    kopierenA_ = neueAktion(QStringLiteral("Ergebnis kopieren"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &Rechnermenue::KopierenClick);
-    kopierenA_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_C)});
+    neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
+               &Rechnermenue::EinfuegenClick);
+    tauschenA_ = neueAktion(QStringLiteral("Start und Ziel tauschen"), {}, &Rechnermenue::TauschenClick);
+    // The first shortcut is the one the menu shows.
+    neueAktion(QStringLiteral("Ergebnis kopieren"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::Key_C},
+               &Rechnermenue::KopierenClick);
 
     // The fields that would otherwise take every Ctrl+C for themselves.
     for (const Zeile& zeile : {vonZeile(fenster_), nachZeile(fenster_)})
@@ -116,11 +106,11 @@ Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenste
 
 Rechnermenue::~Rechnermenue() = default;
 
-QAction* Rechnermenue::neueAktion(const QString& text, const QKeySequence& taste,
+QAction* Rechnermenue::neueAktion(const QString& text, const QList<QKeySequence>& tasten,
                                   void (Rechnermenue::*handler)())
 {
     auto* aktion = new QAction(text, this);
-    aktion->setShortcut(taste);
+    aktion->setShortcuts(tasten);
     aktion->setShortcutContext(Qt::WindowShortcut);
     plattform::verbinde(aktion, &QAction::triggered, this, handler);
     fenster_.addAction(aktion);
@@ -195,7 +185,7 @@ void Rechnermenue::EinfuegenClick()
     // leaves all of them as they were.
     std::vector<std::array<QString, 6>> texte;
     for (const Position& p : positionen)
-        texte.push_back(auswahltexteFuer(p, trenner()));
+        texte.push_back(auswahltexteFuer(p, dezimaltrenner()));
 
     if (texte.size() == 2) {
         setzeZeile(vonZeile(fenster_), texte[0]);
@@ -236,7 +226,7 @@ void Rechnermenue::KopierenClick()
     csv.ergebnis(1, *letzte_, {});
 
     auto daten = std::make_unique<QMimeData>();
-    daten->setText(QString::fromStdString(ergebniszeile(*letzte_, trenner())));
+    daten->setText(QString::fromStdString(ergebniszeile(*letzte_, dezimaltrenner())));
     daten->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(csv.puffer()));
     QGuiApplication::clipboard()->setMimeData(daten.release());
 }

@@ -43,13 +43,8 @@ public:
     explicit Rechnermenue(TForm1& fenster);
     ~Rechnermenue() override;
 
-    // The commands in menu order, with separators; the first opens the map
-    // window.
-    const QList<QAction*>& aktionen() const { return aktionen_; }
-    QAction* karteA() const { return karteA_; }
-    QAction* einfuegenA() const { return einfuegenA_; }
+    // "Start und Ziel tauschen", the one command without a shortcut.
     QAction* tauschenA() const { return tauschenA_; }
-    QAction* kopierenA() const { return kopierenA_; }
 
     // The context menu, created on its first showing.
     QMenu* menue();
@@ -83,7 +78,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QAction* neueAktion(const QString& text, const QKeySequence& taste, void (Rechnermenue::*handler)());
+    QAction* neueAktion(const QString& text, const QList<QKeySequence>& tasten,
+                        void (Rechnermenue::*handler)());
     void neueTrennlinie();
     void berechnet(const grosskreis::Arbeitswerte& werte);
     void zeigeMenue(const QPoint& ort);
@@ -91,10 +87,7 @@ private:
 
     TForm1& fenster_;
     QList<QAction*> aktionen_;
-    QAction* karteA_ = nullptr;
-    QAction* einfuegenA_ = nullptr;
     QAction* tauschenA_ = nullptr;
-    QAction* kopierenA_ = nullptr;
     QPointer<QMenu> menue_;
     std::optional<grosskreis::Arbeitswerte> letzte_;
     std::unique_ptr<Kartenfenster> karte_;

@@ -60,9 +60,6 @@ void TForm1::FormCreate()
 
 void TForm1::BerechneBClick()
 {
-    // The locale does not change while the program runs.
-    static const std::string trenner = dezimaltrenner();
-
     const QComboBox* const auswahl[12] = {vNB_CB, vNBm_CB, vNBs_CB, nNB_CB, nNBm_CB, nNBs_CB,
                                           vOL_CB, vOLm_CB, vOLs_CB, nOL_CB, nOLm_CB, nOLs_CB};
     std::string texte[12];
@@ -72,7 +69,7 @@ void TForm1::BerechneBClick()
         ansichten[i] = texte[i];
     }
     Arbeitswerte werte;
-    const grosskreis::Ergebnis e = Berechne(ansichten, trenner, werte);
+    const grosskreis::Ergebnis e = Berechne(ansichten, dezimaltrenner(), werte);
     erg_E->setText(QString::fromStdString(e.Kurs));
     Ergebnis->setText(QString::fromStdString(e.Entfernung));
     emit berechnet(werte);
