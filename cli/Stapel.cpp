@@ -59,20 +59,14 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
         return false;
     }
     Arbeitswerte w;
-    Ergebnis e;
     try {
-        // Only the text format shows the calculator's result texts.
-        if (ausgabe.optionen().format == Format::Text) {
-            e = Berechne(texte, ausgabe.optionen().trenner, w);
-        } else {
-            liesTexte(texte, ausgabe.optionen().trenner, w);
-            rechne(w);
-        }
+        liesTexte(texte, ausgabe.optionen().trenner, w);
+        rechne(w);
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;
     }
-    ausgabe.ergebnis(nummer, w, e);
+    ausgabe.ergebnis(nummer, w);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "Maskierung.h"
 #include "Positionstext.h"
 #include "Stapel.h"
-#include "Zahltext.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -137,9 +136,7 @@ int stapel(grosskreis::Ausgabe& ausgabe)
 int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
-    const std::string& trenner = ausgabe.optionen().trenner;
     Arbeitswerte w;
-    Ergebnis texte;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
             // The angles go straight into the read fields: the calculation
@@ -151,20 +148,19 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
             w.vOL.Grad = von.laenge;
             w.nNB.Grad = nach.breite;
             w.nOL.Grad = nach.laenge;
-            rechne(w);
-            texte = {zahlZuText(w.Kurs, trenner), zahlZuText(w.Entfernung, trenner)};
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
                 t[i] = aufruf.texte[i];
-            texte = Berechne(t, trenner, w);
+            liesTexte(t, ausgabe.optionen().trenner, w);
         }
+        rechne(w);
     } catch (const Fehler& f) {
         melde(f.meldung());
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, w, texte);
+    ausgabe.ergebnis(1, w);
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }

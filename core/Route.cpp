@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <math.h> // sincos
+#include <numbers>
 
 namespace grosskreis {
 
@@ -224,7 +225,7 @@ bool liegtAufDerRoute(const Kreis& k, const Vektor& v)
     }
     double t = std::atan2(sinT, cosT);
     if (t < 0)
-        t += 2 * std::acos(-1.0);
+        t += 2 * std::numbers::pi;
     return t <= k.winkel() + 1e-12;
 }
 
@@ -287,19 +288,18 @@ std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
 std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
 {
     const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::acos(-1.0), anzahl);
+    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::numbers::pi, anzahl);
     punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
     return punkte;
 }
 
-std::vector<std::vector<Punkt>> teileAmGegenmeridian(const std::vector<Punkt>& eingabe)
+std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
 {
     // A point on the meridian itself (within a centimetre) belongs to the
     // side the line comes from, so that a line along the meridian, whose
     // longitudes flicker between +180 and -180 in the last digits, stays
     // whole.
     constexpr double kAufDemMeridian = 180 - 1e-7;
-    std::vector<Punkt> linie = eingabe;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
     auto erste = std::find_if(linie.begin(), linie.end(),
                               [&](const Punkt& p) { return std::abs(p.laenge) < kAufDemMeridian; });

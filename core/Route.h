@@ -74,7 +74,7 @@ std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl);
 // (RFC 7946, 3.1.9): a step whose longitudes differ by more than 180° is cut
 // at ±180°, with the latitude interpolated linearly, so each piece ends on
 // the meridian on its own side. A line that does not cross comes back whole.
-std::vector<std::vector<Punkt>> teileAmGegenmeridian(const std::vector<Punkt>& linie);
+std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie);
 
 // Everything the route window and the command line tell about one route.
 struct Routenfakten {

@@ -392,12 +392,12 @@ void Ausgabe::anfang()
     }
 }
 
-void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebnis& texte)
+void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
 {
     if (optionen_.format == Format::Text) {
-        puffer_ += texte.Kurs;
+        puffer_ += zahlZuText(w.Kurs, optionen_.trenner);
         puffer_ += '\t';
-        puffer_ += texte.Entfernung;
+        puffer_ += zahlZuText(w.Entfernung, optionen_.trenner);
         if (optionen_.wgs84) {
             const auto e = wgs84(w);
             for (const double x : {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,

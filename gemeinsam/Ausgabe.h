@@ -78,10 +78,10 @@ public:
     // What comes before the first answer: the CSV header, the opening of the
     // FeatureCollection. Nothing for text and json.
     void anfang();
-    // One successful calculation: its working values and the texts
-    // Berechne returned for them (needed by the text format only). `zeile`
-    // counts from 1.
-    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ergebnis& texte);
+    // One successful calculation by its working values; the text format
+    // writes course and distance as Berechne returns them. `zeile` counts
+    // from 1.
+    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w);
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung);
     // What comes after the last answer: the closing of the FeatureCollection.

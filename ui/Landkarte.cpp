@@ -21,10 +21,10 @@ namespace grosskreis::karte {
 
 namespace {
 
-std::vector<QPolygonF> linienAus(const std::vector<Punkt>& linie)
+std::vector<QPolygonF> linienAus(std::vector<Punkt> linie)
 {
     std::vector<QPolygonF> linien;
-    for (const auto& teil : teileAmGegenmeridian(linie)) {
+    for (const auto& teil : teileAmGegenmeridian(std::move(linie))) {
         QPolygonF p;
         p.reserve(static_cast<qsizetype>(teil.size()));
         for (const Punkt& q : teil)

@@ -223,7 +223,7 @@ void Rechnermenue::KopierenClick()
         throw Fehler("Noch kein Ergebnis zum Kopieren");
     Ausgabe csv({Format::Csv, true, "."});
     csv.anfang();
-    csv.ergebnis(1, *letzte_, {});
+    csv.ergebnis(1, *letzte_);
 
     auto daten = std::make_unique<QMimeData>();
     daten->setText(QString::fromStdString(ergebniszeile(*letzte_, dezimaltrenner())));
