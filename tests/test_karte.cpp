@@ -24,6 +24,16 @@ Q_DECLARE_METATYPE(grosskreis::karte::Ausdehnung)
 
 namespace {
 
+// Whether the land covers `p`: inside an odd number of rings, as the map
+// fills them.
+bool aufLand(const Land& l, QPointF p)
+{
+    bool innen = false;
+    for (const QPainterPath& ring : l.ringflaechen)
+        innen ^= ring.contains(p);
+    return innen;
+}
+
 Arbeitswerte rechne(const QString& texte)
 {
     const QStringList t = texte.split(QLatin1Char(' '));
@@ -282,14 +292,14 @@ private slots:
     void eingebauteLanddaten()
     {
         const Land& l = land();
-        QVERIFY(!l.flaechen.isEmpty());
+        QVERIFY(!l.ringflaechen.empty());
         // Rings across 180° run on beyond it (Chukotka, Fiji), none further
         // than one turn.
         QVERIFY(l.west >= -180 && l.west < -170);
         QVERIFY(l.ost > 180 && l.ost < 200);
         const auto anLand = [&](double laenge, double breite) {
             for (int k = -1; k <= 1; ++k)
-                if (l.flaechen.contains(QPointF(laenge + 360 * k, breite)))
+                if (aufLand(l, QPointF(laenge + 360 * k, breite)))
                     return true;
             return false;
         };
@@ -345,8 +355,8 @@ private slots:
     {
         Ring r{Ring::Art::Suedpol, {{-180, -70}, {0, -75}, {180, -70}}};
         const Land l = baueLand({r});
-        QVERIFY(l.flaechen.contains(QPointF(0, -85)));
-        QVERIFY(!l.flaechen.contains(QPointF(0, -72)));
+        QVERIFY(aufLand(l, QPointF(0, -85)));
+        QVERIFY(!aufLand(l, QPointF(0, -72)));
         // The coast runs along the ring only, not down to the pole.
         QCOMPARE(l.kuesten.size(), std::size_t(1));
         QCOMPARE(l.kuesten[0], QPolygonF(QList<QPointF>(r.punkte.begin(), r.punkte.end())));

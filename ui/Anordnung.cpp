@@ -16,7 +16,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <set>
 
 namespace grosskreis::plattform {
 
@@ -162,8 +161,12 @@ int feldbreiteFuer(const QLineEdit* feld, const QString& text)
     int breite = noetig;
     // Styles grow their contents with the width one for one, but not all
     // measure the same way: step up until the text fits.
-    for (int schritt = 0; schritt < 200 && textplatz(feld, breite) < noetig; ++schritt)
-        breite += std::max(1, noetig - textplatz(feld, breite));
+    for (int schritt = 0; schritt < 200; ++schritt) {
+        const int platz = textplatz(feld, breite);
+        if (platz >= noetig)
+            break;
+        breite += noetig - platz;
+    }
     return breite;
 }
 
@@ -307,12 +310,14 @@ private:
             QPainter maler(&bild);
             QProxyStyle::drawComplexControl(CC_ComboBox, &probe, &maler, nullptr);
             maler.end();
-            const QRect pfeil = subControlRect(CC_ComboBox, &probe, SC_ComboBoxArrow, nullptr);
-            std::set<QRgb> farben;
-            for (int y = pfeil.top(); y <= pfeil.bottom(); ++y)
-                for (int x = pfeil.left(); x <= pfeil.right(); ++x)
-                    farben.insert(bild.pixel(x, y));
-            gezeichnet_ = farben.size() > 1;
+            const QRect pfeil =
+                subControlRect(CC_ComboBox, &probe, SC_ComboBoxArrow, nullptr).intersected(bild.rect());
+            // Drawn means more than one colour where the arrow goes.
+            gezeichnet_ = false;
+            const QRgb erste = pfeil.isEmpty() ? 0 : bild.pixel(pfeil.topLeft());
+            for (int y = pfeil.top(); y <= pfeil.bottom() && !gezeichnet_; ++y)
+                for (int x = pfeil.left(); x <= pfeil.right() && !gezeichnet_; ++x)
+                    gezeichnet_ = bild.pixel(x, y) != erste;
         }
         return gezeichnet_;
     }

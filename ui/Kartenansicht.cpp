@@ -1,5 +1,7 @@
 #include "Kartenansicht.h"
 
+#include "Anordnung.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -169,11 +171,6 @@ std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, con
 
 namespace {
 
-int mittig(int wert, int von, int bis)
-{
-    return bis < von ? von : std::clamp(wert, von, bis);
-}
-
 long long ueberlappung(const QRect& a, const QRect& b)
 {
     const QRect s = a.intersected(b);
@@ -199,13 +196,10 @@ QRect platzNeben(QRect r, QSize fenster, QSize mindestens, QRect b, int abstand)
     };
     const auto lege = [&](const Seite& s, QSize g) {
         const QRect& raum = s.raum;
-        if (s.waagerecht)
-            return QRect(QPoint(s.davor ? raum.right() + 1 - g.width() : raum.left(),
-                                mittig(r.top(), raum.top(), raum.bottom() + 1 - g.height())),
-                         g);
-        return QRect(QPoint(mittig(r.left(), raum.left(), raum.right() + 1 - g.width()),
-                            s.davor ? raum.bottom() + 1 - g.height() : raum.top()),
-                     g);
+        const QPoint wunsch = s.waagerecht
+                                  ? QPoint(s.davor ? raum.right() + 1 - g.width() : raum.left(), r.top())
+                                  : QPoint(r.left(), s.davor ? raum.bottom() + 1 - g.height() : raum.top());
+        return QRect(plattform::imBereich(wunsch, g, raum), g);
     };
 
     for (const Seite& s : seiten)
@@ -237,8 +231,7 @@ QRect platzNeben(QRect r, QSize fenster, QSize mindestens, QRect b, int abstand)
     long long wenigste = -1;
     for (const Seite& s : seiten) {
         QRect v = lege(s, g);
-        v.moveLeft(mittig(v.left(), b.left(), b.right() + 1 - g.width()));
-        v.moveTop(mittig(v.top(), b.top(), b.bottom() + 1 - g.height()));
+        v.moveTopLeft(plattform::imBereich(v.topLeft(), g, b));
         const long long u = ueberlappung(v, r);
         if (wenigste < 0 || u < wenigste) {
             wenigste = u;

@@ -83,7 +83,6 @@ std::vector<Ring> leseRinge(QByteArrayView daten)
 Land baueLand(const std::vector<Ring>& ringe)
 {
     Land land;
-    land.flaechen.setFillRule(Qt::OddEvenFill);
     bool erster = true;
     for (const Ring& ring : ringe) {
         const auto& p = ring.punkte;
@@ -102,7 +101,6 @@ Land baueLand(const std::vector<Ring>& ringe)
             flaeche.lineTo(p.front().x(), pol);
         }
         flaeche.closeSubpath();
-        land.flaechen.addPath(flaeche);
         land.ringgrenzen.push_back(flaeche.boundingRect());
         land.ringflaechen.push_back(std::move(flaeche));
 

@@ -28,9 +28,9 @@ struct Ring {
 std::vector<Ring> leseRinge(QByteArrayView daten);
 
 struct Land {
-    QPainterPath flaechen; // filled odd-even; rings around a pole closed along it
-    // The same rings one by one, with their bounds, so that a view can fill
-    // just those it shows.
+    // The rings one by one, filled odd-even, a ring around a pole closed
+    // along it; with their bounds, so that a view can fill just those it
+    // shows.
     std::vector<QPainterPath> ringflaechen;
     std::vector<QRectF> ringgrenzen;
     std::vector<QPolygonF> kuesten; // the coastlines only, without those closing edges

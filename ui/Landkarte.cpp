@@ -183,12 +183,6 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
     zeigeGanzeRoute();
 }
 
-void Landkarte::setzeAnsicht(const Ansicht& ansicht)
-{
-    eingepasst_ = false;
-    aendereAnsicht(begrenzt(ansicht, size()));
-}
-
 void Landkarte::zeigeGanzeRoute()
 {
     eingepasst_ = true;

@@ -83,7 +83,6 @@ public:
     const std::optional<grosskreis::karte::Kartenroute>& route() const { return route_; }
 
     const grosskreis::karte::Ansicht& ansicht() const { return ansicht_; }
-    void setzeAnsicht(const grosskreis::karte::Ansicht& ansicht);
     void zeigeGanzeRoute();
     void vergroessere(double faktor);
 
