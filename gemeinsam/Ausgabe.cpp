@@ -192,13 +192,15 @@ void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
     ziel += '"';
 }
 
-char* schreibeCsvWert(char* p, const Wert& v)
+// A value as csv and json write it; what does not exist as `leer` (csv:
+// nothing, json: null).
+char* schreibeWert(char* p, const Wert& v, std::string_view leer)
 {
     switch (v.art) {
     case Wert::Zahl:
         if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
             return ende;
-        return p;
+        break;
     case Wert::Wahr:
         return schreibe(p, "true");
     case Wert::Falsch:
@@ -206,24 +208,17 @@ char* schreibeCsvWert(char* p, const Wert& v)
     case Wert::Nichts:
         break;
     }
-    return p;
+    return schreibe(p, leer);
+}
+
+char* schreibeCsvWert(char* p, const Wert& v)
+{
+    return schreibeWert(p, v, "");
 }
 
 char* schreibeJsonWert(char* p, const Wert& v)
 {
-    switch (v.art) {
-    case Wert::Zahl:
-        if (char* ende = schreibeZahl(p, v.zahl, v.stellen))
-            return ende;
-        break;
-    case Wert::Wahr:
-        return schreibe(p, "true");
-    case Wert::Falsch:
-        return schreibe(p, "false");
-    case Wert::Nichts:
-        break;
-    }
-    return schreibe(p, "null");
+    return schreibeWert(p, v, "null");
 }
 
 // A JSON text as nlohmann writes it, with null wherever a value goes, cut
@@ -431,9 +426,7 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
     const std::vector<Stueck>& s = json_->satzStuecke;
     std::size_t teil = 0;
     if (optionen_.format == Format::GeoJson) {
-        if (!ersterSatz_)
-            puffer_ += ",\n";
-        ersterSatz_ = false;
+        beginneFeature();
         puffer_ += json_->satz[teil++];
         haengeGeometrieAn(w);
     }
@@ -485,9 +478,7 @@ void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
     const Schablone& s = json_->fehlersatz;
     std::size_t teil = 0;
     if (optionen_.format == Format::GeoJson) {
-        if (!ersterSatz_)
-            puffer_ += ",\n";
-        ersterSatz_ = false;
+        beginneFeature();
         puffer_ += s[teil++];
         puffer_ += "null"; // no geometry
     }
@@ -498,6 +489,13 @@ void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
     puffer_ += s[teil++];
     if (optionen_.format == Format::Json)
         puffer_ += '\n';
+}
+
+void Ausgabe::beginneFeature()
+{
+    if (!ersterSatz_)
+        puffer_ += ",\n";
+    ersterSatz_ = false;
 }
 
 void Ausgabe::ende()

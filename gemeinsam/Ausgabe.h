@@ -92,6 +92,7 @@ public:
 private:
     struct Vorlagen;
     void haengeGeometrieAn(const Arbeitswerte& w);
+    void beginneFeature(); // GeoJSON: a comma before every feature but the first
     Ausgabeoptionen optionen_;
     std::string puffer_;
     std::unique_ptr<Vorlagen> json_;

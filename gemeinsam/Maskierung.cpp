@@ -1,45 +1,12 @@
 #include "Maskierung.h"
 
+#include "Utf8.h"
+
 #include <cstdint>
 
 namespace grosskreis {
 
 namespace {
-
-// The length of the valid UTF-8 sequence at the start of `text`, or 0 when
-// its first byte does not start one (RFC 3629, table 3-7 of Unicode).
-std::size_t utf8Laenge(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t b0 = byte(0);
-    if (b0 < 0x80)
-        return 1;
-    std::size_t laenge = 0;
-    std::uint8_t min = 0x80, max = 0xbf; // range of the second byte
-    if (b0 >= 0xc2 && b0 <= 0xdf) {
-        laenge = 2;
-    } else if (b0 >= 0xe0 && b0 <= 0xef) {
-        laenge = 3;
-        if (b0 == 0xe0)
-            min = 0xa0; // no overlong forms
-        if (b0 == 0xed)
-            max = 0x9f; // no surrogates
-    } else if (b0 >= 0xf0 && b0 <= 0xf4) {
-        laenge = 4;
-        if (b0 == 0xf0)
-            min = 0x90; // no overlong forms
-        if (b0 == 0xf4)
-            max = 0x8f; // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < laenge || byte(1) < min || byte(1) > max)
-        return 0;
-    for (std::size_t i = 2; i < laenge; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xbf)
-            return 0;
-    return laenge;
-}
 
 void haengeHexAn(std::string& ziel, std::uint8_t b)
 {
@@ -81,7 +48,7 @@ void haengeSichtbarAn(std::string& ziel, std::string_view text)
         default:
             break;
         }
-        const std::size_t laenge = b < 0x80 ? 0 : utf8Laenge(text.substr(i));
+        const std::size_t laenge = b < 0x80 ? 0 : dekodiere(text, i).laenge;
         const bool c1 = laenge == 2 && b == 0xc2 && static_cast<std::uint8_t>(text[i + 1]) < 0xa0;
         if (laenge == 0 || c1) {
             // A control character or a byte outside valid UTF-8; a C1
@@ -109,7 +76,7 @@ bool istUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t laenge = utf8Laenge(text.substr(i));
+        const std::size_t laenge = dekodiere(text, i).laenge;
         if (laenge == 0)
             return false;
         i += laenge;

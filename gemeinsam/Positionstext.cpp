@@ -1,6 +1,7 @@
 #include "Positionstext.h"
 
 #include "Fehler.h"
+#include "Utf8.h"
 #include "Zahltext.h"
 
 #include <GeographicLib/DMS.hpp>
@@ -48,55 +49,6 @@ private:
 bool istZiffer(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The code point at s[i] and its length in bytes; length 0 for anything that
-// is not well-formed UTF-8 (overlong forms, surrogates and beyond U+10FFFF
-// included).
-struct Codepunkt {
-    char32_t wert;
-    std::size_t laenge;
-};
-
-Codepunkt dekodiere(std::string_view s, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) {
-        return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u;
-    };
-    const unsigned b0 = byte(0);
-    if (b0 < 0x80)
-        return {b0, 1};
-    std::size_t laenge = 0;
-    unsigned min1 = 0x80, max1 = 0xBF;
-    char32_t wert = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        laenge = 2;
-        wert = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        laenge = 3;
-        wert = b0 & 0x0F;
-        if (b0 == 0xE0)
-            min1 = 0xA0;
-        if (b0 == 0xED)
-            max1 = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        laenge = 4;
-        wert = b0 & 0x07;
-        if (b0 == 0xF0)
-            min1 = 0x90;
-        if (b0 == 0xF4)
-            max1 = 0x8F;
-    } else {
-        return {0, 0};
-    }
-    for (std::size_t k = 1; k < laenge; ++k) {
-        const unsigned b = byte(k);
-        const unsigned lo = k == 1 ? min1 : 0x80, hi = k == 1 ? max1 : 0xBF;
-        if (b < lo || b > hi)
-            return {0, 0};
-        wert = (wert << 6) | (b & 0x3F);
-    }
-    return {wert, laenge};
 }
 
 bool istLeerzeichen(char32_t c)
