@@ -3,6 +3,7 @@
 #include "Fehler.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,17 +21,18 @@ class Leser {
 public:
     explicit Leser(QByteArrayView daten) : daten_(daten) {}
 
+    // The next value, stored little-endian.
     template <typename T> T lies()
     {
-        if (daten_.size() - pos_ < static_cast<qsizetype>(sizeof(T)))
+        const char* stelle = daten_.data() + pos_;
+        ueberspringe(sizeof(T));
+        return qFromLittleEndian<T>(stelle);
+    }
+    void ueberspringe(qsizetype bytes)
+    {
+        if (daten_.size() - pos_ < bytes)
             kaputt("vorzeitiges Ende");
-        unsigned char roh[sizeof(T)];
-        std::memcpy(roh, daten_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        std::make_unsigned_t<T> wert = 0;
-        for (std::size_t i = sizeof(T); i-- > 0;)
-            wert = static_cast<std::make_unsigned_t<T>>(wert << 8 | roh[i]); // little-endian
-        return static_cast<T>(wert);
+        pos_ += bytes;
     }
     bool amEnde() const { return pos_ == daten_.size(); }
     qsizetype position() const { return pos_; }
@@ -54,8 +56,7 @@ std::vector<Ring> leseRinge(QByteArrayView daten)
     const qsizetype kennungLaenge = sizeof(kKennung) - 1;
     if (daten.size() < kennungLaenge || std::memcmp(daten.data(), kKennung, kennungLaenge) != 0)
         leser.kaputt("falsche Kennung");
-    for (qsizetype i = 0; i < kennungLaenge; ++i)
-        leser.lies<std::uint8_t>();
+    leser.ueberspringe(kennungLaenge);
 
     std::vector<Ring> ringe(leser.lies<std::uint16_t>());
     for (Ring& ring : ringe) {
@@ -89,18 +90,16 @@ Land baueLand(const std::vector<Ring>& ringe)
         QPolygonF kueste(QList<QPointF>(p.begin(), p.end()));
         if (ring.art == Ring::Art::Insel)
             kueste.append(p.front());
-        land.kuesten.push_back(std::move(kueste));
 
         QPainterPath flaeche;
-        flaeche.moveTo(p.front());
-        for (std::size_t i = 1; i < p.size(); ++i)
-            flaeche.lineTo(p[i]);
+        flaeche.addPolygon(kueste);
         if (ring.art != Ring::Art::Insel) {
             const double pol = ring.art == Ring::Art::Nordpol ? 90 : -90;
             flaeche.lineTo(p.back().x(), pol);
             flaeche.lineTo(p.front().x(), pol);
         }
         flaeche.closeSubpath();
+        land.kuesten.push_back(std::move(kueste));
         land.ringgrenzen.push_back(flaeche.boundingRect());
         land.ringflaechen.push_back(std::move(flaeche));
 
