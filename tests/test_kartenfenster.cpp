@@ -41,7 +41,7 @@ class TestKartenfenster : public QObject {
     Kartenfenster* oeffneKarte()
     {
         druecke(rechner.get(), Qt::Key_K, Qt::ControlModifier);
-        Kartenfenster* karte = menue->kartenfenster();
+        auto* karte = static_cast<Kartenfenster*>(menue->kartenfenster());
         if (karte) [[maybe_unused]]
             const bool sichtbar = QTest::qWaitForWindowExposed(karte);
         return karte;
@@ -131,7 +131,7 @@ private slots:
             feld->setCursorPosition(0);
 
         druecke(ziel, Qt::Key_K, Qt::ControlModifier);
-        Kartenfenster* karte = menue->kartenfenster();
+        auto* karte = static_cast<Kartenfenster*>(menue->kartenfenster());
         QVERIFY(karte);
         QVERIFY(QTest::qWaitForWindowExposed(karte));
         QVERIFY(!karte->isModal());

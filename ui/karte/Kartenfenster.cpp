@@ -3,12 +3,15 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Fehlerbox.h"
+#include "Kartenansicht.h"
 #include "Routenangaben.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 
 using namespace grosskreis;
@@ -92,7 +95,7 @@ Kartenfenster::Dateiwahl Kartenfenster::setzeDateiwahl(Dateiwahl wahl)
     return alt;
 }
 
-Kartenfenster::Kartenfenster(QWidget* parent) : QWidget(parent, Qt::Window)
+Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window)
 {
     setupUi(this);
     // Closing the calculator ends the program even while this window is open.
@@ -169,4 +172,24 @@ void Kartenfenster::bildSpeichernClick()
 void Kartenfenster::schliessenClick()
 {
     close();
+}
+
+void Kartenfenster::stelleNeben(const QWidget& nachbar)
+{
+    const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    // Until it is shown, this window's frame is taken to be as wide as the
+    // neighbour's.
+    const QRect neben = nachbar.frameGeometry();
+    const QSize rahmen = neben.size() - nachbar.size();
+    const QRect platz =
+        karte::platzNeben(neben, size() + rahmen, minimumSize() + rahmen, bildschirm->availableGeometry(), 8);
+    resize(platz.size() - rahmen);
+    move(platz.topLeft());
+}
+
+std::unique_ptr<Kartenanzeige> neueKartenanzeige()
+{
+    return std::make_unique<Kartenfenster>();
 }

@@ -4,23 +4,24 @@
 #pragma once
 
 #include "Grosskreis.h"
+#include "Kartenanzeige.h"
 #include "ui_Kartenfenster.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class Kartenfenster : public QWidget, public Ui::Kartenfenster {
+class Kartenfenster : public Kartenanzeige, public Ui::Kartenfenster {
     Q_OBJECT
 
 public:
     explicit Kartenfenster(QWidget* parent = nullptr);
 
     // Shows a successful calculation: its route on the map and its facts.
-    void zeige(const grosskreis::Arbeitswerte& werte);
+    void zeige(const grosskreis::Arbeitswerte& werte) override;
+    void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
 
     // Writes the map as it is shown, as PNG or SVG by the file name's ending

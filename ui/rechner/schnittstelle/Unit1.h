@@ -1,3 +1,4 @@
+// Room ui/rechner/, its door: the calculator window, for ui/main.cpp; opens Info and map by their doors.
 // The calculator window: twelve coordinate selectors, the two result fields
 // and the buttons "Berechne", "Info" and "Ende".
 #pragma once

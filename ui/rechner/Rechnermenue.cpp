@@ -4,8 +4,7 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Fehlerbox.h"
-#include "Kartenansicht.h"
-#include "Kartenfenster.h"
+#include "Kartenanzeige.h"
 #include "Positionstext.h"
 #include "Unit1.h"
 #include "Zahltext.h"
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 
 #include <array>
 #include <vector>
@@ -167,10 +165,10 @@ void Rechnermenue::berechnet(const Arbeitswerte& werte)
 void Rechnermenue::KarteClick()
 {
     if (!karte_) {
-        karte_ = std::make_unique<Kartenfenster>();
+        karte_ = neueKartenanzeige();
         if (letzte_)
             karte_->zeige(*letzte_);
-        stelleNebenRechner();
+        karte_->stelleNeben(fenster_);
     }
     karte_->show();
     karte_->raise();
@@ -229,21 +227,6 @@ void Rechnermenue::KopierenClick()
     daten->setText(QString::fromStdString(ergebniszeile(*letzte_, dezimaltrenner())));
     daten->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(csv.puffer()));
     QGuiApplication::clipboard()->setMimeData(daten.release());
-}
-
-void Rechnermenue::stelleNebenRechner()
-{
-    const QScreen* bildschirm = fenster_.screen() ? fenster_.screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    // Until it is shown, the map window's frame is taken to be as wide as
-    // the calculator's.
-    const QRect rechner = fenster_.frameGeometry();
-    const QSize rahmen = rechner.size() - fenster_.size();
-    const QRect platz = karte::platzNeben(rechner, karte_->size() + rahmen, karte_->minimumSize() + rahmen,
-                                          bildschirm->availableGeometry(), 8);
-    karte_->resize(platz.size() - rahmen);
-    karte_->move(platz.topLeft());
 }
 
 Rechnermenue* richteRechnermenueEin(TForm1& fenster)

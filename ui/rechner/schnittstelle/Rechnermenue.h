@@ -1,3 +1,4 @@
+// Room ui/rechner/, its door too: the calculator's extra commands, set up by ui/main.cpp.
 // The calculator window's extra commands, reached through its context menu
 // and their shortcuts, and what they work on: the last successful
 // calculation and the map window. The calculator window itself stays as it
@@ -34,7 +35,7 @@ class QAction;
 class QComboBox;
 class QMenu;
 class TForm1;
-class Kartenfenster;
+class Kartenanzeige;
 
 class Rechnermenue : public QObject {
     Q_OBJECT
@@ -52,7 +53,7 @@ public:
     // The last successful calculation, if any.
     const std::optional<grosskreis::Arbeitswerte>& letzteBerechnung() const { return letzte_; }
     // The map window once it has been opened.
-    Kartenfenster* kartenfenster() const { return karte_.get(); }
+    Kartenanzeige* kartenfenster() const { return karte_.get(); }
 
     // "Karte und Details…": opens the map window beside the calculator, or
     // raises it when it is open.
@@ -83,14 +84,13 @@ private:
     void neueTrennlinie();
     void berechnet(const grosskreis::Arbeitswerte& werte);
     void zeigeMenue(const QPoint& ort);
-    void stelleNebenRechner();
 
     TForm1& fenster_;
     QList<QAction*> aktionen_;
     QAction* tauschenA_ = nullptr;
     QPointer<QMenu> menue_;
     std::optional<grosskreis::Arbeitswerte> letzte_;
-    std::unique_ptr<Kartenfenster> karte_;
+    std::unique_ptr<Kartenanzeige> karte_;
 };
 
 // Gives the calculator window its context menu and extra commands; the

@@ -1,0 +1,26 @@
+// Room ui/karte/, its door: the map window as the calculator sees it; all else in ui/karte/ stays inside.
+//
+// The map window "Großkreis – Karte und Details" shows the route of the last
+// successful calculation on a world map with its facts.
+#pragma once
+
+#include "Grosskreis.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class Kartenanzeige : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Shows a successful calculation: its route on the map and its facts.
+    virtual void zeige(const grosskreis::Arbeitswerte& werte) = 0;
+    // Places the window, frame included, beside `nachbar` on its screen:
+    // right of it, else left, below or above, and kept on the screen.
+    virtual void stelleNeben(const QWidget& nachbar) = 0;
+};
+
+// A new map window, not yet shown; before its first zeige() it asks for a
+// calculation.
+std::unique_ptr<Kartenanzeige> neueKartenanzeige();
