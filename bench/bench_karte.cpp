@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the map window costs to draw: one full redraw at 1000 x 700 (the aim
 // is under 8 ms, so that panning and zooming stay fluid), and the work done
 // once per calculation and once per run.

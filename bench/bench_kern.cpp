@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one calculation costs, which share the two text conversions take, and
 // what the route's facts add.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Batch throughput of grosskreis-cli in its formats, side by side with two
 # general geodesy tools on the same position pairs: PROJ's "geod -I" and
 # GeographicLib's "GeodSolve -i", both on a sphere of 6378 km like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // erstes_bild PROGRAM [ARG...]
 //
 // Starts PROGRAM on $DISPLAY and measures the time until its first window is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The map window's costs, in one run under Xvfb with a session bus:
 #   - Ctrl+K to the map's first painted picture, the first time in a run
 #     (land data read, window built) and again after Escape, beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karte_oeffnen: how long the map window takes from Ctrl+K to its first
 // painted picture, beside how long the calculator window takes from its
 // creation to its own first picture, in one process on $DISPLAY (Xvfb).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core benchmark (Google Benchmark): one calculation texts in, texts out;
 # the formula alone; the two conversions alone.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain Qt window with the calculator's controls: labels, twelve editable
 // selectors with their items, two fields and three buttons. No layout file,
 // no styles, no calculation: the start-up cost any such window has.

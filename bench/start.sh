@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and idle cost of the calculator, side by side with a minimal Qt
 # window with the same controls (bench/minimal_fenster.cpp), in one run under
 # Xvfb with a session bus:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of grosskreis-cli, read into what to do.
 //
 //   grosskreis-cli [OPTIONEN] TEXT×12    one calculation from twelve texts

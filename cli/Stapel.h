@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch mode of grosskreis-cli: one line of twelve texts in, one answer out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // grosskreis-cli: great-circle distance and course from the command line.
 
 #include "Aufruf.h"

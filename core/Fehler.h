@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fehler: the one error type of the program.
 //
 // Every failure of the calculation (and of the gaze arithmetic in the info

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Great-circle distance and initial course between two positions on a sphere.
 //
 // Notation. A position is a north latitude and an east longitude, each given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sine and cosine of one angle in the extended format, fast for the angles
 // the calculation meets.
 //

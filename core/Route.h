@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route between the two positions of a calculation: its final course,
 // its vertex, points along it, and its length in other units.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between coordinate texts and numbers, in the user's notation.
 //
 // The decimal separator is passed in (a comma in a German locale, a point in

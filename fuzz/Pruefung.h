@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz run must end in: a result that reads back as numbers in
 // range, or one of the program's own messages. Anything else aborts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the twelve coordinate texts: the first byte picks the
 // separator, the rest is split at NUL bytes; missing texts are "0".
 

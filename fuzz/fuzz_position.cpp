@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a pasted text: the reader returns one or two positions
 // in range, or rejects the text with a message that names it. Every position
 // read is written back as selector texts and as display texts, and both

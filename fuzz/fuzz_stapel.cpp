@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the standard input of the batch mode, in every output
 // format: each input line gets exactly one answer on exactly one output
 // line, with its line number, holding a result that reads back as numbers

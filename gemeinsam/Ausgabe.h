@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers of grosskreis-cli in its four formats; the calculator window
 // puts the same CSV record on the clipboard.
 //

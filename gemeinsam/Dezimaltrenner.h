@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's decimal separator, shared by the windows and the command-line
 // front end.
 #pragma once

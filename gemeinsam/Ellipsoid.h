@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same route on the WGS84 ellipsoid, for comparison with the sphere.
 //
 // The calculator works on a sphere of 6378 km radius; real distances on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts from the input shown safely on a terminal.
 //
 // A rejected text is part of its message, and that message goes to the

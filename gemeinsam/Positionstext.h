@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions as people paste them, and angles as the program writes them.
 //
 // Problem. Coordinates come from maps, web pages, GPS units and

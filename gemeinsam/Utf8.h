@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding one UTF-8 sequence, for the readers and writers of texts that
 // come from outside: pasted positions, and messages that name the input.
 #pragma once

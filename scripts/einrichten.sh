@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up for run.sh and test.sh: installs the Debian packages the
 # project needs, then configures and builds it. Meant to be sourced.
 set -euo pipefail
@@ -10,8 +11,8 @@ PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins 
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too.
-PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db clang-format clang libclang-rt-14-dev
-             adwaita-qt6)
+PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
+             libclang-rt-14-dev adwaita-qt6)
 
 fehlende_pakete() {
     local p

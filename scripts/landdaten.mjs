@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the land polygons of a TopoJSON file (world-atlas land-110m.json)
 // into the map's compact ring file:
 //   node scripts/landdaten.mjs land-110m.json data/karte/land-110m.bin

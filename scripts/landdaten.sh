@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the map's land data, data/karte/land-110m.bin, from Natural
 # Earth's 1:110m land polygons as the npm package world-atlas 2.0.2
 # redistributes them (TopoJSON, land-110m.json). A maintainer's step, not part

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/paket/grosskreis_<version>_<arch>.deb
 # (installing what is missing, dpkg-shlibdeps among it).
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"

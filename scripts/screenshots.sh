@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real program under Xvfb:
 #   docs/rechner.png (a calculation), docs/info.png (the info dialog) and
 #   docs/karte.png (the map window after the same calculation).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (installing what is missing) and runs every test: the
 # normal build, the same suite under AddressSanitizer and UBSan, and bounded
 # runs of the fuzz targets.

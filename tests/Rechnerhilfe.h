@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator window's tests share: the window as the user finds
 // it, a key pressed in it, its twelve selectors in the two orders the tests
 // speak of, and a catch for what would go into the error box.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with a tiny tmpfs of its own at $GROSSKREIS_VOLL:
 #   dateisystem.sh PROGRAM [ARG...]
 # The mount lives in a private mount namespace (as root directly, otherwise

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an unprivileged user when started as root (as CI
 # does), so that checks of unwritable places hold for root and for users
 # alike:   ohne_root.sh PROGRAM [ARG...]

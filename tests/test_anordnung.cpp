@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the two windows are arranged under every style Debian ships for Qt 6
 // widgets: no label, field or selector hides part of its text, a free pixel
 // stays around every control, the selectors stay where they were stored;

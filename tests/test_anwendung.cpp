@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide set-up the program and these tests share: one font
 // for windows, error box and tooltips, Qt's own texts in the user's
 // language, the window icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // grosskreis-cli: the program as a user runs it, its batch line handling,
 // and the decimal separator taken from the environment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WGS84 comparison. Expected values from GeographicLib's GeodSolve -i
 // (WGS84), and the sphere's raw distance from GeodSolve -i -e 6378000 0.
 

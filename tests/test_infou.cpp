@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: its text, how it opens and closes, the gaze arithmetic,
 // the drawn eyes and the blink cycle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map: the view arithmetic (fit, zoom about a point, pan, the repeated
 // world, placement beside the calculator), the built-in land data, the
 // picture with its markers and route, and the facts as texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window and how the calculator reaches it: the context menu, Ctrl+K
 // and the ways to close, the route following the successful calculations
 // only, the facts, and saving the picture, also where that must fail.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what gets installed: test_paket.sh CHECK SOURCE_DIR BUILD_DIR
 #   desktop      the menu entry passes desktop-file-validate
 #   metainfo     the AppStream file passes appstreamcli validate
 #   handbuch     both manual pages render without warnings
 #   installation an install into a temporary DESTDIR holds exactly the expected files
+#   copyright    data/copyright is machine-readable (copyright-format 1.0), every
+#                licence it names has its text, and every Files pattern matches a file
 # Exits 77 (skipped) when the tool a check needs is missing.
 set -euo pipefail
 pruefung=$1 quelle=$2 bau=$3
@@ -38,6 +41,28 @@ installation)
     trap 'rm -rf "$ziel"' EXIT
     DESTDIR="$ziel" cmake --install "$bau" --prefix /usr >/dev/null
     diff -u "$quelle/tests/installierte_dateien.txt" <(cd "$ziel" && find . -type f -o -type l | sort)
+    ;;
+copyright)
+    [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null ||
+        { echo "übersprungen: python3-debian fehlt"; exit 77; }
+    cd "$quelle"
+    /usr/bin/python3 - data/copyright <<'PY'
+import glob, re, sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = Copyright(f, strict=True)
+texte = {p.license.synopsis for p in c.all_license_paragraphs()}
+fehler = []
+for p in c.all_files_paragraphs():
+    for name in re.split(r" and | or ", p.license.synopsis):
+        if not p.license.text and name not in texte:
+            fehler.append(f"{p.files}: Lizenz {name} ohne Text")
+    for muster in p.files:
+        if muster != "*" and not glob.glob(muster, recursive=True):
+            fehler.append(f"{muster}: passt auf keine Datei")
+print("\n".join(fehler) or "in Ordnung")
+sys.exit(1 if fehler else 0)
+PY
     ;;
 *)
     echo "unbekannte Prüfung: $pruefung" >&2

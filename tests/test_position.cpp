@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position reader and the angle texts for display and selectors.
 
 #include "Fehler.h"

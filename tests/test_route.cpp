@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route's geometry on the calculator's sphere: final course, vertex,
 // points along the route and around the circle, the split at the 180°
 // meridian, and the other units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: defaults, the calculation end to end, and the
 // application's error box.
 

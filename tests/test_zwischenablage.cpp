@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions pasted into the calculator and results copied out of it, through
 // the real clipboard: which row a pasted position fills, that the selectors
 // then give the pasted angle, that a bad text changes nothing, swapping the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the calculator window as the main
 // window, and the event loop until it closes.
 

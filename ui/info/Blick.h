@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gaze of the info dialog's eyes: where the pupils sit for a pointer
 // position. Pure integer arithmetic on 32-bit values, computed wide and
 // range-checked, so that no screen coordinate can overflow it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the map window's view, free of widgets so that tests
 // call it directly.
 //

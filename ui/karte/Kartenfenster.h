@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window "Großkreis – Karte und Details": the route of the last
 // successful calculation on a world map, its facts beside it, and the map
 // saved as a picture. Non-modal; Escape, Ctrl+W and the close box close it.

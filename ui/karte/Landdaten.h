@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The land the map draws: Natural Earth's 1:110m land polygons, built into
 // the program as data/karte/land-110m.bin (see scripts/landdaten.mjs for the
 // format) and read the first time a map is drawn.

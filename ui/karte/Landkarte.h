@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of the map window: land and coastlines, a 30° graticule, the
 // great circle of the last calculation faintly and its route from "von" to
 // "nach" strongly, with the vertex where it lies on the route. The wheel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The facts the map window tells about a route, as texts with their units in
 // the user's notation: the figures on the calculator's sphere and, for
 // comparison, on the WGS84 ellipsoid.

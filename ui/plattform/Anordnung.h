@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How windows and their controls are arranged beyond their stored layout:
 // where a window opens, labels and fields as wide as their texts under the
 // style in use, selectors narrow enough for three digits, and a free pixel

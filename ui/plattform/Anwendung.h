@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room ui/plattform/: the thin layer between the windows and Qt; every window may use it, it uses no window.
 // Application-wide set-up: the program and its tests call the same function,
 // so the tests see the program as the user does.

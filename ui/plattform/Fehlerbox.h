@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's error box, and the way errors leave event handlers: an
 // error raised in a handler never unwinds through Qt's event loop but ends
 // in the box, after which the program goes on.

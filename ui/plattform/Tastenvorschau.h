@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key preview: a window sees every key before its focused control does.
 #pragma once
 

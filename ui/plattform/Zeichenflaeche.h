@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control with a drawing surface of its own size, drawn on with
 // pen, fill colour, ellipses and lines like a canvas.
 #pragma once

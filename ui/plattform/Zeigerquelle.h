@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the eye animation asks of the desktop: where the pointer is and
 // where a window's outer edges are. Tests install a source of their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room ui/info/, its door: the Info dialog the calculator opens; the gaze arithmetic stays inside.
 // The info dialog: what the program computes, how to reach its makers, and a
 // little face whose eyes follow the mouse pointer and blink.

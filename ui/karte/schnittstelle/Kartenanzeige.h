@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room ui/karte/, its door: the map window as the calculator sees it; all else in ui/karte/ stays inside.
 //
 // The map window "Großkreis – Karte und Details" shows the route of the last

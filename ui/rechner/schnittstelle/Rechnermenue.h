@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room ui/rechner/, its door too: the calculator's extra commands, set up by ui/main.cpp.
 // The calculator window's extra commands, reached through its context menu
 // and their shortcuts, and what they work on: the last successful

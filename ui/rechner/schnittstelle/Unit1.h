@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room ui/rechner/, its door: the calculator window, for ui/main.cpp; opens Info and map by their doors.
 // The calculator window: twelve coordinate selectors, the two result fields
 // and the buttons "Berechne", "Info" and "Ende".
