@@ -144,6 +144,13 @@ struct Kreis {
 // course instead.
 constexpr double kFastGegenpunkt = 1e-9;
 
+// Radians by which the calculator's pi, 4.1e-10 off, may move a direction
+// that should be exact: a course of 90° whose cosine is 2e-10 instead of 0,
+// two longitudes 180° apart that are 4e-10 more. A circle tilted less than
+// this is the equator; one whose normal is less than this out of the
+// equatorial plane runs along a meridian, through both poles.
+constexpr double kPiSpiel = 1e-9;
+
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
@@ -237,7 +244,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
     const Vektor pol{0, 0, 1};
     Vektor v = pol + (-k.n.z) * k.n;
     const double laenge = betrag(v);
-    if (laenge < 1e-15)
+    if (laenge < kPiSpiel)
         return std::nullopt;
     v = (1 / laenge) * v;
     // Take the vertex in the hemisphere of the route's middle. The middle of
@@ -249,7 +256,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
         v = -1 * v;
 
     Scheitel s;
-    if (eben(v.x, v.y) < 1e-9) {
+    if (eben(v.x, v.y) < kPiSpiel) {
         // A pole, give or take the millimetres by which the calculator's pi
         // misses 180°: its longitude is that of the meridian the route runs
         // on.
@@ -294,12 +301,13 @@ std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
     return punkte;
 }
 
-std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
+namespace {
+
+// Points on the 180° meridian itself (within a centimetre) belong to the
+// side the line comes from, so that a line along the meridian, whose
+// longitudes flicker between +180 and -180 in the last digits, stays whole.
+void legeAufSeite(std::vector<Punkt>& linie)
 {
-    // A point on the meridian itself (within a centimetre) belongs to the
-    // side the line comes from, so that a line along the meridian, whose
-    // longitudes flicker between +180 and -180 in the last digits, stays
-    // whole.
     constexpr double kAufDemMeridian = 180 - 1e-7;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
     auto erste = std::find_if(linie.begin(), linie.end(),
@@ -312,7 +320,143 @@ std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
         else
             seite = seiteVon(p.laenge);
     }
+}
 
+bool laeuftEntlangMeridian(const Kreis& k)
+{
+    return std::abs(k.n.z) < kPiSpiel;
+}
+
+std::optional<double> breiteAmMeridianAuf(const Kreis& k, double laenge)
+{
+    if (laeuftEntlangMeridian(k))
+        return std::nullopt;
+    const SinKos l = sinKos(static_cast<double>(static_cast<ld>(laenge) * Pi / 180));
+    // n . (cos(lat) cos(lon), cos(lat) sin(lon), sin(lat)) = 0, solved for the
+    // latitude; atan keeps it within [-90°, 90°].
+    return grad(std::atan(-(k.n.x * l.cos + k.n.y * l.sin) / k.n.z));
+}
+
+// Where a line along the circle must be cut for a map: across the 180°
+// meridian, or through a pole.
+struct Schnitt {
+    double t = 0; // angle from the start along the circle
+    bool pol = false;
+};
+
+// Cuts closer than this (radians, 6 mm) to either end of a line, and samples
+// closer than this to a cut, are left out: the end or the cut stands for them.
+constexpr double kSchnittRand = 1e-9;
+
+std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
+{
+    constexpr double kVoll = 2 * std::numbers::pi;
+    std::vector<Schnitt> schnitte;
+    const auto nimm = [&](double t, bool pol) {
+        t = std::fmod(t, kVoll);
+        if (t < 0)
+            t += kVoll;
+        if (t > kSchnittRand && t < bis - kSchnittRand)
+            schnitte.push_back({t, pol});
+    };
+    if (laeuftEntlangMeridian(k)) {
+        // z(t) = p1.z cos t + u.z sin t is largest, the North Pole, at
+        // atan2(u.z, p1.z), and smallest half a turn later.
+        const double t = std::atan2(k.u.z, k.p1.z);
+        nimm(t, true);
+        nimm(t + std::numbers::pi, true);
+    } else {
+        // y(t) = p1.y cos t + u.y sin t vanishes a quarter turn either side
+        // of atan2(u.y, p1.y); where x(t) < 0 that is the 180° meridian, on
+        // the other side the 0° meridian.
+        const double a = std::atan2(k.u.y, k.p1.y);
+        for (const double t : {a + std::numbers::pi / 2, a - std::numbers::pi / 2})
+            if (k.an(t).x < 0)
+                nimm(t, false);
+    }
+    std::sort(schnitte.begin(), schnitte.end(), [](const Schnitt& a, const Schnitt& b) { return a.t < b.t; });
+    return schnitte;
+}
+
+// The longitude of the meridian a circle along a meridian follows at t:
+// one of the two halves of its plane, taken exactly from the normal rather
+// than from a point, which near a pole says little about its longitude.
+double meridianAn(const Kreis& k, double t)
+{
+    const double halb = grad(std::atan2(k.n.x, -k.n.y));
+    const double gegen = normiereLaenge(halb + 180);
+    const Vektor v = k.an(t);
+    const double l = std::atan2(v.y, v.x);
+    const auto abstand = [&](double laenge) {
+        return std::abs(std::remainder(static_cast<double>(static_cast<ld>(laenge) * Pi / 180) - l,
+                                       2 * std::numbers::pi));
+    };
+    return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+}
+
+// An end of a line at a pole gets the longitude of the meridian the line
+// runs along there, so that on a map it does not run along the pole's edge.
+bool amPol(const Punkt& p)
+{
+    return std::abs(p.breite) > 90 - 1e-9;
+}
+
+std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)
+{
+    anzahl = std::max(anzahl, 2);
+    const std::vector<Schnitt> schnitte = schnitteBis(k, bis);
+    const bool meridian = laeuftEntlangMeridian(k);
+    // A quarter of a radian is far from any cut's own neighbourhood and
+    // still on the same half of a meridian.
+    constexpr double kDaneben = 0.25;
+    std::vector<std::vector<Punkt>> teile(1);
+    std::size_t naechster = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const double t = i == anzahl - 1 ? bis : bis * i / (anzahl - 1);
+        for (; naechster < schnitte.size() && schnitte[naechster].t < t + kSchnittRand; ++naechster) {
+            const Schnitt& s = schnitte[naechster];
+            if (s.pol) {
+                const double breite = k.an(s.t).z > 0 ? 90 : -90;
+                teile.back().push_back({breite, meridianAn(k, s.t - kDaneben)});
+                teile.push_back({{breite, meridianAn(k, s.t + kDaneben)}});
+            } else {
+                // Moving to larger y on the far side of the globe is moving
+                // west: out at -180, in at +180.
+                const bool westwaerts = -k.p1.y * std::sin(s.t) + k.u.y * std::cos(s.t) > 0;
+                const double aus = westwaerts ? -180 : 180;
+                const double breite = *breiteAmMeridianAuf(k, 180);
+                teile.back().push_back({breite, aus});
+                teile.push_back({{breite, -aus}});
+            }
+        }
+        if (naechster > 0 && t - schnitte[naechster - 1].t < kSchnittRand)
+            continue;
+        if (i == 0 || i == anzahl - 1) {
+            teile.back().push_back(i == 0 ? anfang : ende);
+            continue;
+        }
+        Punkt p = punktAus(k.an(t));
+        // Along a meridian every point is on it: near a pole the point's own
+        // longitude would carry the circle's tilt of up to kPiSpiel, divided
+        // by the cosine of its latitude.
+        if (meridian)
+            p.laenge = meridianAn(k, t);
+        teile.back().push_back(p);
+    }
+    if (amPol(teile.front().front()))
+        teile.front().front().laenge = meridianAn(k, kDaneben);
+    if (amPol(teile.back().back()))
+        teile.back().back().laenge = meridianAn(k, bis - kDaneben);
+    for (auto& teil : teile)
+        legeAufSeite(teil);
+    return teile;
+}
+
+} // namespace
+
+std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
+{
+    legeAufSeite(linie);
     std::vector<std::vector<Punkt>> teile;
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const Punkt& b = linie[i];
@@ -339,6 +483,23 @@ std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
         teile.back().push_back(b);
     }
     return teile;
+}
+
+std::optional<double> breiteAmMeridian(const Arbeitswerte& w, double laenge)
+{
+    return breiteAmMeridianAuf(kreis(w), laenge);
+}
+
+std::vector<std::vector<Punkt>> routenteile(const Arbeitswerte& w, int anzahl)
+{
+    const Kreis k = kreis(w);
+    return teileAuf(k, k.winkel(), anzahl, punktAus(w.vNB, w.vOL), punktAus(w.nNB, w.nOL));
+}
+
+std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzahl)
+{
+    const Punkt von = punktAus(w.vNB, w.vOL);
+    return teileAuf(kreis(w), 2 * std::numbers::pi, anzahl, von, von);
 }
 
 Routenfakten fakten(const Arbeitswerte& w)

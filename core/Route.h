@@ -24,8 +24,12 @@
 // The vertex is the point of the great circle nearest a pole. Each circle has
 // two, one in each hemisphere; the one reported is the one on the route's side
 // of the equator (judged by the route's midpoint; north on a tie). A circle
-// along the equator has none. A meridian's vertex is the pole itself, whose
-// longitude is given as that of the meridian.
+// along the equator has none, whatever the route's length. A meridian's vertex
+// is the pole itself, whose longitude is given as that of the meridian: a
+// route from, to or through a pole has its vertex at that pole, on the route.
+// Both judgements allow for the millimetres by which the calculator's pi
+// misses 180°: a circle tilted less than 1e-9 radians is taken as the equator,
+// one passing within 1e-9 radians of a pole as a meridian.
 #pragma once
 
 #include "Grosskreis.h"
@@ -71,10 +75,33 @@ std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl);
 // starting and ending at the start.
 std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl);
 
-// Splits a line of points where it crosses the 180° meridian, as GeoJSON asks
-// (RFC 7946, 3.1.9): a step whose longitudes differ by more than 180° is cut
-// at ±180°, with the latitude interpolated linearly, so each piece ends on
-// the meridian on its own side. A line that does not cross comes back whole.
+// The latitude in degrees at which the great circle crosses the meridian of
+// longitude `laenge` (degrees). Each circle but a meridian crosses every
+// meridian exactly once, at tan(lat) = -(nx cos(lon) + ny sin(lon)) / nz for
+// its unit normal n. Nothing for a circle along a meridian (within the
+// millimetres by which the calculator's pi misses 180°).
+std::optional<double> breiteAmMeridian(const Arbeitswerte& w, double laenge);
+
+// The route as lines for a map or GeoJSON (RFC 7946, 3.1.9): `anzahl` (at
+// least 2) points evenly spaced from start to destination, cut into parts
+// where the route crosses the 180° meridian or passes through a pole. At a
+// crossing one part ends on the meridian on its own side (+180 or -180) and
+// the next begins on the other, both at the crossing's exact latitude
+// (breiteAmMeridian). Through a pole one part ends at latitude ±90 on the
+// meridian it came up, and the next begins there on the meridian it goes
+// down. Points on the 180° meridian itself take the side of their part. An
+// end at a pole takes the longitude of the meridian the route runs along.
+std::vector<std::vector<Punkt>> routenteile(const Arbeitswerte& w, int anzahl);
+
+// The same for the whole great circle, once around from the start.
+std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzahl);
+
+// Splits any line of points where it crosses the 180° meridian: a step
+// whose longitudes differ by more than 180° is cut at ±180°, with the
+// latitude interpolated linearly, so each piece ends on the meridian on its
+// own side. Exact for lines that are straight in longitude and latitude over
+// a step (a rhumb line in short steps); for great circles routenteile()
+// finds the crossing exactly. A line that does not cross comes back whole.
 std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie);
 
 // Everything the route window and the command line tell about one route.

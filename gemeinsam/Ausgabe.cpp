@@ -446,7 +446,7 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
 void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
 {
     const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
-    const auto teile = teileAmGegenmeridian(routenpunkte(w, schritte + 1));
+    const auto teile = routenteile(w, schritte + 1);
     const Schablone& s = teile.size() == 1 ? json_->linie : json_->linien;
     puffer_ += s[0];
     if (teile.size() == 1)

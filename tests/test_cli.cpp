@@ -435,11 +435,33 @@ TEST_F(Cli, GeojsonEineFeatureCollection)
     EXPECT_EQ(teile[0].back()[0], 180.0);
     EXPECT_EQ(teile[1].front()[0], -180.0);
     EXPECT_EQ(teile[0].back()[1], teile[1].front()[1]);
-    // GeodSolve -L puts the crossing at 48.199347°; the straight step
-    // between two points 100 km apart misses it by about 0.0015°.
-    EXPECT_NEAR(teile[0].back()[1].get<double>(), 48.199347, 2e-3);
+    // Exactly where the great circle crosses (GeographicLib on the sphere:
+    // 48.1993466°), not on the straight step between two points 100 km
+    // apart, which misses it by 0.0015°.
+    EXPECT_EQ(teile[0].back()[1], 48.199347);
     EXPECT_EQ(teile[1].back(), nlohmann::json({-122.416667, 37.783333}));
     EXPECT_GE(teile[0].size() + teile[1].size(), 8280 / 100 + 1u);
+}
+
+// Over a pole the route reaches latitude 90 on the meridian it came up and
+// goes on from there on the other: two parts where the longitude jumps,
+// every point on one of the two meridians, none along the pole's edge.
+TEST_F(Cli, GeojsonUeberDenPol)
+{
+    const auto l = starte(
+        {"--format", "geojson", "80", "0", "0", "80", "0", "0", "10", "0", "0", "-170", "0", "0"}, "C.UTF-8");
+    ASSERT_EQ(l.status, 0) << l.err;
+    const auto geometrie = nlohmann::json::parse(l.aus)["features"][0]["geometry"];
+    EXPECT_EQ(geometrie["type"], "MultiLineString");
+    const auto& teile = geometrie["coordinates"];
+    ASSERT_EQ(teile.size(), 2u);
+    EXPECT_EQ(teile[0].front(), nlohmann::json({10, 80}));
+    EXPECT_EQ(teile[0].back(), nlohmann::json({10, 90}));
+    EXPECT_EQ(teile[1].front(), nlohmann::json({-170, 90}));
+    EXPECT_EQ(teile[1].back(), nlohmann::json({-170, 80}));
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const auto& p : teile[i])
+            EXPECT_EQ(p[0], i == 0 ? 10 : -170) << p;
 }
 
 // A rejected text with an escape character and a byte that is not UTF-8:

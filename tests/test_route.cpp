@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The route's geometry on the calculator's sphere: final course, vertex,
-// points along the route and around the circle, the split at the 180°
-// meridian, and the other units.
+// points along the route and around the circle, the latitude at a meridian,
+// the route cut at the 180° meridian and at the poles, and the other units.
 //
 // The expected values are independent of this code: courses and midpoints
 // from GeographicLib's GeodSolve on a sphere of 6378 km
 // (GeodSolve -i -e 6378000 0, and GeodSolve -L for points along a line),
 // vertices by searching GeodSolve's points around the whole circle for the
-// highest (or lowest) latitude.
+// highest (or lowest) latitude, the latitude at a meridian by bisecting
+// GeographicLib's GeodesicLine on that sphere for the longitude.
 
 #include "Grosskreis.h"
 #include "Route.h"
@@ -282,3 +283,183 @@ TEST(Gegenmeridian, TokioSanFrancisco)
 }
 
 } // namespace
+
+// The vertex rules at the edges: along the equator there is none, however
+// long the route (half way round, the circle comes from a course of 90°
+// whose cosine the calculator's pi leaves at 2e-10); from, to or through a
+// pole it is that pole, on the route, on the route's meridian.
+struct Scheitelregel {
+    const char* name;
+    Koordinatentexte texte;
+    std::optional<Erwarteter> scheitel;
+};
+
+const Scheitelregel kScheitelregeln[] = {
+    {"Aequator_kurz", {"0", "0", "0", "0", "0", "0", "10", "0", "0", "20", "0", "0"}, {}},
+    {"Aequator_halb_herum", {"0", "0", "0", "0", "0", "0", "10", "0", "0", "-170", "0", "0"}, {}},
+    {"Aequator_westwaerts_halb_herum", {"0", "0", "0", "0", "0", "0", "-80", "0", "0", "100", "0", "0"}, {}},
+    {"vom_Nordpol",
+     {"90", "0", "0", "50", "0", "0", "0", "0", "0", "10", "0", "0"},
+     Erwarteter{90, 10, true}},
+    {"zum_Suedpol",
+     {"-50", "0", "0", "-90", "0", "0", "20", "0", "0", "0", "0", "0"},
+     Erwarteter{-90, 20, true}},
+    {"durch_den_Nordpol",
+     {"80", "0", "0", "80", "0", "0", "10", "0", "0", "-170", "0", "0"},
+     Erwarteter{90, 10, true}},
+    {"am_Pol_vorbei",
+     {"10", "0", "0", "50", "0", "0", "30", "0", "0", "30", "0", "0"},
+     Erwarteter{90, 30, false}},
+};
+
+class Scheitelregeln : public ::testing::TestWithParam<Scheitelregel> {};
+
+TEST_P(Scheitelregeln, GeltenInScheitelUndFakten)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const auto& erwartet = GetParam().scheitel;
+    for (const auto& s : {scheitel(w), fakten(w).scheitel}) {
+        ASSERT_EQ(s.has_value(), erwartet.has_value());
+        if (!s)
+            continue;
+        EXPECT_EQ(s->punkt.breite, erwartet->breite);
+        EXPECT_EQ(s->punkt.laenge, erwartet->laenge);
+        EXPECT_EQ(s->aufDerRoute, erwartet->aufDerRoute);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Raender, Scheitelregeln, ::testing::ValuesIn(kScheitelregeln),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Meridianfall {
+    const char* name;
+    Koordinatentexte texte;
+    double laenge;
+    std::optional<double> breite; // GeographicLib on the 6378 km sphere
+};
+
+const Koordinatentexte kTokioSanFrancisco{"35",  "41", "0", "37",   "47",  "0",
+                                          "139", "41", "0", "-122", "-25", "0"};
+
+const Meridianfall kMeridianfaelle[] = {
+    {"Tokio_San_Francisco_bei_180", kTokioSanFrancisco, 180, 48.199346623},
+    {"Tokio_San_Francisco_bei_minus_180", kTokioSanFrancisco, -180, 48.199346623},
+    {"Tokio_San_Francisco_bei_150_West", kTokioSanFrancisco, -150, 47.006672196},
+    {"Speyer_Berlin_bei_10_Ost",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     10,
+     50.380881194},
+    // The far side of the same circle, in the southern hemisphere.
+    {"Speyer_Berlin_bei_100_West",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     -100,
+     -63.070015426},
+    {"Sydney_Greenwich_bei_100_Ost",
+     {"-33", "-52", "0", "51", "28", "0", "151", "12", "0", "0", "0", "0"},
+     100,
+     33.400241956},
+    {"entlang_eines_Meridians", {"10", "0", "0", "50", "0", "0", "30", "0", "0", "30", "0", "0"}, 30, {}},
+    {"ueber_den_Pol", {"80", "0", "0", "80", "0", "0", "10", "0", "0", "-170", "0", "0"}, 100, {}},
+};
+
+class BreiteAmMeridian : public ::testing::TestWithParam<Meridianfall> {};
+
+TEST_P(BreiteAmMeridian, WieGeographicLib)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const auto breite = breiteAmMeridian(w, GetParam().laenge);
+    ASSERT_EQ(breite.has_value(), GetParam().breite.has_value());
+    if (breite) {
+        EXPECT_NEAR(*breite, *GetParam().breite, 1e-7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BreiteAmMeridian, ::testing::ValuesIn(kMeridianfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The route as lines for a map or GeoJSON: each part by its first and last
+// point. Crossings of the 180° meridian at latitudes from GeographicLib on the
+// sphere; through a pole the parts meet at ±90 on the two meridians.
+struct Teilfall {
+    const char* name;
+    Koordinatentexte texte;
+    std::vector<std::pair<Punkt, Punkt>> teile;
+};
+
+const Teilfall kTeilfaelle[] = {
+    {"Speyer_Berlin_ganz",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     {{{49.305833, 8.453056}, {52.516667, 13.4}}}},
+    {"ostwaerts_ueber_180",
+     kTokioSanFrancisco,
+     {{{35.683333, 139.683333}, {48.199347, 180}}, {{48.199347, -180}, {37.783333, -122.416667}}}},
+    {"westwaerts_ueber_180",
+     {"37", "47", "0", "35", "41", "0", "-122", "-25", "0", "139", "41", "0"},
+     {{{37.783333, -122.416667}, {48.199347, -180}}, {{48.199347, 180}, {35.683333, 139.683333}}}},
+    // Sampling every 100 km cut this one 46 km off the circle.
+    {"nahe_am_Nordpol_ueber_180",
+     {"89", "0", "0", "88", "0", "0", "10", "0", "0", "-171", "0", "0"},
+     {{{89, 10}, {89.928241, 180}}, {{89.928241, -180}, {88, -171}}}},
+    {"am_Aequator_ueber_180",
+     {"0", "0", "0", "0", "0", "0", "170", "0", "0", "-100", "0", "0"},
+     {{{0, 170}, {0, 180}}, {{0, -180}, {0, -100}}}},
+    {"ueber_den_Nordpol",
+     {"80", "0", "0", "80", "0", "0", "10", "0", "0", "-170", "0", "0"},
+     {{{80, 10}, {90, 10}}, {{90, -170}, {80, -170}}}},
+    {"ueber_den_Suedpol_vom_180_Grad_Meridian",
+     {"-80", "0", "0", "-80", "0", "0", "180", "0", "0", "0", "0", "0"},
+     {{{-80, 180}, {-90, 180}}, {{-90, 0}, {-80, 0}}}},
+    {"vom_Nordpol_den_Meridian_hinab",
+     {"90", "0", "0", "50", "0", "0", "0", "0", "0", "10", "0", "0"},
+     {{{90, 10}, {50, 10}}}},
+};
+
+class Routenteile : public ::testing::TestWithParam<Teilfall> {};
+
+TEST_P(Routenteile, EndenAufGrosskreisMeridianUndPol)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const auto teile = routenteile(w, 101);
+    const auto& erwartet = GetParam().teile;
+    ASSERT_EQ(teile.size(), erwartet.size());
+    const auto gleich = [](const Punkt& p, const Punkt& e) {
+        return std::abs(p.breite - e.breite) < 1e-6 && std::abs(p.laenge - e.laenge) < 1e-6;
+    };
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        ASSERT_GE(teile[i].size(), 2u);
+        EXPECT_PRED2(gleich, teile[i].front(), erwartet[i].first) << "Teil " << i;
+        EXPECT_PRED2(gleich, teile[i].back(), erwartet[i].second) << "Teil " << i;
+        // Within a part no step jumps across the map.
+        for (std::size_t j = 1; j < teile[i].size(); ++j)
+            ASSERT_LT(std::abs(teile[i][j].laenge - teile[i][j - 1].laenge), 180) << i << " " << j;
+        // Neighbouring parts meet at one place: the same latitude, on the
+        // meridian or at the pole.
+        if (i > 0) {
+            EXPECT_EQ(teile[i].front().breite, teile[i - 1].back().breite);
+        }
+    }
+}
+
+// The whole circle is cut the same way, once around: two crossings of 180°,
+// or both poles.
+TEST_P(Routenteile, GanzerKreisEbenso)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const auto teile = grosskreisteile(w, 721);
+    const std::size_t schnitte = teile.size() - 1;
+    // Both poles for a circle along a meridian, else the 180° meridian
+    // once; one fewer where the start lies on the place of a cut.
+    const Punkt& start = teile.front().front();
+    const bool meridian = !breiteAmMeridian(w, 0).has_value();
+    const bool startAmSchnitt = meridian ? std::abs(start.breite) == 90 : std::abs(start.laenge) == 180;
+    EXPECT_EQ(schnitte, (meridian ? 2u : 1u) - (startAmSchnitt ? 1u : 0u));
+    for (std::size_t i = 1; i < teile.size(); ++i)
+        EXPECT_EQ(teile[i].front().breite, teile[i - 1].back().breite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Routenteile, ::testing::ValuesIn(kTeilfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });

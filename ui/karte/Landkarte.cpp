@@ -22,10 +22,10 @@ namespace grosskreis::karte {
 
 namespace {
 
-std::vector<QPolygonF> linienAus(std::vector<Punkt> linie)
+std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile)
 {
     std::vector<QPolygonF> linien;
-    for (const auto& teil : teileAmGegenmeridian(std::move(linie))) {
+    for (const auto& teil : teile) {
         QPolygonF p;
         p.reserve(static_cast<qsizetype>(teil.size()));
         for (const Punkt& q : teil)
@@ -130,15 +130,18 @@ Kartenroute baueKartenroute(const Arbeitswerte& w)
 {
     Kartenroute r;
     const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
-    const auto strecke = routenpunkte(w, punkteFuer(grad, kSchrittGrad));
+    const auto strecke = routenteile(w, punkteFuer(grad, kSchrittGrad));
     r.strecke = linienAus(strecke);
-    r.kreis = linienAus(grosskreispunkte(w, punkteFuer(360, kKreisSchrittGrad)));
+    r.kreis = linienAus(grosskreisteile(w, punkteFuer(360, kKreisSchrittGrad)));
     const Routenfakten f = fakten(w);
     r.von = f.von;
     r.nach = f.nach;
     if (f.scheitel && f.scheitel->aufDerRoute)
         r.scheitel = f.scheitel->punkt;
-    r.ausdehnung = ausdehnung(strecke);
+    std::vector<Punkt> alle;
+    for (const auto& teil : strecke)
+        alle.insert(alle.end(), teil.begin(), teil.end());
+    r.ausdehnung = ausdehnung(alle);
     return r;
 }
 
