@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -25,6 +26,28 @@
 
 using namespace grosskreis;
 using testhilfe::druecke;
+
+namespace {
+
+// What the screen shows of a widget: its window's pixels as last painted,
+// not a fresh rendering, so a widget that missed a repaint shows its old
+// picture.
+QImage aufDemBildschirm(const QWidget* w)
+{
+    const QPoint ecke = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), ecke.x(), ecke.y(), w->width(), w->height())
+        .toImage();
+}
+
+// The colour on the screen at a place of the map, in its logical pixels.
+QColor farbeAuf(const QImage& bild, const karte::Ansicht& ansicht, QSize groesse, const Punkt& p)
+{
+    const QPointF ort = karte::projiziere(ansicht, groesse, p.laenge, p.breite);
+    return bild.pixelColor((ort * bild.devicePixelRatio()).toPoint());
+}
+
+} // namespace
 
 class TestKartenfenster : public QObject {
     Q_OBJECT
@@ -240,6 +263,31 @@ private slots:
         QVERIFY(!karte->wgsEntfernungL->isVisible());
         QVERIFY(karte->wgsHinweisL->isVisible());
         QVERIFY(karte->wgsHinweisL->text().startsWith(QStringLiteral("Kein Vergleich")));
+    }
+
+    // The route turned round has the same fitted view: the map is drawn
+    // anew all the same, with the filled start marker now at Berlin.
+    void umgekehrteRouteWirdNeuGezeichnet()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        const QColor route = karte::kartenfarben(k->palette()).route;
+        const Punkt speyer{49.305833, 8.453056}, berlin{52.516667, 13.4};
+        const auto ist = [&](const Punkt& p) {
+            const QColor c = farbeAuf(aufDemBildschirm(k), k->ansicht(), k->size(), p);
+            return std::abs(c.red() - route.red()) + std::abs(c.green() - route.green()) +
+                       std::abs(c.blue() - route.blue()) <
+                   60;
+        };
+        QTRY_VERIFY(ist(speyer) && !ist(berlin));
+        const auto ansicht = k->ansicht();
+
+        berechne(QStringLiteral("52 31 0 49 18 21 13 24 0 8 27 11"));
+        QCOMPARE(k->ansicht(), ansicht);
+        QTRY_VERIFY(ist(berlin) && !ist(speyer));
+        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("226,11°"));
     }
 
     void ansichtFolgtTastenUndPos1()

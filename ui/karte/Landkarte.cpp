@@ -185,6 +185,9 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
 {
     route_ = baueKartenroute(werte);
     zeigeGanzeRoute();
+    // A new route may have the same fitted view as the old one (the same
+    // route turned round): the picture changes all the same.
+    update();
 }
 
 void Landkarte::zeigeGanzeRoute()
