@@ -273,6 +273,16 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
 
 } // namespace
 
+bool gegenpunkte(const Arbeitswerte& w)
+{
+    return kreis(w).gegenpunkt;
+}
+
+double kugelentfernungKm(const Arbeitswerte& w)
+{
+    return static_cast<double>(kreis(w).winkel() * Erdradius);
+}
+
 double endkurs(const Arbeitswerte& w)
 {
     return endkursAuf(kreis(w));
@@ -517,6 +527,7 @@ Routenfakten fakten(const Arbeitswerte& w)
     f.von = punktAus(w.vNB, w.vOL);
     f.nach = punktAus(w.nNB, w.nOL);
     f.scheitel = scheitelAuf(k, w);
+    f.gegenpunkte = k.gegenpunkt;
     return f;
 }
 

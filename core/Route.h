@@ -55,6 +55,20 @@ double landmeilen(double km);
 // Rounds to hundredths, ties to even, as the calculator rounds its results.
 double hundertstel(double x);
 
+// Whether start and destination are antipodal, to within 1e-9 radians of
+// arc (6 mm) as |p1 x p2| tells it. Then every
+// great circle through them is a shortest route: the route, its courses and
+// its vertex are not determined, and what the functions here give for them
+// belongs to the circle that leaves the start on the course Berechne chose.
+bool gegenpunkte(const Arbeitswerte& w);
+
+// The route's length in km on the calculator's sphere, unrounded, from the
+// angle between the two positions taken as atan2(|p1 x p2|, p1 . p2). Unlike
+// the arc cosine of Berechne, whose result for a route of a few metres is
+// off by tens of per cent, this keeps its precision at every length; it is
+// the sphere's figure to compare other models with.
+double kugelentfernungKm(const Arbeitswerte& w);
+
 // The course on arrival at the destination, in degrees rounded to
 // hundredths, in (0, 360].
 double endkurs(const Arbeitswerte& w);
@@ -114,6 +128,7 @@ struct Routenfakten {
     Punkt von;               // the start
     Punkt nach;              // the destination
     std::optional<Scheitel> scheitel;
+    bool gegenpunkte = false; // see gegenpunkte(): course and vertex are then one choice of many
 };
 
 Routenfakten fakten(const Arbeitswerte& w);

@@ -39,7 +39,12 @@ std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
     f.entfernungKm = hundertstel(km);
     f.anfangskurs = kurs(azimut1);
     f.endkurs = kurs(azimut2);
-    f.abweichungProzent = hundertstel((km - w.EntfernungRoh) / w.EntfernungRoh * 100);
+    // Against the sphere's distance taken afresh: the calculation's own
+    // figure loses its precision on short routes (+16 % for 11 cm). Two
+    // positions too close for the double vectors to tell apart differ by
+    // nothing either way.
+    const double kugel = kugelentfernungKm(w);
+    f.abweichungProzent = kugel > 0 ? hundertstel((km - kugel) / kugel * 100) : 0;
     return f;
 }
 

@@ -23,8 +23,9 @@ struct Ellipsoidfakten {
     double entfernungKm = 0; // geodesic distance, rounded to hundredths
     double anfangskurs = 0;  // azimuth at the start, degrees in (0, 360], rounded to hundredths
     double endkurs = 0;      // azimuth on arrival, likewise
-    double abweichungProzent =
-        0; // (ellipsoid - sphere) / sphere * 100, unrounded distances, rounded to hundredths
+    // (ellipsoid - sphere) / sphere * 100 from the unrounded distances (the
+    // sphere's from kugelentfernungKm), rounded to hundredths.
+    double abweichungProzent = 0;
 };
 
 // The comparison for the read values of a successful calculation.

@@ -40,6 +40,11 @@ const Vergleichsfall kFaelle[] = {
     {"negative_Minuten",
      {"-33", "-52", "0", "-33", "-27", "0", "151", "12", "0", "-70", "-40", "0"},
      Ellipsoidfakten{11369.71, 145.34, 34.47, 0.09}},
+    // 11 cm: the per cent come from the sphere's distance taken afresh
+    // (0.1113171 m), not from the calculation's arc cosine.
+    {"elf_Zentimeter",
+     {"0", "0", "0", "0.000001", "0", "0", "0", "0", "0", "0", "0", "0"},
+     Ellipsoidfakten{0, 360, 360, -0.67}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
 };
 

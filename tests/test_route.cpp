@@ -230,6 +230,60 @@ TEST(Scheitel, GegengleicheBreitenNehmenDenNoerdlichen)
     }
 }
 
+// Antipodes and the sphere's distance taken afresh (GeodSolve -i -e 6378000 0).
+struct Laengenfall {
+    const char* name;
+    Koordinatentexte texte;
+    bool gegenpunkte;
+    double km;
+};
+
+const Laengenfall kLaengen[] = {
+    {"Speyer_Berlin",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     false,
+     498.084915743},
+    // 11 cm, where the calculation's arc cosine gives 9.5 cm.
+    {"elf_Zentimeter",
+     {"0", "0", "0", "0.000001", "0", "0", "0", "0", "0", "0", "0", "0"},
+     false,
+     0.0001113170997},
+    // 180° in the calculator's pi leaves the two 2.6 mm from antipodal.
+    {"Gegenpunkte_am_Aequator",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "180", "0", "0"},
+     true,
+     20037.077945},
+    {"Pol_zu_Pol", {"90", "0", "0", "-90", "0", "0", "0", "0", "0", "0", "0", "0"}, true, 20037.077945},
+    {"Gegenpunkt_von_Speyer",
+     {"49", "18", "21", "-49", "-18", "-21", "8", "27", "11", "-171", "-32", "-49"},
+     true,
+     20037.077945},
+    // One second of latitude (31 m) off: a single route, ill-conditioned.
+    {"eine_Sekunde_daneben",
+     {"49", "18", "21", "-49", "-18", "-20", "8", "27", "11", "-171", "-32", "-49"},
+     false,
+     20037.047023},
+    {"fast_Gegenpunkte",
+     {"30", "0", "0", "-29", "-59", "-24", "0", "0", "0", "-179", "-59", "-24"},
+     false,
+     20035.605326},
+};
+
+class Laengen : public ::testing::TestWithParam<Laengenfall> {};
+
+TEST_P(Laengen, GegenpunkteUndKugelentfernung)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    EXPECT_EQ(gegenpunkte(w), GetParam().gegenpunkte);
+    EXPECT_EQ(fakten(w).gegenpunkte, GetParam().gegenpunkte);
+    const double km = kugelentfernungKm(w);
+    EXPECT_NEAR(km, GetParam().km, std::max(1e-4, GetParam().km * 1e-9)) << km;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Laengen, ::testing::ValuesIn(kLaengen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Teilung {
     const char* name;
     std::vector<Punkt> linie;
