@@ -506,6 +506,46 @@ private slots:
 
     // --- The facts -----------------------------------------------------------
 
+    void zweiStellen_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QString>("einheit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Endkurs") << 123.3 << ","
+                                 << "°"
+                                 << "123,30°";
+        QTest::newRow("Meilen") << 5145.9 << ","
+                                << " mi"
+                                << "5145,90 mi";
+        QTest::newRow("ganz") << 20003.0 << "."
+                              << " km"
+                              << "20003.00 km";
+        QTest::newRow("halb-zur-geraden") << 0.125 << ","
+                                          << ""
+                                          << "0,12";
+        QTest::newRow("negativ") << -0.6 << ","
+                                 << " %"
+                                 << "-0,60 %";
+        QTest::newRow("keine-negative-Null") << -0.004 << ","
+                                             << " %"
+                                             << "0,00 %";
+        QTest::newRow("mehrbyte-Trenner") << 1.5 << "·"
+                                          << ""
+                                          << "1·50";
+    }
+
+    void zweiStellen()
+    {
+        QFETCH(double, wert);
+        QFETCH(QString, trenner);
+        QFETCH(QString, einheit);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(
+                     grosskreis::zweiStellen(wert, trenner.toStdString(), einheit.toStdString())),
+                 text);
+    }
+
     void angaben_data()
     {
         QTest::addColumn<QString>("texte");
@@ -522,16 +562,31 @@ private slots:
                       "nicht auf der Route|498.42 km|+0.07 %|42.35°|46.19°|");
         QTest::newRow("suedlich-und-westlich")
             << kSydneySantiago << ","
-            << zeilen("11359,9 km|6133,86 NM|7058,71 mi|145,29°|34,52°|61° 47′ 3″ S|139° 54′ 22″ W|"
+            << zeilen("11359,90 km|6133,86 NM|7058,71 mi|145,29°|34,52°|61° 47′ 3″ S|139° 54′ 22″ W|"
                       "auf der Route|11369,71 km|+0,09 %|145,34°|34,47°|");
         QTest::newRow("entlang-des-Aequators")
             << kAequator << ","
-            << zeilen("10018,54 km|5409,58 NM|6225,23 mi|90°|90°|–|–|keiner: die Route folgt dem Äquator|"
-                      "10018,75 km|0 %|90°|90°|");
+            << zeilen(
+                   "10018,54 km|5409,58 NM|6225,23 mi|90,00°|90,00°|–|–|keiner: die Route folgt dem Äquator|"
+                   "10018,75 km|0,00 %|90,00°|90,00°|");
         QTest::newRow("auf-einem-Meridian")
             << kNachNorden << ","
-            << zeilen("1113,17 km|601,06 NM|691,69 mi|360°|360°|90° 0′ 0″ N|–|"
-                      "Nordpol (Route auf einem Meridian), nicht auf der Route|1106,51 km|-0,6 %|360°|360°|");
+            << zeilen("1113,17 km|601,06 NM|691,69 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
+                      "Nordpol (Route auf einem Meridian), nicht auf der Route|1106,51 km|-0,60 "
+                      "%|360,00°|360,00°|");
+        // 11 cm: the distances round to nothing, the difference comes from
+        // the unrounded ones.
+        QTest::newRow("elf-Zentimeter") << "0 0 0 0.000001 0 0 0 0 0 0 0 0"
+                                        << ","
+                                        << zeilen("0,00 km|0,00 NM|0,00 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
+                                                  "Nordpol (Route auf einem Meridian), nicht auf der Route|"
+                                                  "0,00 km|-0,67 %|360,00°|360,00°|");
+        // Antipodes: no course or vertex is determined, on either model.
+        QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0"
+                                     << ","
+                                     << zeilen("20037,08 km|10819,16 NM|12450,46 mi|beliebig|beliebig|–|–|"
+                                               "keiner: die Route ist nicht eindeutig|20003,93 km|-0,17 %|"
+                                               "nicht eindeutig|nicht eindeutig|");
         QTest::newRow("Breite-jenseits-90")
             << "95 0 0 0 0 0 10 0 0 0 0 0"
             << ","
@@ -554,6 +609,7 @@ private slots:
             gefunden << QString::fromStdString(*feld);
         QCOMPARE(gefunden, erwartet.mid(0, 12));
         QCOMPARE(a.wgsHinweis.empty(), !a.wgsEntfernung.empty());
+        QCOMPARE(a.routenHinweis.empty(), !QString::fromStdString(a.anfangskurs).startsWith(u"beliebig"));
     }
 };
 

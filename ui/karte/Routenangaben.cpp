@@ -4,55 +4,78 @@
 #include "Ellipsoid.h"
 #include "Positionstext.h"
 #include "Route.h"
-#include "Zahltext.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace grosskreis {
 
 namespace {
 
-std::string mitEinheit(double wert, std::string_view trenner, std::string_view einheit)
-{
-    return zahlZuText(wert, trenner) + std::string(einheit);
-}
-
 std::string prozent(double wert, std::string_view trenner)
 {
-    return (wert > 0 ? "+" : "") + zahlZuText(wert, trenner) + " %";
+    return (hundertstel(wert) > 0 ? "+" : "") + zweiStellen(wert, trenner, " %");
 }
 
 } // namespace
+
+std::string zweiStellen(double wert, std::string_view trenner, std::string_view einheit)
+{
+    double x = hundertstel(wert);
+    if (x == 0)
+        x = 0;        // no "-0,00"
+    char puffer[400]; // the largest double has 309 digits before the point
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 2);
+    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    if (const auto punkt = text.find('.'); punkt != std::string::npos)
+        text.replace(punkt, 1, trenner);
+    return text + std::string(einheit);
+}
 
 Routenangaben routenangaben(const Arbeitswerte& w, std::string_view trenner)
 {
     Routenangaben a;
     const Routenfakten f = fakten(w);
-    a.entfernung = mitEinheit(f.entfernungKm, trenner, " km");
-    a.seemeilen = mitEinheit(f.seemeilen, trenner, " NM");
-    a.landmeilen = mitEinheit(f.landmeilen, trenner, " mi");
-    a.anfangskurs = mitEinheit(f.anfangskurs, trenner, "°");
-    a.endkurs = mitEinheit(f.endkurs, trenner, "°");
+    a.entfernung = zweiStellen(f.entfernungKm, trenner, " km");
+    a.seemeilen = zweiStellen(f.seemeilen, trenner, " NM");
+    a.landmeilen = zweiStellen(f.landmeilen, trenner, " mi");
 
-    if (!f.scheitel) {
+    if (f.gegenpunkte) {
+        // The calculation's course and the vertex of the circle it implies
+        // are one choice among all.
+        a.anfangskurs = a.endkurs = "beliebig";
         a.scheitelBreite = a.scheitelLaenge = "–";
-        a.scheitelHinweis = "keiner: die Route folgt dem Äquator";
+        a.scheitelHinweis = "keiner: die Route ist nicht eindeutig";
+        a.routenHinweis = "Start und Ziel sind Gegenpunkte: Jeder Großkreis durch beide ist eine kürzeste "
+                          "Route, jeder Anfangskurs führt ans Ziel. Der Kurs im Rechner ist einer davon.";
     } else {
-        const Punkt& p = f.scheitel->punkt;
-        const bool pol = std::abs(p.breite) == 90;
-        a.scheitelBreite = dmsText(p.breite, true, trenner, 0);
-        a.scheitelLaenge = pol ? "–" : dmsText(p.laenge, false, trenner, 0);
-        a.scheitelHinweis = pol ? (p.breite > 0 ? "Nordpol (Route auf einem Meridian), "
-                                                : "Südpol (Route auf einem Meridian), ")
-                                : "";
-        a.scheitelHinweis += f.scheitel->aufDerRoute ? "auf der Route" : "nicht auf der Route";
+        a.anfangskurs = zweiStellen(f.anfangskurs, trenner, "°");
+        a.endkurs = zweiStellen(f.endkurs, trenner, "°");
+        if (!f.scheitel) {
+            a.scheitelBreite = a.scheitelLaenge = "–";
+            a.scheitelHinweis = "keiner: die Route folgt dem Äquator";
+        } else {
+            const Punkt& p = f.scheitel->punkt;
+            const bool pol = std::abs(p.breite) == 90;
+            a.scheitelBreite = dmsText(p.breite, true, trenner, 0);
+            a.scheitelLaenge = pol ? "–" : dmsText(p.laenge, false, trenner, 0);
+            a.scheitelHinweis = pol ? (p.breite > 0 ? "Nordpol (Route auf einem Meridian), "
+                                                    : "Südpol (Route auf einem Meridian), ")
+                                    : "";
+            a.scheitelHinweis += f.scheitel->aufDerRoute ? "auf der Route" : "nicht auf der Route";
+        }
     }
 
     if (const auto e = wgs84(w)) {
-        a.wgsEntfernung = mitEinheit(e->entfernungKm, trenner, " km");
+        a.wgsEntfernung = zweiStellen(e->entfernungKm, trenner, " km");
         a.wgsUnterschied = prozent(e->abweichungProzent, trenner);
-        a.wgsAnfangskurs = mitEinheit(e->anfangskurs, trenner, "°");
-        a.wgsEndkurs = mitEinheit(e->endkurs, trenner, "°");
+        // On the ellipsoid too: the reflection through the Earth's centre
+        // swaps antipodes and turns each shortest way between them into
+        // another one as long (GeographicLib gives the one over the North
+        // Pole).
+        const char* const offen = "nicht eindeutig";
+        a.wgsAnfangskurs = f.gegenpunkte ? offen : zweiStellen(e->anfangskurs, trenner, "°");
+        a.wgsEndkurs = f.gegenpunkte ? offen : zweiStellen(e->endkurs, trenner, "°");
     } else {
         a.wgsHinweis =
             "Kein Vergleich: Eine Position liegt nicht auf dem Ellipsoid (Breite jenseits von 90° oder eine "

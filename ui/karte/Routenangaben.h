@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts the map window tells about a route, as texts with their units in
 // the user's notation: the figures on the calculator's sphere and, for
-// comparison, on the WGS84 ellipsoid.
+// comparison, on the WGS84 ellipsoid. Every course and distance has exactly
+// two decimals (zweiStellen); the calculator's own fields keep the
+// calculation's texts.
 #pragma once
 
 #include "Grosskreis.h"
@@ -13,14 +15,16 @@ namespace grosskreis {
 
 struct Routenangaben {
     // On the sphere of 6378 km radius, as the calculator computes.
-    std::string entfernung;      // "498,08 km", the number as in the calculator's field
+    std::string entfernung;      // "498,08 km", the calculator's figure
     std::string seemeilen;       // "268,94 NM"
     std::string landmeilen;      // "309,49 mi"
-    std::string anfangskurs;     // "42,27°", the number as in the calculator's field
+    std::string anfangskurs;     // "42,27°", the calculator's figure
     std::string endkurs;         // "46,11°"
     std::string scheitelBreite;  // "63° 59′ 14″ N", or "–" without a vertex
     std::string scheitelLaenge;  // "63° 52′ 42″ E", or "–" without a vertex or at a pole
     std::string scheitelHinweis; // whether it lies on the route, or why there is none
+    // Why the route is not unique (antipodal positions); empty when it is.
+    std::string routenHinweis;
 
     // On the WGS84 ellipsoid, with GeographicLib; empty without a comparison.
     std::string wgsEntfernung;  // "498,42 km"
@@ -32,5 +36,10 @@ struct Routenangaben {
 
 // The facts of a successful calculation, with the given decimal separator.
 Routenangaben routenangaben(const Arbeitswerte& werte, std::string_view trenner);
+
+// A figure of the facts: rounded to hundredths as the calculator rounds
+// (ties to even), written with exactly two decimals and the given separator,
+// then the unit: "123,30°", "5145,90 mi", "0,00 km". Never "-0,00".
+std::string zweiStellen(double wert, std::string_view trenner, std::string_view einheit = {});
 
 } // namespace grosskreis
