@@ -3,6 +3,7 @@
 // world, placement beside the calculator), the built-in land data, the
 // picture with its markers and route, and the facts as texts.
 
+#include "Beschriftung.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Kartenansicht.h"
@@ -22,6 +23,7 @@ using namespace grosskreis::karte;
 
 Q_DECLARE_METATYPE(grosskreis::karte::Ansicht)
 Q_DECLARE_METATYPE(grosskreis::karte::Ausdehnung)
+Q_DECLARE_METATYPE(std::vector<grosskreis::karte::Marke>)
 
 namespace {
 
@@ -165,7 +167,8 @@ private slots:
         QFETCH(QSizeF, flaeche);
         QFETCH(Ansicht, erwartet);
         QFETCH(bool, mitRand);
-        const Ansicht a = eingepasst(strecke, flaeche, 48);
+        const Ansicht a = eingepasst({{strecke.west, strecke.sued, {}}, {strecke.ost, strecke.nord, {}}},
+                                     flaeche, QMarginsF(48, 48, 48, 48));
         QVERIFY2(std::abs(a.mitteLaenge - erwartet.mitteLaenge) < 0.01,
                  qPrintable(QString::number(a.mitteLaenge)));
         QVERIFY2(std::abs(a.mitteBreite - erwartet.mitteBreite) < 0.01,
@@ -180,6 +183,51 @@ private slots:
             for (const double breite : {strecke.sued, strecke.nord})
                 QVERIFY(innen.contains(projiziere(a, flaeche, laenge, breite)) ||
                         innen.contains(projiziere(a, flaeche, laenge - 360, breite)));
+    }
+
+    // Markers and labels fit with the route, within the margins; beyond a
+    // pole as far as allowed.
+    void einpassenMitMarkenUndBeschriftung_data()
+    {
+        QTest::addColumn<double>("ueberPol");
+        QTest::addColumn<bool>("ganz"); // everything lies within the margins
+        QTest::newRow("mit-Platz-jenseits-des-Pols") << 48.0 << true;
+        QTest::newRow("ohne") << 0.0 << false;
+    }
+
+    void einpassenMitMarkenUndBeschriftung()
+    {
+        QFETCH(double, ueberPol);
+        QFETCH(bool, ganz);
+        // From Speyer over a vertex just short of the North Pole to its
+        // near antipode, as a GIS user tried it: the vertex marker with its
+        // label above, a long label left of the start.
+        const QRectF marke(-7, -7, 14, 14);
+        const std::vector<Inhalt> inhalt{{8.45, 49.3, {}},       {188.45, 89.999, {}},
+                                         {8.45, 49.3, marke},    {8.45, 49.3, QRectF(-150, -20, 140, 16)},
+                                         {98.45, 89.999, marke}, {98.45, 89.999, QRectF(-30, -30, 60, 16)},
+                                         {188.45, -49.3, marke}};
+        const QSizeF f(700, 540);
+        const QMarginsF rand(16, 16, 16, 16);
+        const Ansicht a = eingepasst(inhalt, f, rand, ueberPol);
+        const QRectF innen = QRectF(QPointF(0, 0), f) - rand;
+        bool alle = true;
+        QRectF alles;
+        for (const Inhalt& i : inhalt) {
+            const QPointF p = projiziere(a, f, i.laenge, i.breite);
+            const QRectF r = i.pixel.isNull() ? QRectF(p, QSizeF(0, 0)) : i.pixel.translated(p);
+            alle = alle && r.left() >= innen.left() - 0.01 && r.right() <= innen.right() + 0.01 &&
+                   r.top() >= innen.top() - 0.01 && r.bottom() <= innen.bottom() + 0.01;
+            alles |= i.pixel.translated(p);
+        }
+        QCOMPARE(alle, ganz);
+        // As close as that allows: the content touches the margins on one
+        // axis at least.
+        if (ganz)
+            QVERIFY(std::abs(alles.width() - innen.width()) < 0.01 ||
+                    std::abs(alles.height() - innen.height()) < 0.01);
+        // The view never shows more than ueberPol beyond the pole.
+        QVERIFY(projiziere(a, f, 0, 90).y() <= ueberPol + 1e-9);
     }
 
     void zoomenUmEinenPunkt_data()
@@ -421,6 +469,56 @@ private slots:
         QVERIFY2(dunkel ? hell < 90 : hell > 180, qPrintable(QString::number(hell)));
     }
 
+    void ueberDenPol_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QList<QPointF>>("aufDerRoute"); // (longitude, latitude) drawn in the route's colour
+        QTest::addColumn<QList<QPointF>>("nichtAufDerRoute");
+        // Up the 10° meridian to the pole, down the 170° W one: no line
+        // along the pole's edge between them.
+        QTest::newRow("durch-den-Nordpol")
+            << "80 0 0 80 0 0 10 0 0 -170 0 0" << QList<QPointF>{{10, 87}, {-170, 87}}
+            << QList<QPointF>{{-80, 89.9}, {100, 89.9}};
+        // Just short of the pole: the vertex close to the pole's edge.
+        QTest::newRow("knapp-am-Nordpol") << "49 18 21 -49 -18 -20 8 27 11 -171 -32 -49"
+                                          << QList<QPointF>{{8.45, 80}, {-171.55, 80}} << QList<QPointF>{};
+        QTest::newRow("durch-den-Suedpol")
+            << "-70 0 0 -70 0 0 -60 0 0 120 0 0" << QList<QPointF>{{-60, -87}, {120, -87}}
+            << QList<QPointF>{{30, -89.9}};
+    }
+
+    // A route over a pole is drawn up to the pole's edge and on from there;
+    // the fitted view shows a margin beyond the pole, so the vertex marker
+    // there is whole.
+    void ueberDenPol()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QList<QPointF>, aufDerRoute);
+        QFETCH(QList<QPointF>, nichtAufDerRoute);
+        const QColor rot(200, 0, 0);
+        Landkarte karte;
+        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        karte.resize(700, 540);
+        karte.setzeRoute(rechne(texte));
+        const QSizeF f(700, 540);
+        QImage bild(f.toSize(), QImage::Format_RGB32);
+        {
+            QPainter maler(&bild);
+            karte.zeichne(maler, f);
+        }
+        const Ansicht a = karte.ansicht();
+        for (const QPointF& p : aufDerRoute)
+            QVERIFY2(farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), rot), qPrintable(QString::number(p.x())));
+        for (const QPointF& p : nichtAufDerRoute)
+            QVERIFY2(!farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), rot, 0),
+                     qPrintable(QString::number(p.x())));
+        const auto scheitel = karte.route()->scheitel;
+        QVERIFY(scheitel);
+        const QPointF s = *imBild(a, f, *scheitel);
+        QVERIFY2(s.y() >= 7 && s.y() <= f.height() - 7, qPrintable(QString::number(s.y())));
+        QVERIFY(farbeNahe(bild, s, Qt::black, 0)); // the diamond's middle
+    }
+
     void routeHebtSichAb_data()
     {
         QTest::addColumn<QPalette>("farben");
@@ -485,6 +583,113 @@ private slots:
         QVERIFY2(verhaeltnis > 3.2 && verhaeltnis < 5.2, qPrintable(QString::number(verhaeltnis)));
     }
 
+    // --- Labels ----------------------------------------------------------------
+
+    void beschriftungenWeichenAus_data()
+    {
+        QTest::addColumn<std::vector<Marke>>("marken");
+        const QSizeF von(24, 16), nach(32, 16), lang(140, 16);
+        const QPointF o(200, 150);
+        // The route leaves a start to the north-east, reaches a destination
+        // from the west, passes a vertex from west to east bending down.
+        QTest::newRow("Start") << std::vector<Marke>{{o, 7, von, {{1, -1}}}};
+        QTest::newRow("Ziel") << std::vector<Marke>{{o, 7, nach, {{-1, 0}}}};
+        QTest::newRow("Scheitel") << std::vector<Marke>{{o, 7, lang, {{-40, 3}, {40, 3}}}};
+        // A short route seen from afar: both markers 3 pixels apart or on
+        // top of each other, and a vertex between.
+        QTest::newRow("dicht-beieinander")
+            << std::vector<Marke>{{o, 7, von, {{3, 0}}}, {o + QPointF(3, 0), 7, nach, {{-3, 0}}}};
+        QTest::newRow("aufeinander") << std::vector<Marke>{{o, 7, von, {}}, {o, 7, nach, {}}};
+        QTest::newRow("drei-dicht") << std::vector<Marke>{{o, 7, von, {{10, -2}}},
+                                                          {o + QPointF(10, 0), 7, nach, {{-10, 2}}},
+                                                          {o + QPointF(5, -1), 7, lang, {{-5, 1}, {5, 1}}}};
+        // At the view's right edge, the route leaving west: the label goes
+        // inside rather than the other way from the route.
+        QTest::newRow("am-Rand") << std::vector<Marke>{{QPointF(395, 150), 7, lang, {{-1, 0}}}};
+        // A place's long name at a start in the corner.
+        QTest::newRow("Ecke") << std::vector<Marke>{{QPointF(8, 292), 7, lang, {{1, -1}}}};
+    }
+
+    // No label covers a marker or another label, each stays in the view,
+    // and off the route's first 60 pixels from any marker.
+    void beschriftungenWeichenAus()
+    {
+        QFETCH(std::vector<Marke>, marken);
+        const QRectF sicht(0, 0, 400, 300);
+        const std::vector<QRectF> orte = beschriftungsorte(marken, sicht);
+        QCOMPARE(orte.size(), marken.size());
+        for (std::size_t i = 0; i < orte.size(); ++i) {
+            const QRectF& r = orte[i];
+            QVERIFY2(!r.isNull(), qPrintable(QString::number(i)));
+            QCOMPARE(r.size(), marken[i].text);
+            QVERIFY(sicht.contains(r));
+            for (const Marke& m : marken) {
+                const double dx = std::max({r.left() - m.ort.x(), 0.0, m.ort.x() - r.right()});
+                const double dy = std::max({r.top() - m.ort.y(), 0.0, m.ort.y() - r.bottom()});
+                QVERIFY(std::hypot(dx, dy) >= m.radius);
+                for (const QPointF& w : m.wege) {
+                    const QPointF e = w / std::hypot(w.x(), w.y());
+                    for (double t = m.radius; t <= 60; t += 1)
+                        QVERIFY(!r.contains(m.ort + e * t));
+                }
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!r.intersects(orte[j]));
+        }
+    }
+
+    // With the room it likes, a label sits on the side away from where the
+    // route leaves its marker.
+    void beschriftungAbgewandt()
+    {
+        const QPointF o(200, 150);
+        for (const QPointF w : {QPointF(1, -1), QPointF(0, 1), QPointF(-1, 0), QPointF(3, 1)}) {
+            const auto orte = beschriftungsorte({{o, 7, QSizeF(30, 16), {w}}}, QRectF(0, 0, 400, 300));
+            QVERIFY(QPointF::dotProduct(orte[0].center() - o, w) < 0);
+        }
+    }
+
+    // Where every place is taken the label is left out, never laid over.
+    void ohnePlatzKeineBeschriftung()
+    {
+        const QPointF o(200, 150);
+        const std::vector<QRectF> frei{QRectF(0, 0, 400, 140), QRectF(0, 160, 400, 140),
+                                       QRectF(0, 0, 190, 300), QRectF(210, 0, 190, 300)};
+        const auto orte = beschriftungsorte({{o, 7, QSizeF(30, 16), {}}}, QRectF(0, 0, 400, 300), frei);
+        QVERIFY(orte[0].isNull());
+        QVERIFY(beschriftungsorte({{o, 7, QSizeF(), {}}}, QRectF(0, 0, 400, 300))[0].isNull());
+    }
+
+    void wegeAnDerLinie_data()
+    {
+        QTest::addColumn<QPointF>("ort");
+        QTest::addColumn<QList<QPointF>>("wege"); // as unit vectors, rounded
+        QTest::newRow("Anfang") << QPointF(0, 0) << QList<QPointF>{{1, 0}};
+        QTest::newRow("Ende") << QPointF(100, 50) << QList<QPointF>{{0, -1}};
+        QTest::newRow("unterwegs") << QPointF(40, 1) << QList<QPointF>{{1, 0}, {-1, 0}};
+        // At the bend the line goes on round the corner.
+        QTest::newRow("Ecke") << QPointF(100, 0) << QList<QPointF>{{0, 1}, {-1, 0}};
+        QTest::newRow("daneben") << QPointF(40, 10) << QList<QPointF>{};
+    }
+
+    void wegeAnDerLinie()
+    {
+        QFETCH(QPointF, ort);
+        QFETCH(QList<QPointF>, wege);
+        // East to (100, 0), then south to (100, 50), sampled every 10 pixels.
+        QPolygonF l;
+        for (int x = 0; x <= 100; x += 10)
+            l << QPointF(x, 0);
+        for (int y = 10; y <= 50; y += 10)
+            l << QPointF(100, y);
+        QList<QPointF> gefunden;
+        for (const QPointF& w : wegeAn(ort, {l}, 30)) {
+            const QPointF e = w / std::hypot(w.x(), w.y());
+            gefunden << QPointF(std::round(e.x()), std::round(e.y()));
+        }
+        QCOMPARE(gefunden, wege);
+    }
+
     // A vertex on the route gets a marker; Speyer-Berlin's lies beyond it.
     void scheitelNurAufDerRoute()
     {
@@ -492,6 +697,30 @@ private slots:
         const auto r = baueKartenroute(rechne(kTokioSanFrancisco));
         QVERIFY(r.scheitel);
         QVERIFY(std::abs(r.scheitel->breite - 48.683296) < 1e-4);
+    }
+
+    // Antipodes: both markers, but no route, no circle and no vertex.
+    void gegenpunkteOhneRoute()
+    {
+        const Arbeitswerte w = rechne(QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"));
+        const Kartenroute r = baueKartenroute(w);
+        QVERIFY(r.gegenpunkte);
+        QVERIFY(r.strecke.empty() && r.kreis.empty() && !r.scheitel);
+        const QColor rot(200, 0, 0);
+        Landkarte karte;
+        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        karte.resize(700, 400);
+        karte.setzeRoute(w);
+        QImage bild(QSize(700, 400), QImage::Format_RGB32);
+        {
+            QPainter maler(&bild);
+            karte.zeichne(maler, QSizeF(700, 400));
+        }
+        const Ansicht a = karte.ansicht();
+        QVERIFY(farbeNahe(bild, *imBild(a, QSizeF(700, 400), r.von), rot));
+        for (const double laenge : {45.0, 90.0, -90.0})
+            QVERIFY(!farbeNahe(bild, *imBild(a, QSizeF(700, 400), {0, laenge}), rot));
+        QVERIFY(!baueKartenroute(rechne(kSpeyerBerlin)).gegenpunkte);
     }
 
     // Smooth: no step of the drawn route spans more than the sampling step.

@@ -258,6 +258,16 @@ private slots:
         QVERIFY(karte->wgsEntfernungL->isVisible());
         QVERIFY(!karte->wgsHinweisL->isVisible());
 
+        QVERIFY(!karte->routenHinweisL->isVisible());
+
+        // Antipodes: the facts say why there is no course.
+        berechne(QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"));
+        QCOMPARE(rechner->erg_E->text(), QStringLiteral("270"));
+        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("beliebig"));
+        QVERIFY(karte->routenHinweisL->isVisible());
+        QVERIFY(karte->routenHinweisL->text().startsWith(QStringLiteral("Start und Ziel sind Gegenpunkte")));
+        QVERIFY(karte->karte->route()->gegenpunkte);
+
         // Beyond 90°: there is no ellipsoid to compare with, and it says so.
         berechne(QStringLiteral("95 0 0 0 0 0 10 0 0 0 0 0"));
         QVERIFY(!karte->wgsEntfernungL->isVisible());
@@ -265,29 +275,30 @@ private slots:
         QVERIFY(karte->wgsHinweisL->text().startsWith(QStringLiteral("Kein Vergleich")));
     }
 
-    // The route turned round has the same fitted view: the map is drawn
-    // anew all the same, with the filled start marker now at Berlin.
+    // Along a meridian the route turned round has the same fitted view (its
+    // labels to the right of either end): the map is drawn anew all the
+    // same, the filled start marker now in the north.
     void umgekehrteRouteWirdNeuGezeichnet()
     {
-        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        berechne(QStringLiteral("10 0 0 20 0 0 5 0 0 5 0 0"));
         Kartenfenster* karte = oeffneKarte();
         QVERIFY(karte);
         Landkarte* k = karte->karte;
         const QColor route = karte::kartenfarben(k->palette()).route;
-        const Punkt speyer{49.305833, 8.453056}, berlin{52.516667, 13.4};
+        const Punkt sued{10, 5}, nord{20, 5};
         const auto ist = [&](const Punkt& p) {
             const QColor c = farbeAuf(aufDemBildschirm(k), k->ansicht(), k->size(), p);
             return std::abs(c.red() - route.red()) + std::abs(c.green() - route.green()) +
                        std::abs(c.blue() - route.blue()) <
                    60;
         };
-        QTRY_VERIFY(ist(speyer) && !ist(berlin));
+        QTRY_VERIFY(ist(sued) && !ist(nord));
         const auto ansicht = k->ansicht();
 
-        berechne(QStringLiteral("52 31 0 49 18 21 13 24 0 8 27 11"));
+        berechne(QStringLiteral("20 0 0 10 0 0 5 0 0 5 0 0"));
         QCOMPARE(k->ansicht(), ansicht);
-        QTRY_VERIFY(ist(berlin) && !ist(speyer));
-        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("226,11°"));
+        QTRY_VERIFY(ist(nord) && !ist(sued));
+        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("180,00°"));
     }
 
     void ansichtFolgtTastenUndPos1()
@@ -307,6 +318,41 @@ private slots:
         QCOMPARE(k->ansicht().massstab, eingepasst.massstab / 1.5);
         QTest::mouseDClick(k, Qt::LeftButton);
         QCOMPARE(k->ansicht(), eingepasst);
+    }
+
+    // Tab goes from the map through the facts shown to the buttons and
+    // back; a fact arrives selected, and the map shows when it has the
+    // focus.
+    void tabReihenfolgeUndFokusrahmen()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        QApplication::setActiveWindow(karte);
+        QVERIFY(QTest::qWaitForWindowActive(karte));
+        k->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(k->hasFocus());
+        const QColor akzent = k->palette().color(QPalette::Highlight);
+        QCOMPARE(aufDemBildschirm(k).pixelColor(1, k->height() / 2), akzent);
+
+        QStringList folge;
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* fokus = QApplication::focusWidget();
+            folge << fokus->objectName();
+            if (auto* fakt = qobject_cast<QLabel*>(fokus))
+                QCOMPARE(fakt->selectedText(), fakt->text());
+        }
+        QCOMPARE(folge, QStringList({"entfernungL", "seemeilenL", "landmeilenL", "anfangskursL", "endkursL",
+                                     "scheitelBreiteL", "scheitelLaengeL", "scheitelHinweisL",
+                                     "wgsEntfernungL", "wgsUnterschiedL", "wgsAnfangskursL", "wgsEndkursL",
+                                     "speichernB", "schliessenB", "karte"}));
+        // Left behind, a fact keeps no selection; the map without the
+        // focus has no frame.
+        QVERIFY(!karte->entfernungL->hasSelectedText());
+        QTest::keyClick(k, Qt::Key_Tab);
+        QTRY_VERIFY(aufDemBildschirm(k).pixelColor(1, k->height() / 2) != akzent);
     }
 
     // --- Saving the picture --------------------------------------------------

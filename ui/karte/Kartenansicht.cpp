@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace grosskreis::karte {
@@ -61,7 +62,7 @@ bool brauchbar(QSizeF f)
 
 } // namespace
 
-Ansicht begrenzt(const Ansicht& ansicht, QSizeF f)
+Ansicht begrenzt(const Ansicht& ansicht, QSizeF f, double ueberPol)
 {
     Ansicht a = ansicht;
     if (!brauchbar(f))
@@ -72,10 +73,11 @@ Ansicht begrenzt(const Ansicht& ansicht, QSizeF f)
     a.massstab = std::isfinite(a.massstab) ? std::clamp(a.massstab, weitester, naechster) : weitester;
 
     const double halbeHoehe = f.height() / 2 / a.massstab;
+    const double jenseits = std::max(ueberPol, 0.0) / a.massstab; // degrees beyond a pole
     if (!std::isfinite(a.mitteBreite) || halbeHoehe >= 90)
         a.mitteBreite = 0;
     else
-        a.mitteBreite = std::clamp(a.mitteBreite, -90 + halbeHoehe, 90 - halbeHoehe);
+        a.mitteBreite = std::clamp(a.mitteBreite, -90 - jenseits + halbeHoehe, 90 + jenseits - halbeHoehe);
 
     a.mitteLaenge = std::isfinite(a.mitteLaenge) ? std::remainder(a.mitteLaenge, 360.0) : 0;
     if (a.mitteLaenge >= 180)
@@ -83,40 +85,93 @@ Ansicht begrenzt(const Ansicht& ansicht, QSizeF f)
     return a;
 }
 
-Ansicht eingepasst(const Ausdehnung& s, QSizeF f, double rand)
+namespace {
+
+// How far the pixels of `inhalt` reach across one axis at a scale: the
+// place's coordinate times the scale, plus its own pixels from `von` to `bis`.
+struct Spanne {
+    double von = 0, bis = 0;
+    double breite() const { return bis - von; }
+};
+
+template <typename Lage, typename Anfang, typename Ende>
+Spanne spanne(const std::vector<Inhalt>& inhalt, double massstab, Lage lage, Anfang anfang, Ende ende)
 {
-    Ansicht a;
-    const double bezug = std::clamp((s.sued + s.nord) / 2, -kGroessteBezugsbreite, kGroessteBezugsbreite);
-    a.querfaktor = std::cos(bezug * std::numbers::pi / 180);
-    a.mitteLaenge = (s.west + s.ost) / 2;
-    a.mitteBreite = (s.sued + s.nord) / 2;
-    const double breite = std::max(f.width() - 2 * rand, 1.0);
-    const double hoehe = std::max(f.height() - 2 * rand, 1.0);
-    // Spans in degrees of latitude (a degree of longitude counting as
-    // querfaktor of them).
-    const double quer = std::max((s.ost - s.west) * a.querfaktor, kMindestspanne);
-    const double hoch = std::max(s.nord - s.sued, kMindestspanne);
-    a.massstab = std::min(breite / quer, hoehe / hoch);
-    return begrenzt(a, f);
+    Spanne s{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const Inhalt& i : inhalt) {
+        s.von = std::min(s.von, massstab * lage(i) + anfang(i.pixel));
+        s.bis = std::max(s.bis, massstab * lage(i) + ende(i.pixel));
+    }
+    return s;
 }
 
-Ansicht gezoomt(const Ansicht& ansicht, QSizeF f, QPointF um, double faktor)
+} // namespace
+
+Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF f, const QMarginsF& rand, double ueberPol)
+{
+    Ansicht a;
+    if (inhalt.empty() || !brauchbar(f))
+        return begrenzt(a, f, ueberPol);
+    double sued = inhalt.front().breite, nord = sued;
+    for (const Inhalt& i : inhalt) {
+        sued = std::min(sued, i.breite);
+        nord = std::max(nord, i.breite);
+    }
+    const double bezug = std::clamp((sued + nord) / 2, -kGroessteBezugsbreite, kGroessteBezugsbreite);
+    a.querfaktor = std::cos(bezug * std::numbers::pi / 180);
+    const double q = a.querfaktor;
+    const auto quer = [&](double massstab) {
+        return spanne(
+            inhalt, massstab * q, [](const Inhalt& i) { return i.laenge; },
+            [](const QRectF& p) { return p.left(); }, [](const QRectF& p) { return p.right(); });
+    };
+    // Downwards on the surface, as pixels count.
+    const auto hoch = [&](double massstab) {
+        return spanne(
+            inhalt, massstab, [](const Inhalt& i) { return -i.breite; },
+            [](const QRectF& p) { return p.top(); }, [](const QRectF& p) { return p.bottom(); });
+    };
+    const double breite = std::max(f.width() - rand.left() - rand.right(), 1.0);
+    const double hoehe = std::max(f.height() - rand.top() - rand.bottom(), 1.0);
+    const auto passt = [&](double massstab) {
+        return quer(massstab).breite() <= breite && hoch(massstab).breite() <= hoehe;
+    };
+    // Each span is convex in the scale, so the scales that fit form one
+    // interval from (nearly) zero on: its upper end by bisection.
+    double massstab = std::min(breite, hoehe) / kMindestspanne;
+    if (!passt(massstab)) {
+        double unten = 0, oben = massstab;
+        for (int schritt = 0; schritt < 60; ++schritt) {
+            const double mitte = (unten + oben) / 2;
+            (passt(mitte) ? unten : oben) = mitte;
+        }
+        massstab = std::max(unten, std::numeric_limits<double>::min());
+    }
+    a.massstab = massstab;
+    // The content's middle in the middle of the margins.
+    const Spanne x = quer(massstab), y = hoch(massstab);
+    a.mitteLaenge = ((x.von + x.bis) / 2 - (rand.left() - rand.right()) / 2) / (massstab * q);
+    a.mitteBreite = ((rand.top() - rand.bottom()) / 2 - (y.von + y.bis) / 2) / massstab;
+    return begrenzt(a, f, ueberPol);
+}
+
+Ansicht gezoomt(const Ansicht& ansicht, QSizeF f, QPointF um, double faktor, double ueberPol)
 {
     const QPointF ort = ortAn(ansicht, f, um);
     Ansicht a = ansicht;
     a.massstab *= faktor;
-    a = begrenzt(a, f);
+    a = begrenzt(a, f, ueberPol);
     a.mitteLaenge = ort.x() - (um.x() - f.width() / 2) / (a.massstab * a.querfaktor);
     a.mitteBreite = ort.y() + (um.y() - f.height() / 2) / a.massstab;
-    return begrenzt(a, f);
+    return begrenzt(a, f, ueberPol);
 }
 
-Ansicht verschoben(const Ansicht& ansicht, QSizeF f, QPointF schritt)
+Ansicht verschoben(const Ansicht& ansicht, QSizeF f, QPointF schritt, double ueberPol)
 {
     Ansicht a = ansicht;
     a.mitteLaenge -= schritt.x() / (a.massstab * a.querfaktor);
     a.mitteBreite += schritt.y() / a.massstab;
-    return begrenzt(a, f);
+    return begrenzt(a, f, ueberPol);
 }
 
 std::pair<int, int> kopien(const Ansicht& a, QSizeF f, double west, double ost)

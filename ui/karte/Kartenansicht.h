@@ -18,6 +18,7 @@
 
 #include "Route.h"
 
+#include <QMarginsF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
@@ -69,22 +70,34 @@ QPointF projiziere(const Ansicht& ansicht, QSizeF flaeche, double laenge, double
 // The longitude (x) and latitude (y) at a pixel.
 QPointF ortAn(const Ansicht& ansicht, QSizeF flaeche, QPointF pixel);
 
-// The largest view that shows the stretch, widened to kMindestspanne, with
-// `rand` pixels to spare on every side, within the limits below.
-Ansicht eingepasst(const Ausdehnung& strecke, QSizeF flaeche, double rand);
+// Something the fitted view must show: a place, and the pixels a marker or
+// a label takes around it (none for a corner of the route's extent).
+struct Inhalt {
+    double laenge = 0; // degrees, unwrapped as the route's extent is
+    double breite = 0;
+    QRectF pixel; // relative to the place's own pixel
+};
+
+// The largest view that shows all of `inhalt` with the margins `rand` to
+// spare, widened to kMindestspanne about the places, within the limits of
+// begrenzt() (with `ueberPol` pixels allowed beyond a pole). The standard
+// parallel is the middle latitude of the places.
+Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF flaeche, const QMarginsF& rand,
+                   double ueberPol = 0);
 
 // Zoomed by `faktor` (> 1 closer) about a pixel, which keeps showing the
 // same place unless a limit intervenes.
-Ansicht gezoomt(const Ansicht& ansicht, QSizeF flaeche, QPointF um, double faktor);
+Ansicht gezoomt(const Ansicht& ansicht, QSizeF flaeche, QPointF um, double faktor, double ueberPol = 0);
 
 // Dragged by `schritt` pixels: what was under a pixel is now under that
 // pixel plus the step.
-Ansicht verschoben(const Ansicht& ansicht, QSizeF flaeche, QPointF schritt);
+Ansicht verschoben(const Ansicht& ansicht, QSizeF flaeche, QPointF schritt, double ueberPol = 0);
 
 // The view within its limits: between the whole world and the closest view,
-// its centre latitude kept so that no space shows beyond a pole while the
-// world is taller than the surface, its centre longitude in [-180, 180).
-Ansicht begrenzt(const Ansicht& ansicht, QSizeF flaeche);
+// its centre latitude kept so that no more than `ueberPol` pixels show
+// beyond a pole while the world is taller than the surface, its centre
+// longitude in [-180, 180).
+Ansicht begrenzt(const Ansicht& ansicht, QSizeF flaeche, double ueberPol = 0);
 
 // Data lying between the longitudes `west` and `ost` appear in the view in
 // the copies shifted by k * 360° for k from first to second (an empty range

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScreen>
@@ -113,6 +114,14 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     plattform::verbinde(schliessenB, &QPushButton::clicked, this, &Kartenfenster::schliessenClick);
     plattform::verbinde(ganzeRouteA, &QAction::triggered, karte, &Landkarte::zeigeGanzeRoute);
 
+    // The facts take the keyboard too, in their order between the map and
+    // the buttons (see the form's tab order).
+    for (QLabel* fakt : angaben->findChildren<QLabel*>())
+        if (fakt->textInteractionFlags() & Qt::TextSelectableByKeyboard) {
+            fakt->setFocusPolicy(Qt::StrongFocus);
+            fakt->installEventFilter(this);
+        }
+
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
 }
@@ -130,6 +139,8 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     setzeText(scheitelBreiteL, a.scheitelBreite);
     setzeText(scheitelLaengeL, a.scheitelLaenge);
     setzeText(scheitelHinweisL, a.scheitelHinweis);
+    setzeText(routenHinweisL, a.routenHinweis);
+    routenHinweisL->setVisible(!a.routenHinweis.empty());
 
     const bool vergleich = a.wgsHinweis.empty();
     for (QLabel* feld : {wgsEntfernungLName, wgsEntfernungL, wgsUnterschiedLName, wgsUnterschiedL,
@@ -145,6 +156,26 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);
     speichernB->setEnabled(true);
+}
+
+bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // A fact reached by Tab is selected whole, as a field's text is, so
+    // that Ctrl+C copies it at once; leaving it drops the selection.
+    if (auto* fakt = qobject_cast<QLabel*>(objekt)) {
+        if (ereignis->type() == QEvent::FocusIn) {
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
+                fakt->setSelection(0, int(fakt->text().size()));
+        } else if (ereignis->type() == QEvent::FocusOut) {
+            // Not while a menu is open or another window is active.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason)
+                return false;
+            fakt->setSelection(0, 0);
+        }
+    }
+    return Kartenanzeige::eventFilter(objekt, ereignis);
 }
 
 void Kartenfenster::speichereBild(const QString& datei)

@@ -2,6 +2,8 @@
 // The map window "Großkreis – Karte und Details": the route of the last
 // successful calculation on a world map, its facts beside it, and the map
 // saved as a picture. Non-modal; Escape, Ctrl+W and the close box close it.
+// Tab goes from the map (framed while it has the focus) through the facts,
+// each selected whole on arrival, to the buttons.
 #pragma once
 
 #include "Grosskreis.h"
@@ -39,6 +41,9 @@ public:
     // previous one.
     using Dateiwahl = std::function<QString(QWidget* eltern, const QString& vorschlag)>;
     static Dateiwahl setzeDateiwahl(Dateiwahl wahl);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QString letzterOrdner_;

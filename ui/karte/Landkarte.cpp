@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Landkarte.h"
 
+#include "Beschriftung.h"
 #include "Landdaten.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -90,6 +92,9 @@ QPen linie(const QColor& farbe, double breite)
 struct Beschriftung {
     QPainterPath text;
     QPainterPath saum;
+    // The room it takes: the seam's width, and the font's full height with
+    // the seam, so that labels of one font line up whatever their letters.
+    QRectF kasten;
 };
 
 const Beschriftung& beschriftung(const QString& text, const QFont& schrift)
@@ -105,23 +110,148 @@ const Beschriftung& beschriftung(const QString& text, const QFont& schrift)
         rand.setJoinStyle(Qt::RoundJoin);
         rand.setCapStyle(Qt::RoundCap);
         b.saum = rand.createStroke(b.text).united(b.text);
+        const QFontMetricsF m(schrift);
+        const QRectF saum = b.saum.boundingRect();
+        b.kasten = QRectF(saum.left(), -m.ascent() - 1.5, saum.width(), m.height() + 3);
         it = fertig.insert(schluessel, b);
     }
     return *it;
 }
 
-// A label with a seam in the background colour, so it reads on land, sea
-// and lines alike.
-void beschrifte(QPainter& maler, QPointF ort, const QString& text, const Kartenfarben& f)
+// The label's font: the map's, bold.
+QFont fett(QFont schrift)
 {
-    QFont schrift = maler.font();
     schrift.setBold(true);
-    const Beschriftung& b = beschriftung(text, schrift);
+    return schrift;
+}
+
+// A label with a seam in the background colour, so it reads on land, sea
+// and lines alike, filling the rectangle `ort` (see groesse()).
+void beschrifte(QPainter& maler, const QRectF& ort, const QString& text, const Kartenfarben& f)
+{
+    const Beschriftung& b = beschriftung(text, fett(maler.font()));
     maler.save();
-    maler.translate(ort);
+    maler.translate(ort.topLeft() - b.kasten.topLeft());
     maler.fillPath(b.saum, f.saum);
     maler.fillPath(b.text, f.schrift);
     maler.restore();
+}
+
+QSizeF groesse(const QString& text, const QFont& schrift)
+{
+    return beschriftung(text, fett(schrift)).kasten.size();
+}
+
+// The route's markers, each drawn 7 pixels about its place, outline
+// included.
+enum class Art { Von, Nach, Scheitel };
+constexpr double kMarkenradius = 7;
+// How far along the route a label looks for the route's direction.
+constexpr double kRoutenblick = 40;
+
+QString text(Art art)
+{
+    switch (art) {
+    case Art::Von:
+        return QStringLiteral("von");
+    case Art::Nach:
+        return QStringLiteral("nach");
+    case Art::Scheitel:
+        break;
+    }
+    return QStringLiteral("Scheitel");
+}
+
+struct Markenort {
+    Art art;
+    QPointF ort;         // pixels
+    QRectF beschriftung; // empty: no label
+};
+
+// The route's markers at a place each, found by `ort`, in the order they
+// choose their labels' places: start, destination, vertex.
+template <typename Ort> std::vector<Markenort> markenorte(const Kartenroute& r, Ort ort)
+{
+    std::vector<Markenort> orte{{Art::Von, ort(r.von), {}}, {Art::Nach, ort(r.nach), {}}};
+    if (r.scheitel)
+        orte.push_back({Art::Scheitel, ort(*r.scheitel), {}});
+    return orte;
+}
+
+// Places the markers' labels beside them, clear of the route (`linien`,
+// in pixels) and of `frei`, within `sicht` where they can.
+void platziere(std::vector<Markenort>& orte, const std::vector<QPolygonF>& linien, const QRectF& sicht,
+               const std::vector<QRectF>& frei, const QFont& schrift)
+{
+    std::vector<Marke> marken;
+    for (const Markenort& o : orte)
+        marken.push_back(
+            {o.ort, kMarkenradius, groesse(text(o.art), schrift), wegeAn(o.ort, linien, kRoutenblick)});
+    const std::vector<QRectF> plaetze = beschriftungsorte(marken, sicht, frei);
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        orte[i].beschriftung = plaetze[i];
+}
+
+void zeichneMarke(QPainter& maler, const Markenort& m, const Kartenfarben& f)
+{
+    const QPointF s = m.ort;
+    switch (m.art) {
+    case Art::Scheitel: {
+        const QPointF raute[] = {s + QPointF(0, -6), s + QPointF(6, 0), s + QPointF(0, 6),
+                                 s + QPointF(-6, 0)};
+        maler.setPen(QPen(f.saum, 2));
+        maler.setBrush(f.schrift);
+        maler.drawPolygon(raute, 4);
+        break;
+    }
+    case Art::Nach:
+        maler.setPen(QPen(f.route, 3));
+        maler.setBrush(f.saum);
+        maler.drawEllipse(s, 5.5, 5.5);
+        break;
+    case Art::Von:
+        maler.setPen(QPen(f.saum, 2));
+        maler.setBrush(f.route);
+        maler.drawEllipse(s, 6, 6);
+        break;
+    }
+}
+
+// The land's source in the lower right corner, in a smaller font; the
+// labels keep clear of it.
+const QString kQuelle = QStringLiteral("Natural Earth");
+
+struct Quellenangabe {
+    QFont schrift;
+    QRectF ort;
+};
+
+Quellenangabe quellenangabe(const QRectF& flaeche, const QFont& kartenschrift)
+{
+    Quellenangabe q{kartenschrift, {}};
+    q.schrift.setPointSizeF(q.schrift.pointSizeF() * 0.8);
+    const QSizeF text = QFontMetricsF(q.schrift).size(0, kQuelle);
+    q.ort = QRectF(flaeche.bottomRight() - QPointF(6, 4) - QPointF(text.width(), text.height()), text);
+    return q;
+}
+
+// The note over antipodal positions: in the lower left corner, wrapped to
+// at most half the map's width.
+QRectF hinweisRechteck(QSizeF flaeche, const QFont& schrift)
+{
+    const double breite = std::max(flaeche.width() / 2, 120.0);
+    const QRectF text = QFontMetricsF(schrift).boundingRect(
+        QRectF(0, 0, breite, flaeche.height()), Qt::TextWordWrap, QString::fromUtf8(kGegenpunkteHinweis));
+    return QRectF(QPointF(6, flaeche.height() - text.height() - 14), text.size()).adjusted(0, 0, 8, 8);
+}
+
+void zeichneHinweis(QPainter& maler, const QRectF& ort, const Kartenfarben& f)
+{
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(f.saum);
+    maler.drawRoundedRect(ort, 3, 3);
+    maler.setPen(f.schrift);
+    maler.drawText(ort.adjusted(4, 4, -4, -4), Qt::TextWordWrap, QString::fromUtf8(kGegenpunkteHinweis));
 }
 
 } // namespace
@@ -129,13 +259,18 @@ void beschrifte(QPainter& maler, QPointF ort, const QString& text, const Kartenf
 Kartenroute baueKartenroute(const Arbeitswerte& w)
 {
     Kartenroute r;
+    const Routenfakten f = fakten(w);
+    r.von = f.von;
+    r.nach = f.nach;
+    r.gegenpunkte = f.gegenpunkte;
+    if (r.gegenpunkte) {
+        r.ausdehnung = ausdehnung({f.von, f.nach});
+        return r;
+    }
     const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
     const auto strecke = routenteile(w, punkteFuer(grad, kSchrittGrad));
     r.strecke = linienAus(strecke);
     r.kreis = linienAus(grosskreisteile(w, punkteFuer(360, kKreisSchrittGrad)));
-    const Routenfakten f = fakten(w);
-    r.von = f.von;
-    r.nach = f.nach;
     if (f.scheitel && f.scheitel->aufDerRoute)
         r.scheitel = f.scheitel->punkt;
     std::vector<Punkt> alle;
@@ -193,13 +328,54 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
 void Landkarte::zeigeGanzeRoute()
 {
     eingepasst_ = true;
-    aendereAnsicht(route_ ? eingepasst(route_->ausdehnung, size(), kRand) : begrenzt(Ansicht{}, size()));
+    aendereAnsicht(eingepassteAnsicht());
+}
+
+Ansicht Landkarte::eingepassteAnsicht() const
+{
+    if (!route_)
+        return begrenzt(Ansicht{}, size(), kUeberDenPol);
+    const Kartenroute& r = *route_;
+    const Ausdehnung& a = r.ausdehnung;
+    QMarginsF rand(kRand, kRand, kRand, kRand);
+    if (r.gegenpunkte)
+        rand.setBottom(rand.bottom() + hinweisRechteck(size(), font()).height());
+    // The extent's corners, and the markers where the extent has them.
+    std::vector<Inhalt> route{{a.west, a.sued, {}}, {a.ost, a.nord, {}}};
+    const auto entrollt = [&](const Punkt& p) {
+        return p.laenge + 360 * std::round(((a.west + a.ost) / 2 - p.laenge) / 360);
+    };
+    const QRectF marke(-kMarkenradius, -kMarkenradius, 2 * kMarkenradius, 2 * kMarkenradius);
+    const auto mitMarken = markenorte(r, [&](const Punkt& p) { return QPointF(entrollt(p), p.breite); });
+    for (const Markenort& m : mitMarken)
+        route.push_back({m.ort.x(), m.ort.y(), marke});
+
+    // Fitted, the labels placed at that scale, fitted again with them: twice,
+    // since their places depend a little on the scale.
+    Ansicht ansicht = eingepasst(route, size(), rand, kUeberDenPol);
+    for (int runde = 0; runde < 2; ++runde) {
+        const QTransform abb = abbildung(ansicht, size());
+        std::vector<QPolygonF> linien;
+        for (int k = -1; k <= 1; ++k)
+            for (auto& l : sichtbareLinien(r.strecke, QTransform::fromTranslate(360.0 * k, 0) * abb,
+                                           QRectF(-1e7, -1e7, 2e7, 2e7), 2))
+                linien.push_back(std::move(l));
+        auto orte = markenorte(r, [&](const Punkt& p) { return abb.map(QPointF(entrollt(p), p.breite)); });
+        platziere(orte, linien, QRectF(-1e7, -1e7, 2e7, 2e7), {}, font());
+        std::vector<Inhalt> inhalt = route;
+        for (std::size_t i = 0; i < orte.size(); ++i)
+            if (!orte[i].beschriftung.isNull())
+                inhalt.push_back({mitMarken[i].ort.x(), mitMarken[i].ort.y(),
+                                  orte[i].beschriftung.translated(-orte[i].ort)});
+        ansicht = eingepasst(inhalt, size(), rand, kUeberDenPol);
+    }
+    return ansicht;
 }
 
 void Landkarte::vergroessere(double faktor)
 {
     eingepasst_ = false;
-    aendereAnsicht(gezoomt(ansicht_, size(), QRectF(rect()).center(), faktor));
+    aendereAnsicht(gezoomt(ansicht_, size(), QRectF(rect()).center(), faktor, kUeberDenPol));
 }
 
 void Landkarte::aendereAnsicht(const Ansicht& ansicht)
@@ -215,6 +391,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     const Kartenfarben f = kartenfarben(palette());
     const QTransform abb = abbildung(ansicht_, groesse);
     const QRectF flaeche(QPointF(0, 0), groesse);
+    const Quellenangabe quelle = quellenangabe(flaeche, font());
     maler.save();
     maler.setFont(font());
 
@@ -310,38 +487,36 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
         zeichneLinien(kreis, haarlinie(f.kreis));
         zeichneLinien(strecke, linie(f.route, 3));
 
-        // Markers and labels, in every copy of the world shown.
-        for (int k = erste; k <= letzte; ++k) {
-            const auto ort = [&](const Punkt& p) { return abb.map(QPointF(p.laenge + 360.0 * k, p.breite)); };
-            if (r.scheitel) {
-                const QPointF s = ort(*r.scheitel);
-                const QPointF raute[] = {s + QPointF(0, -6), s + QPointF(6, 0), s + QPointF(0, 6),
-                                         s + QPointF(-6, 0)};
-                maler.setPen(QPen(f.saum, 2));
-                maler.setBrush(f.schrift);
-                maler.drawPolygon(raute, 4);
-                beschrifte(maler, s + QPointF(9, -8), QStringLiteral("Scheitel"), f);
-            }
-            const QPointF ziel = ort(r.nach);
-            maler.setPen(QPen(f.route, 3));
-            maler.setBrush(f.saum);
-            maler.drawEllipse(ziel, 5.5, 5.5);
-            beschrifte(maler, ziel + QPointF(9, -8), QStringLiteral("nach"), f);
-            const QPointF start = ort(r.von);
-            maler.setPen(QPen(f.saum, 2));
-            maler.setBrush(f.route);
-            maler.drawEllipse(start, 6, 6);
-            beschrifte(maler, start + QPointF(9, -8), QStringLiteral("von"), f);
-        }
+        // Markers and labels, in every copy of the world shown, that is near
+        // enough to put a label on the map.
+        std::vector<Markenort> orte;
+        const QRectF nahe = flaeche.adjusted(-200, -50, 200, 50);
+        for (int k = erste; k <= letzte; ++k)
+            for (const Markenort& m : markenorte(
+                     r, [&](const Punkt& p) { return abb.map(QPointF(p.laenge + 360.0 * k, p.breite)); }))
+                if (nahe.contains(m.ort))
+                    orte.push_back(m);
+        // Start markers choose first, then destinations, then vertices.
+        std::stable_sort(orte.begin(), orte.end(),
+                         [](const Markenort& a, const Markenort& b) { return a.art < b.art; });
+        std::vector<QRectF> frei{quelle.ort};
+        if (r.gegenpunkte)
+            frei.push_back(hinweisRechteck(groesse, font()));
+        platziere(orte, strecke, flaeche.adjusted(2, 2, -2, -2), frei, font());
+        // The start on top.
+        for (auto m = orte.rbegin(); m != orte.rend(); ++m)
+            zeichneMarke(maler, *m, f);
+        for (const Markenort& m : orte)
+            if (!m.beschriftung.isNull())
+                beschrifte(maler, m.beschriftung, text(m.art), f);
+        if (r.gegenpunkte)
+            zeichneHinweis(maler, frei.back(), f);
     }
 
     // The land's source, small in the corner.
-    QFont klein = font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.8);
-    maler.setFont(klein);
+    maler.setFont(quelle.schrift);
     maler.setPen(f.kueste);
-    maler.drawText(flaeche.adjusted(0, 0, -6, -4), Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("Natural Earth"));
+    maler.drawText(quelle.ort, Qt::AlignRight | Qt::AlignBottom, kQuelle);
     maler.restore();
 }
 
@@ -385,6 +560,14 @@ void Landkarte::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
     zeichne(maler, size());
+    if (hasFocus()) {
+        // The keyboard's place, in the accent colour the buttons' focus
+        // takes, on the screen only, never in a saved picture.
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void Landkarte::resizeEvent(QResizeEvent*)
@@ -392,7 +575,7 @@ void Landkarte::resizeEvent(QResizeEvent*)
     if (eingepasst_)
         zeigeGanzeRoute();
     else
-        aendereAnsicht(begrenzt(ansicht_, size()));
+        aendereAnsicht(begrenzt(ansicht_, size(), kUeberDenPol));
 }
 
 void Landkarte::wheelEvent(QWheelEvent* e)
@@ -403,7 +586,7 @@ void Landkarte::wheelEvent(QWheelEvent* e)
         return;
     eingepasst_ = false;
     // One notch (120) zooms by 2^(1/3), about 1.26.
-    aendereAnsicht(gezoomt(ansicht_, size(), e->position(), std::exp2(schritte / 360.0)));
+    aendereAnsicht(gezoomt(ansicht_, size(), e->position(), std::exp2(schritte / 360.0), kUeberDenPol));
     e->accept();
 }
 
@@ -424,7 +607,7 @@ void Landkarte::mouseMoveEvent(QMouseEvent* e)
     const QPointF schritt = e->position() - *gezogenBei_;
     gezogenBei_ = e->position();
     eingepasst_ = false;
-    aendereAnsicht(verschoben(ansicht_, size(), schritt));
+    aendereAnsicht(verschoben(ansicht_, size(), schritt, kUeberDenPol));
 }
 
 void Landkarte::mouseReleaseEvent(QMouseEvent* e)
@@ -446,7 +629,7 @@ void Landkarte::keyPressEvent(QKeyEvent* e)
     const QPointF achtel(width() / 8.0, height() / 8.0);
     const auto schiebe = [&](double x, double y) {
         eingepasst_ = false;
-        aendereAnsicht(verschoben(ansicht_, size(), QPointF(x, y)));
+        aendereAnsicht(verschoben(ansicht_, size(), QPointF(x, y), kUeberDenPol));
     };
     switch (e->key()) {
     case Qt::Key_Plus:

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map of the map window: land and coastlines, a 30° graticule, the
 // great circle of the last calculation faintly and its route from "von" to
-// "nach" strongly, with the vertex where it lies on the route. The wheel
-// zooms about the pointer, dragging pans, +, - and the arrow keys do the
-// same, Home or a double-click return to the fitted view.
+// "nach" strongly, with the vertex where it lies on the route; labels placed
+// by beschriftungsorte(). The wheel zooms about the pointer, dragging pans,
+// +, - and the arrow keys do the same, Home or a double-click return to the
+// fitted view, which shows the route, its markers and labels with a margin
+// (beyond a pole too). With the focus the map has a frame in the accent
+// colour.
 //
 // The paths are built in degrees when the route changes (the land once per
 // run) and only transformed when the view changes: the land as painter
@@ -41,7 +44,10 @@ struct Kartenroute {
     Punkt von;
     Punkt nach;
     std::optional<Punkt> scheitel; // only when it lies on the route
-    Ausdehnung ausdehnung;         // of the route, unwrapped
+    Ausdehnung ausdehnung;         // of the route (of the two positions for antipodes), unwrapped
+    // Antipodal positions: no route is determined, none is drawn, and the
+    // map says so (see gegenpunkte() in Route.h).
+    bool gegenpunkte = false;
 };
 
 // Fine enough that no piece of the route is visibly straight even in the
@@ -67,8 +73,16 @@ struct Kartenfarben {
 };
 Kartenfarben kartenfarben(const QPalette& palette);
 
-// Pixels left free around the route in the fitted view (room for labels).
-inline constexpr double kRand = 48;
+// Pixels left free around the route, its markers and their labels in the
+// fitted view.
+inline constexpr double kRand = 16;
+// Pixels the map may show beyond a pole: room for a marker at the pole, its
+// label and the margin.
+inline constexpr double kUeberDenPol = 48;
+
+// What the map says over antipodal positions.
+inline constexpr const char* kGegenpunkteHinweis =
+    "Gegenpunkte: Jeder Großkreis durch Start und Ziel ist eine kürzeste Route – keiner ist gezeichnet.";
 
 } // namespace grosskreis::karte
 
@@ -107,6 +121,8 @@ protected:
 
 private:
     void aendereAnsicht(const grosskreis::karte::Ansicht& ansicht);
+    // The view that shows the whole route with its markers and labels.
+    grosskreis::karte::Ansicht eingepassteAnsicht() const;
 
     std::optional<grosskreis::karte::Kartenroute> route_;
     grosskreis::karte::Ansicht ansicht_;
