@@ -139,6 +139,43 @@ private slots:
         QVERIFY(std::abs(winkelInGrad(w->nOL) - nachLaenge) < 0.001 * kSekunde);
     }
 
+    // A pasted southern or western value shows its minus in the narrow
+    // selector, and its tooltip the whole value, until the user types.
+    void vorzeichenBleibtSichtbar()
+    {
+        QWidget gespeichert;
+        Ui::TForm1 form;
+        form.setupUi(&gespeichert);
+        fuegeEin(QStringLiteral("49.305833, 8.453056\n-33.8688 -151.2093"));
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        for (QComboBox* auswahl : zeilen(*rechner)) {
+            const QString text = auswahl->currentText();
+            QLineEdit* feld = auswahl->lineEdit();
+            const QImage gezeigt = feld->grab().toImage();
+            QCOMPARE(feld->cursorPosition(), 0);
+            QCOMPARE(auswahl->toolTip(), text);
+            QCOMPARE(auswahl->size(), gespeichert.findChild<QComboBox*>(auswahl->objectName())->size());
+            // The same picture as with the cursor before the first
+            // character; where the text is wider than the field, a
+            // different one with the cursor after the last.
+            feld->setCursorPosition(0);
+            QCOMPARE(feld->grab().toImage(), gezeigt);
+            if (text == QStringLiteral("-7,68") || text == QStringLiteral("-33,48")) {
+                feld->setCursorPosition(int(text.size()));
+                QVERIFY2(feld->grab().toImage() != gezeigt, qPrintable(text));
+                feld->setCursorPosition(0);
+            }
+        }
+        // Swapping the rows sets texts too.
+        menue->tauschenA()->trigger();
+        QCOMPARE(rechner->vNBs_CB->toolTip(), QStringLiteral("-7,68"));
+        QCOMPARE(rechner->vNBs_CB->lineEdit()->cursorPosition(), 0);
+        // Typed over, the field's tooltip goes.
+        QTest::keyClicks(rechner->vNBs_CB->lineEdit(), QStringLiteral("5"));
+        QCOMPARE(rechner->vNBs_CB->toolTip(), QString());
+        QCOMPARE(rechner->nNBs_CB->toolTip(), QStringLiteral("20,999"));
+    }
+
     void unlesbarerTextAendertNichts_data()
     {
         QTest::addColumn<QString>("text");

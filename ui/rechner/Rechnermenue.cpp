@@ -72,10 +72,25 @@ void setzeText(QComboBox* auswahl, const QString& text)
         auswahl->setEditText(text);
 }
 
+// Fills a row's six selectors with texts the program chose (pasted,
+// swapped, found): each field shows the beginning of its text, the sign
+// first, however narrow it is, and its tooltip the whole text until the
+// user changes it. The fields keep their size.
 void setzeZeile(const Zeile& zeile, const std::array<QString, 6>& texte)
 {
-    for (std::size_t i = 0; i < zeile.size(); ++i)
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
         setzeText(zeile[i], texte[i]);
+        zeile[i]->lineEdit()->setCursorPosition(0);
+        zeile[i]->setToolTip(texte[i]);
+    }
+}
+
+// A text the user changes has no tooltip of the program's any more.
+void vergissTooltipBeiEingabe(QComboBox* auswahl)
+{
+    const auto vergiss = [auswahl] { auswahl->setToolTip(QString()); };
+    QObject::connect(auswahl->lineEdit(), &QLineEdit::textEdited, auswahl, vergiss);
+    QObject::connect(auswahl, &QComboBox::activated, auswahl, vergiss);
 }
 
 } // namespace
@@ -93,8 +108,10 @@ Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenste
 
     // The fields that would otherwise take every Ctrl+C for themselves.
     for (const Zeile& zeile : {vonZeile(fenster_), nachZeile(fenster_)})
-        for (QComboBox* auswahl : zeile)
+        for (QComboBox* auswahl : zeile) {
             auswahl->installEventFilter(this);
+            vergissTooltipBeiEingabe(auswahl);
+        }
     fenster_.Ergebnis->installEventFilter(this);
     fenster_.erg_E->installEventFilter(this);
 
@@ -199,11 +216,15 @@ void Rechnermenue::EinfuegenClick()
 void Rechnermenue::TauschenClick()
 {
     const Zeile von = vonZeile(fenster_), nach = nachZeile(fenster_);
-    for (std::size_t i = 0; i < von.size(); ++i) {
-        const QString vonText = von[i]->currentText();
-        setzeText(von[i], nach[i]->currentText());
-        setzeText(nach[i], vonText);
-    }
+    const auto texte = [](const Zeile& zeile) {
+        std::array<QString, 6> t;
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            t[i] = zeile[i]->currentText();
+        return t;
+    };
+    const auto vonTexte = texte(von);
+    setzeZeile(von, texte(nach));
+    setzeZeile(nach, vonTexte);
 }
 
 std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner)
