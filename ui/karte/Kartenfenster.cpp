@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kartenfenster.h"
 
+#include "Anordnung.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Fehlerbox.h"
@@ -102,6 +103,9 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     setupUi(this);
     // Closing the calculator ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Placed beside the calculator with the calculator's frame for its own
+    // (stelleNeben); the real one may be larger.
+    plattform::halteAufDemBildschirm(this);
     schliessenA->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     bildSpeichernA->setEnabled(false);
     speichernB->setEnabled(false);

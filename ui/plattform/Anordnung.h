@@ -21,8 +21,17 @@ namespace grosskreis::plattform {
 QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar);
 
 // Asks for `position` as the top-left corner of the window's frame, kept on
-// the screen that holds it. A window manager may still place it elsewhere.
+// the screen that holds it (halteAufDemBildschirm). A window manager may
+// still place it elsewhere.
 void setzePosition(QWidget* fenster, QPoint position);
+
+// Each time the window is shown, once the window manager has framed it and
+// Qt has learnt the frame: moves it, and shrinks it down to its minimum size
+// where it is larger, so that its outer frame lies on the free area of the
+// screen that holds its owner (itself, without one). Where the scale factor
+// is fractional, Qt may count the frame a pixel short on each side: that
+// pixel stays free too.
+void halteAufDemBildschirm(QWidget* fenster);
 
 // The top-left corner that centres `groesse` in `verfuegbar` (halves
 // truncated).
@@ -31,8 +40,8 @@ QPoint mittig(QSize groesse, const QRect& verfuegbar);
 // Centres the window's outer frame, not just its client area, on the free
 // area of its owner's screen each time it is shown (a window too large for
 // the screen keeps its top-left corner on it). Until the window manager
-// has framed the window its frame is taken to be like the owner's; should
-// the real one differ, the window is centred once more.
+// has framed the window its frame is taken to be like the owner's; once
+// Qt has learnt the real one, the window is centred by that.
 void zentriereBeimZeigen(QWidget* fenster);
 
 // Lets every label below `fenster` grow (or shrink) to its text from its

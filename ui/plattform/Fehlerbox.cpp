@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fehlerbox.h"
 
+#include "Anordnung.h"
 #include "Fehler.h"
 
 #include <QApplication>
@@ -112,6 +113,9 @@ std::unique_ptr<QMessageBox> fehlerbox(const QString& meldung, QWidget* eltern)
     box->setTextFormat(Qt::PlainText); // a rejected entry is shown as typed, never as markup
     box->setWindowModality(Qt::ApplicationModal);
     zeigeUmbrochen(*box);
+    // Qt centres it on its owner; a long message near the screen's edge
+    // would hang over it.
+    halteAufDemBildschirm(box.get());
     return box;
 }
 
