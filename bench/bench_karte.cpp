@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the map window costs to draw: one full redraw at 1000 x 700 (the aim
-// is under 8 ms, so that panning and zooming stay fluid), and the work done
-// once per calculation and once per run.
+// is under 8 ms, so that panning and zooming stay fluid), fitting the view,
+// and the work done once per calculation and once per run.
 
 #include "Grosskreis.h"
 #include "Landdaten.h"
@@ -50,6 +50,18 @@ BENCHMARK_CAPTURE(Neuzeichnen, TokioSanFrancisco_eingepasst, kTokioSanFrancisco,
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt, kTokioSanFrancisco, 0.0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt_doppelt_dicht, kTokioSanFrancisco, 0.0, 2)
     ->Unit(benchmark::kMillisecond);
+
+// On each resize while the view is fitted, and once per calculation: the
+// fitted view with the labels placed (twice) at 1000 x 700.
+void Einpassen(benchmark::State& state, const Koordinatentexte& texte)
+{
+    Landkarte karte;
+    karte.resize(1000, 700);
+    karte.setzeRoute(rechne(texte));
+    for (auto _ : state)
+        karte.zeigeGanzeRoute();
+}
+BENCHMARK_CAPTURE(Einpassen, TokioSanFrancisco, kTokioSanFrancisco)->Unit(benchmark::kMicrosecond);
 
 // Once per calculation: the route's paths and the facts.
 void RouteBauen(benchmark::State& state)
