@@ -600,6 +600,10 @@ private slots:
         QTest::newRow("dicht-beieinander")
             << std::vector<Marke>{{o, 7, von, {{3, 0}}}, {o + QPointF(3, 0), 7, nach, {{-3, 0}}}};
         QTest::newRow("aufeinander") << std::vector<Marke>{{o, 7, von, {}}, {o, 7, nach, {}}};
+        // Without a route the first choice, upper right, holds the other
+        // marker.
+        QTest::newRow("Nachbar-oben-rechts")
+            << std::vector<Marke>{{o, 7, von, {}}, {o + QPointF(18, -14), 7, nach, {}}};
         QTest::newRow("drei-dicht") << std::vector<Marke>{{o, 7, von, {{10, -2}}},
                                                           {o + QPointF(10, 0), 7, nach, {{-10, 2}}},
                                                           {o + QPointF(5, -1), 7, lang, {{-5, 1}, {5, 1}}}};
@@ -697,6 +701,36 @@ private slots:
         const auto r = baueKartenroute(rechne(kTokioSanFrancisco));
         QVERIFY(r.scheitel);
         QVERIFY(std::abs(r.scheitel->breite - 48.683296) < 1e-4);
+    }
+
+    // Fully zoomed out a short route's markers lie a few pixels apart: each
+    // stays whole, no label over it.
+    void kurzeRouteGanzWeitDraussen()
+    {
+        const QColor rot(200, 0, 0);
+        Landkarte karte;
+        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
+        karte.resize(700, 400);
+        karte.setzeRoute(rechne(kSpeyerBerlin));
+        karte.vergroessere(1e-9);
+        QImage bild(QSize(700, 400), QImage::Format_RGB32);
+        {
+            QPainter maler(&bild);
+            karte.zeichne(maler, QSizeF(700, 400));
+        }
+        const Ansicht a = karte.ansicht();
+        const QPointF von = *imBild(a, QSizeF(700, 400), karte.route()->von);
+        const QPointF nach = *imBild(a, QSizeF(700, 400), karte.route()->nach);
+        QVERIFY(QLineF(von, nach).length() < 20);
+        // The filled start, the destination's ring on its far side; no black
+        // of a label's letters within either marker.
+        QVERIFY(farbeNahe(bild, von, rot, 0));
+        const QPointF weg = (nach - von) / QLineF(von, nach).length();
+        QVERIFY(farbeNahe(bild, nach + 5.5 * weg, rot, 0));
+        for (const QPointF& mitte : {von, nach})
+            for (int dy = -5; dy <= 5; ++dy)
+                for (int dx = -5; dx <= 5; ++dx)
+                    QVERIFY(bild.pixelColor((mitte + QPointF(dx, dy)).toPoint()).lightness() > 40);
     }
 
     // Antipodes: both markers, but no route, no circle and no vertex.
