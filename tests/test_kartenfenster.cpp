@@ -320,6 +320,25 @@ private slots:
         QCOMPARE(k->ansicht(), eingepasst);
     }
 
+    // Behind the calculator the map keeps its route's colour, also where the
+    // style greys out an inactive window's accent.
+    void inaktivBleibtDieRouteFarbig()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        QPalette farben = k->palette();
+        farben.setColor(QPalette::Active, QPalette::Highlight, QColor(200, 0, 0));
+        farben.setColor(QPalette::Inactive, QPalette::Highlight, QColor(128, 128, 128));
+        k->setPalette(farben);
+        QApplication::setActiveWindow(rechner.get());
+        QTRY_VERIFY(!karte->isActiveWindow());
+        k->update();
+        const Punkt speyer{49.305833, 8.453056};
+        QTRY_COMPARE(farbeAuf(aufDemBildschirm(k), k->ansicht(), k->size(), speyer), QColor(200, 0, 0));
+    }
+
     // Tab goes from the map through the facts shown to the buttons and
     // back; a fact arrives selected, and the map shows when it has the
     // focus.

@@ -388,7 +388,11 @@ void Landkarte::aendereAnsicht(const Ansicht& ansicht)
 
 void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
 {
-    const Kartenfarben f = kartenfarben(palette());
+    // The active colours whether or not the window is: some styles grey
+    // out an inactive window's accent, and the route with it.
+    QPalette farben = palette();
+    farben.setCurrentColorGroup(QPalette::Active);
+    const Kartenfarben f = kartenfarben(farben);
     const QTransform abb = abbildung(ansicht_, groesse);
     const QRectF flaeche(QPointF(0, 0), groesse);
     const Quellenangabe quelle = quellenangabe(flaeche, font());
