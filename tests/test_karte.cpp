@@ -105,6 +105,23 @@ QPalette palette(QColor grund, QColor fenster, QColor text, QColor akzent)
     return p;
 }
 
+const QColor kRot(200, 0, 0);
+
+// The picture of `karte` showing the route of `texte` at a size, in a light
+// palette with a red accent, zoomed by `zoom` from the fitted view.
+QImage male(Landkarte& karte, const QString& texte, QSize groesse, double zoom = 1)
+{
+    karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, kRot));
+    karte.resize(groesse);
+    karte.setzeRoute(rechne(texte));
+    if (zoom != 1)
+        karte.vergroessere(zoom);
+    QImage bild(groesse, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    karte.zeichne(maler, QSizeF(groesse));
+    return bild;
+}
+
 } // namespace
 
 class TestKarte : public QObject {
@@ -495,22 +512,15 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(QList<QPointF>, aufDerRoute);
         QFETCH(QList<QPointF>, nichtAufDerRoute);
-        const QColor rot(200, 0, 0);
         Landkarte karte;
-        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
-        karte.resize(700, 540);
-        karte.setzeRoute(rechne(texte));
         const QSizeF f(700, 540);
-        QImage bild(f.toSize(), QImage::Format_RGB32);
-        {
-            QPainter maler(&bild);
-            karte.zeichne(maler, f);
-        }
+        const QImage bild = male(karte, texte, f.toSize());
         const Ansicht a = karte.ansicht();
         for (const QPointF& p : aufDerRoute)
-            QVERIFY2(farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), rot), qPrintable(QString::number(p.x())));
+            QVERIFY2(farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), kRot),
+                     qPrintable(QString::number(p.x())));
         for (const QPointF& p : nichtAufDerRoute)
-            QVERIFY2(!farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), rot, 0),
+            QVERIFY2(!farbeNahe(bild, *imBild(a, f, {p.y(), p.x()}), kRot, 0),
                      qPrintable(QString::number(p.x())));
         const auto scheitel = karte.route()->scheitel;
         QVERIFY(scheitel);
@@ -707,26 +717,17 @@ private slots:
     // stays whole, no label over it.
     void kurzeRouteGanzWeitDraussen()
     {
-        const QColor rot(200, 0, 0);
         Landkarte karte;
-        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
-        karte.resize(700, 400);
-        karte.setzeRoute(rechne(kSpeyerBerlin));
-        karte.vergroessere(1e-9);
-        QImage bild(QSize(700, 400), QImage::Format_RGB32);
-        {
-            QPainter maler(&bild);
-            karte.zeichne(maler, QSizeF(700, 400));
-        }
+        const QImage bild = male(karte, kSpeyerBerlin, QSize(700, 400), 1e-9);
         const Ansicht a = karte.ansicht();
         const QPointF von = *imBild(a, QSizeF(700, 400), karte.route()->von);
         const QPointF nach = *imBild(a, QSizeF(700, 400), karte.route()->nach);
         QVERIFY(QLineF(von, nach).length() < 20);
         // The filled start, the destination's ring on its far side; no black
         // of a label's letters within either marker.
-        QVERIFY(farbeNahe(bild, von, rot, 0));
+        QVERIFY(farbeNahe(bild, von, kRot, 0));
         const QPointF weg = (nach - von) / QLineF(von, nach).length();
-        QVERIFY(farbeNahe(bild, nach + 5.5 * weg, rot, 0));
+        QVERIFY(farbeNahe(bild, nach + 5.5 * weg, kRot, 0));
         for (const QPointF& mitte : {von, nach})
             for (int dy = -5; dy <= 5; ++dy)
                 for (int dx = -5; dx <= 5; ++dx)
@@ -740,20 +741,12 @@ private slots:
         const Kartenroute r = baueKartenroute(w);
         QVERIFY(r.gegenpunkte);
         QVERIFY(r.strecke.empty() && r.kreis.empty() && !r.scheitel);
-        const QColor rot(200, 0, 0);
         Landkarte karte;
-        karte.setPalette(palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
-        karte.resize(700, 400);
-        karte.setzeRoute(w);
-        QImage bild(QSize(700, 400), QImage::Format_RGB32);
-        {
-            QPainter maler(&bild);
-            karte.zeichne(maler, QSizeF(700, 400));
-        }
+        const QImage bild = male(karte, QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"), QSize(700, 400));
         const Ansicht a = karte.ansicht();
-        QVERIFY(farbeNahe(bild, *imBild(a, QSizeF(700, 400), r.von), rot));
+        QVERIFY(farbeNahe(bild, *imBild(a, QSizeF(700, 400), r.von), kRot));
         for (const double laenge : {45.0, 90.0, -90.0})
-            QVERIFY(!farbeNahe(bild, *imBild(a, QSizeF(700, 400), {0, laenge}), rot));
+            QVERIFY(!farbeNahe(bild, *imBild(a, QSizeF(700, 400), {0, laenge}), kRot));
         QVERIFY(!baueKartenroute(rechne(kSpeyerBerlin)).gegenpunkte);
     }
 
