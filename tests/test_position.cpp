@@ -145,15 +145,16 @@ struct Ablehnfall {
 std::string_view mehrdeutig(std::string text, std::string_view grund)
 {
     static std::vector<std::unique_ptr<std::string>> meldungen;
-    meldungen.push_back(std::make_unique<std::string>("Die Position »" + text + "« ist mehrdeutig: " +
-                                                      std::string(grund)));
+    meldungen.push_back(
+        std::make_unique<std::string>("Die Position »" + text + "« ist mehrdeutig: " + std::string(grund)));
     return *meldungen.back();
 }
 
 std::string_view kommaMehrdeutig(const char* text)
 {
-    return mehrdeutig(text, "ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als "
-                            "Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen");
+    return mehrdeutig(text,
+                      "ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als "
+                      "Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen");
 }
 
 std::string_view zahlMehrdeutig(const char* text)
