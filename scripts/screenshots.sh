@@ -7,6 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" xvfb xauth xdotool imagemagick
+deutsches_gebietsschema
 BUILD="$BUILD_WURZEL/app"
 baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 
