@@ -22,6 +22,7 @@ public:
 
     // Shows a successful calculation: its route on the map and its facts.
     void zeige(const grosskreis::Arbeitswerte& werte) override;
+    void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
 
@@ -42,6 +43,7 @@ public:
 
 private:
     QString letzterOrdner_;
+    grosskreis::Arbeitswerte gezeigt_{}; // the calculation shown
 };
 
 enum class Bildformat { Png, Svg };

@@ -184,6 +184,13 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
     zeigeGanzeRoute();
 }
 
+void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
+{
+    vonName_ = von;
+    nachName_ = nach;
+    update();
+}
+
 void Landkarte::zeigeGanzeRoute()
 {
     eingepasst_ = true;
@@ -320,12 +327,14 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
             maler.setPen(QPen(f.route, 3));
             maler.setBrush(f.saum);
             maler.drawEllipse(ziel, 5.5, 5.5);
-            beschrifte(maler, ziel + QPointF(9, -8), QStringLiteral("nach"), f);
+            beschrifte(maler, ziel + QPointF(9, -8), nachName_.isEmpty() ? QStringLiteral("nach") : nachName_,
+                       f);
             const QPointF start = ort(r.von);
             maler.setPen(QPen(f.saum, 2));
             maler.setBrush(f.route);
             maler.drawEllipse(start, 6, 6);
-            beschrifte(maler, start + QPointF(9, -8), QStringLiteral("von"), f);
+            beschrifte(maler, start + QPointF(9, -8), vonName_.isEmpty() ? QStringLiteral("von") : vonName_,
+                       f);
         }
     }
 
