@@ -72,6 +72,10 @@ void setzeText(QComboBox* auswahl, const QString& text)
         auswahl->setCurrentIndex(eintrag);
     if (auswahl->currentText() != text)
         auswahl->setEditText(text);
+    // A text wider than the field shows its beginning: "59,98" of
+    // "59,988", not ",988".
+    if (QLineEdit* feld = auswahl->lineEdit())
+        feld->setCursorPosition(0);
 }
 
 void setzeZeile(const Zeile& zeile, const std::array<QString, 6>& texte)
