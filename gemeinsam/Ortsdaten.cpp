@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ortsdaten.h"
 
+#include "Faltung.h"
 #include "Fehler.h"
 #include "Flughafendaten.h"
 
@@ -184,6 +185,24 @@ void haengeStaedteAn(std::vector<Ort>& orte)
     }
 }
 
+// A position's letters are the hemispheres and d for degrees; any other
+// letter, or one beyond ASCII, means a name.
+enum class Buchstaben { Keine, WieInPositionen, Andere };
+
+Buchstaben buchstaben(std::string_view text)
+{
+    Buchstaben b = Buchstaben::Keine;
+    for (const char c : text)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            b = std::string_view("NSEWOdD").find(c) == std::string_view::npos
+                    ? Buchstaben::Andere
+                    : std::max(b, Buchstaben::WieInPositionen);
+    for (const std::string& w : woerter(text))
+        if (std::any_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            b = Buchstaben::Andere;
+    return b;
+}
+
 } // namespace
 
 std::vector<Ort> staedte()
@@ -269,13 +288,19 @@ const Ortsverzeichnis& ortsverzeichnis()
 
 Ortsangabe leseOrtOderPosition(std::string_view text)
 {
-    if (!istOrtstext(text))
+    try {
         return {lesePosition(text), nullptr};
-    const Ort* ort = ortsverzeichnis().bester(text);
-    if (!ort)
+    } catch (const Fehler&) {
+        const Buchstaben b = buchstaben(text);
+        if (b == Buchstaben::Keine)
+            throw;
+        if (const Ort* ort = ortsverzeichnis().bester(text))
+            return {ort->position, ort};
+        if (b == Buchstaben::WieInPositionen)
+            throw;
         throw Fehler("Kein Ort gefunden für »" + std::string(text) +
                      "«: weder eine Stadt noch ein Flughafen dieses Namens oder Codes");
-    return {ort->position, ort};
+    }
 }
 
 } // namespace grosskreis

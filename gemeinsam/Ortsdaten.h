@@ -36,14 +36,16 @@ std::string_view eingebauteFlughaefen();
 // first call takes some 50 ms, later ones nothing).
 const Ortsverzeichnis& ortsverzeichnis();
 
-// A start or destination as the command line takes it: a place (see
-// istOrtstext) is its best match, anything else is read as one position.
+// A start or destination as the command line takes it: one position where
+// the text reads as one (lesePosition), else, where it has a letter, the
+// best match among the places ("Speyer", "FRA", "Marseille 01").
 struct Ortsangabe {
     Position position{};
     const Ort* ort = nullptr; // the place, where the text named one
 };
-// Throws Fehler for an unreadable position, and for a name that matches no
-// place: "Kein Ort gefunden für »Xyzzy«: …".
+// Throws Fehler where neither works: with the position reader's message
+// where the text looks like a position (no letters but hemisphere letters
+// and d), else "Kein Ort gefunden für »Xyzzy«: …".
 Ortsangabe leseOrtOderPosition(std::string_view text);
 
 } // namespace grosskreis

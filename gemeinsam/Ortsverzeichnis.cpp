@@ -89,12 +89,6 @@ std::string bezeichnung(const Ort& ort)
     return s;
 }
 
-bool istOrtstext(std::string_view text)
-{
-    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           !woerter(text).empty();
-}
-
 // Every word lives once in `text`; names and qualifiers refer to them.
 struct Ortsverzeichnis::Index {
     struct Wort {
@@ -287,22 +281,20 @@ std::vector<const Ort*> Ortsverzeichnis::suche(std::string_view text, std::size_
     for (const std::string_view q : qualifizierer)
         zusaetze.push_back(woerter(q));
 
-    // The best rank of each place that matches.
-    std::vector<Rang> rang(x.orte.size(), KeinTreffer);
-    std::vector<std::uint32_t> treffer;
-    const auto merke = [&](std::uint32_t ort, Rang r) {
-        if (rang[ort] == KeinTreffer)
-            treffer.push_back(ort);
-        rang[ort] = std::min(rang[ort], r);
+    // The places that match, each with its best rank.
+    struct Treffer {
+        std::vector<Rang> rang;
+        std::vector<std::uint32_t> orte;
+        void merke(std::uint32_t ort, Rang r)
+        {
+            if (rang[ort] == KeinTreffer)
+                orte.push_back(ort);
+            rang[ort] = std::min(rang[ort], r);
+        }
     };
-
-    if (const std::string code = alsCode(name); !code.empty()) {
-        if (const auto it = x.codes.find(code); it != x.codes.end())
-            for (const std::uint32_t ort : it->second)
-                merke(ort, code == name ? CodeInGrossbuchstaben : Code);
-    }
-    const std::vector<std::string> gesucht = woerter(name);
-    if (!gesucht.empty()) {
+    const auto sucheNamen = [&x](const std::vector<std::string>& gesucht, Treffer& t) {
+        if (gesucht.empty())
+            return;
         // The longest word picks the candidates: it has the fewest.
         const std::string& laengstes = *std::max_element(
             gesucht.begin(), gesucht.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
@@ -310,16 +302,33 @@ std::vector<const Ort*> Ortsverzeichnis::suche(std::string_view text, std::size_
         for (const Index::Eintrag* e = von; e != bis; ++e) {
             const Index::Name& n = x.namen[e->name];
             if (gesucht.size() == 1) // the entry itself shows the match
-                merke(n.ort, n.anzahl == 1 && x.ansehen(e->wort) == laengstes ? GanzerName : Anfang);
+                t.merke(n.ort, n.anzahl == 1 && x.ansehen(e->wort) == laengstes ? GanzerName : Anfang);
             else if (const Rang r = x.vergleiche(gesucht, n); r != KeinTreffer)
-                merke(n.ort, r);
+                t.merke(n.ort, r);
         }
-    }
+    };
 
+    Treffer t{std::vector<Rang>(x.orte.size(), KeinTreffer), {}};
+    if (const std::string code = alsCode(name); !code.empty()) {
+        if (const auto it = x.codes.find(code); it != x.codes.end())
+            for (const std::uint32_t ort : it->second)
+                t.merke(ort, code == name ? CodeInGrossbuchstaben : Code);
+    }
+    sucheNamen(woerter(name), t);
     std::vector<std::pair<std::uint32_t, Rang>> passend;
-    for (const std::uint32_t ort : treffer)
+    for (const std::uint32_t ort : t.orte)
         if (zusaetze.empty() || x.passt(ort, zusaetze))
-            passend.emplace_back(ort, rang[ort]);
+            passend.emplace_back(ort, t.rang[ort]);
+    // A name with commas of its own ("Trondheim Airport, Værnes"), read whole.
+    if (!zusaetze.empty()) {
+        Treffer ganz{std::vector<Rang>(x.orte.size(), KeinTreffer), {}};
+        sucheNamen(woerter(text), ganz);
+        for (const auto& [ort, r] : passend)
+            ganz.merke(ort, r);
+        passend.clear();
+        for (const std::uint32_t ort : ganz.orte)
+            passend.emplace_back(ort, ganz.rang[ort]);
+    }
     const std::size_t anzahl = std::min(hoechstens, passend.size());
     std::partial_sort(passend.begin(), passend.begin() + static_cast<std::ptrdiff_t>(anzahl), passend.end(),
                       [&x](const auto& a, const auto& b) { return x.vor(a, b); });

@@ -14,7 +14,8 @@
 //     name ("Köln", "Cologne"), an airport by its name and by its town.
 //   - Each qualifier narrows the matches to places whose state or province,
 //     country (in either language, or its ISO code) or, for an airport, town
-//     has words beginning with the qualifier's words.
+//     has words beginning with the qualifier's words. A name with a comma of
+//     its own ("Trondheim Airport, Værnes") matches as a whole too.
 // Order: first a code written in capitals ("FRA"), then exact names (the
 // whole name, every word), then a code written otherwise ("fra", "Ufa": a
 // town of exactly that name comes before the airport), then names that only
@@ -59,10 +60,6 @@ std::string kurzname(const Ort& ort);
 //   "Köln, Nordrhein-Westfalen, Deutschland"
 //   "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland"
 std::string bezeichnung(const Ort& ort);
-
-// Whether a text is looked up as a place rather than read as a position:
-// it has a letter and no digit.
-bool istOrtstext(std::string_view text);
 
 // The places, indexed once for searching.
 class Ortsverzeichnis {

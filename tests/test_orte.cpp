@@ -177,6 +177,9 @@ const Suchfall kSuchfaelle[] = {
     {"Qualifizierer_Staat", "Paris, Texas", {"Paris, Texas, Vereinigte Staaten"}},
     {"Qualifizierer_Landcode", "Paris, US", {"Paris, Texas, Vereinigte Staaten"}},
     {"Qualifizierer_passt_nicht", "Sydney, Brasilien", {}},
+    {"Komma_im_Namen",
+     "Trondheim Airport, Værnes",
+     {"Trondheim Airport, Værnes (TRD/ENVA), Trondheim, Norwegen"}},
     {"nichts", "Xyzzy", {}},
     {"nur_Zeichen", " -,; ", {}},
     // Both a code and a word: in capitals the code first, otherwise the
@@ -240,13 +243,24 @@ TEST(OrtOderPosition, NameCodeOderPosition)
             f.meldung(),
             "Kein Ort gefunden für »Xyzzy«: weder eine Stadt noch ein Flughafen dieses Namens oder Codes");
     }
-    // Digits make a position, and an empty text is none.
-    EXPECT_THROW(leseOrtOderPosition("Speyer 2"), Fehler);
+    // Names may have digits; a text without other letters than those of
+    // positions keeps the position reader's message.
+    const Ortsangabe marseille = leseOrtOderPosition("Marseille 01");
+    ASSERT_TRUE(marseille.ort);
+    EXPECT_EQ(marseille.ort->name, "Marseille 01");
+    for (const char* text : {"", "95 8", "N 95 E 8", "49,5,8"}) {
+        try {
+            leseOrtOderPosition(text);
+            ADD_FAILURE() << text;
+        } catch (const Fehler& f) {
+            EXPECT_FALSE(f.meldung().starts_with("Kein Ort")) << f.meldung();
+        }
+    }
     try {
-        leseOrtOderPosition("");
+        leseOrtOderPosition("Speyer 2");
         FAIL();
     } catch (const Fehler& f) {
-        EXPECT_TRUE(f.meldung().starts_with("Keine Position erkannt in »«")) << f.meldung();
+        EXPECT_TRUE(f.meldung().starts_with("Kein Ort gefunden für »Speyer 2«")) << f.meldung();
     }
 }
 
