@@ -124,6 +124,11 @@ struct Ortsverzeichnis::Index {
     std::vector<Wort> zusatz;
     std::unordered_map<std::string_view, Bereich> zusatzTexte; // views into the places' strings
     std::unordered_map<std::string, std::vector<std::uint32_t>> codes;
+    // Each place's position in the order of matches of the same rank: the
+    // larger town first, towns before airports, large airports first, then
+    // by name. Sorted once, so that ordering thousands of matches compares
+    // two numbers each time.
+    std::vector<std::uint32_t> folge;
 
     std::string_view ansehen(Wort w) const { return std::string_view(text).substr(w.anfang, w.laenge); }
 
@@ -197,6 +202,20 @@ struct Ortsverzeichnis::Index {
             }
         }
         zusatzAnfang.push_back(static_cast<std::uint32_t>(zusatzBereiche.size()));
+        std::vector<std::uint32_t> reihe(orte.size());
+        for (std::uint32_t i = 0; i < reihe.size(); ++i)
+            reihe[i] = i;
+        std::sort(reihe.begin(), reihe.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const Ort& x = orte[a];
+            const Ort& y = orte[b];
+            return std::tuple(-static_cast<std::int64_t>(x.einwohner), x.art, !x.gross,
+                              std::string_view(x.name),
+                              a) < std::tuple(-static_cast<std::int64_t>(y.einwohner), y.art, !y.gross,
+                                              std::string_view(y.name), b);
+        });
+        folge.resize(orte.size());
+        for (std::uint32_t i = 0; i < reihe.size(); ++i)
+            folge[reihe[i]] = i;
         std::sort(eintraege.begin(), eintraege.end(),
                   [this](const Eintrag& a, const Eintrag& b) { return ansehen(a.wort) < ansehen(b.wort); });
     }
@@ -251,16 +270,10 @@ struct Ortsverzeichnis::Index {
         return true;
     }
 
-    // Best first: rank, then population, towns before airports, large
-    // airports first, then by name.
+    // Best first: rank, then each place's place in `folge`.
     bool vor(std::pair<std::uint32_t, Rang> a, std::pair<std::uint32_t, Rang> b) const
     {
-        const Ort& x = orte[a.first];
-        const Ort& y = orte[b.first];
-        return std::tuple(a.second, -static_cast<std::int64_t>(x.einwohner), x.art, !x.gross,
-                          std::string_view(x.name),
-                          a.first) < std::tuple(b.second, -static_cast<std::int64_t>(y.einwohner), y.art,
-                                                !y.gross, std::string_view(y.name), b.first);
+        return a.second != b.second ? a.second < b.second : folge[a.first] < folge[b.first];
     }
 };
 

@@ -34,8 +34,9 @@ public:
     // Enter: the chosen place for the focused row, and the window closes.
     void eingabeClick();
 
-    // Most matches listed.
-    static constexpr std::size_t kHoechstens = 50;
+    // Most matches listed: more than fit the list at once, few enough to
+    // list anew at every keystroke.
+    static constexpr std::size_t kHoechstens = 30;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
