@@ -4,8 +4,9 @@
 //   orte_messung suche      builds the index (timed on its own), then types
 //                           200 real place names character by character and
 //                           times the search for every prefix, as the search
-//                           window does it (at most 50 matches); prints
-//                           bau_ms, anzahl, median_ms, p99_ms, max_ms and the
+//                           window does it (at most 30 matches); prints
+//                           bau_ms, anzahl, median, 99th percentile and
+//                           slowest, in wall time and in CPU time, and the
 //                           slowest text
 //   orte_messung fenster    the same in the search window (offscreen): each
 //                           prefix set as the field's text, timed until the
@@ -35,6 +36,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <time.h>
 #include <vector>
 
 using namespace grosskreis;
@@ -68,40 +70,56 @@ std::vector<std::string> gezogeneNamen(const std::vector<Ort>& orte, std::size_t
     return namen;
 }
 
-// Times `suche` for every prefix of the 200 names and prints the figures.
-template <typename Suche> void tippeAlle(double bau, Suche suche)
+// CPU time of this thread: on a machine shared with others the wall time
+// of a millisecond's work also holds the time others had the core.
+double cpuMs()
 {
-    std::vector<double> zeiten;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Times `suche` for every prefix of the 200 names and prints the figures:
+// wall time, and the CPU time in "cpu_".
+template <typename Suche> void tippeAlle(double bau, double bauCpu, Suche suche)
+{
+    std::vector<double> zeiten, cpu;
     double langsamste = 0;
     std::string langsamsterText;
     std::size_t treffer = 0;
     for (const std::string& name : gezogeneNamen(ortsverzeichnis().orte(), 200, 2026)) {
         for (const std::string& text : anfaenge(name)) {
+            const double c0 = cpuMs();
             const auto t0 = Uhr::now();
             treffer += suche(text);
-            const double t = ms(t0, Uhr::now());
-            zeiten.push_back(t);
-            if (t > langsamste) {
-                langsamste = t;
+            zeiten.push_back(ms(t0, Uhr::now()));
+            cpu.push_back(cpuMs() - c0);
+            if (cpu.back() > langsamste) {
+                langsamste = cpu.back();
                 langsamsterText = text;
             }
         }
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    const auto quantil = [&](double q) {
-        return zeiten[static_cast<std::size_t>(q * double(zeiten.size() - 1))];
+    for (auto* z : {&zeiten, &cpu})
+        std::sort(z->begin(), z->end());
+    const auto quantil = [](const std::vector<double>& z, double q) {
+        return z[static_cast<std::size_t>(q * double(z.size() - 1))];
     };
-    std::printf("bau_ms=%.1f anzahl=%zu median_ms=%.4f p99_ms=%.3f max_ms=%.3f treffer=%zu langsamster=%s\n",
-                bau, zeiten.size(), quantil(0.5), quantil(0.99), zeiten.back(), treffer,
-                langsamsterText.c_str());
+    std::printf(
+        "bau_ms=%.1f bau_cpu_ms=%.1f anzahl=%zu median_ms=%.4f p99_ms=%.3f max_ms=%.3f cpu_median_ms=%.4f "
+        "cpu_p99_ms=%.3f cpu_max_ms=%.3f treffer=%zu langsamster=%s\n",
+        bau, bauCpu, zeiten.size(), quantil(zeiten, 0.5), quantil(zeiten, 0.99), zeiten.back(),
+        quantil(cpu, 0.5), quantil(cpu, 0.99), cpu.back(), treffer, langsamsterText.c_str());
 }
 
 int suche()
 {
+    const double c = cpuMs();
     const auto a = Uhr::now();
     const Ortsverzeichnis& v = ortsverzeichnis();
     const double bau = ms(a, Uhr::now());
-    tippeAlle(bau, [&v](const std::string& text) { return v.suche(text, Suchfenster::kHoechstens).size(); });
+    tippeAlle(bau, cpuMs() - c,
+              [&v](const std::string& text) { return v.suche(text, Suchfenster::kHoechstens).size(); });
     return 0;
 }
 
@@ -115,7 +133,8 @@ int fenster(int argc, char** argv)
     if (!QTest::qWaitFor([&f] { return f.bereit(); }, 20000))
         return 1;
     const double bau = ms(a, Uhr::now());
-    tippeAlle(bau, [&f](const std::string& text) {
+    // Built on another thread, so without a CPU time of its own here.
+    tippeAlle(bau, 0, [&f](const std::string& text) {
         f.suchfeld->setText(QString::fromStdString(text));
         QCoreApplication::processEvents();
         return static_cast<std::size_t>(f.trefferliste->count());
