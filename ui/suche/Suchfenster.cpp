@@ -46,6 +46,7 @@ QFuture<void> ladung()
     return fertig;
 }
 
+// The position to the second (no decimal separator), and the population.
 QString tipp(const Ort& o)
 {
     QString t = QString::fromStdString(dmsText(o.position.breite, true, ",", 0) + ", " +
