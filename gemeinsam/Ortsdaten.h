@@ -21,7 +21,7 @@
 
 namespace grosskreis {
 
-// The towns of libgeonames, in its order. Takes some 30 ms.
+// The towns of libgeonames, in its order. Takes some 0.1 s.
 std::vector<Ort> staedte();
 
 // The airports of an airport file (the layout is in scripts/ortsdaten.mjs),
@@ -33,7 +33,7 @@ std::vector<Ort> flughaefen(std::string_view datei);
 std::string_view eingebauteFlughaefen();
 
 // Towns and airports together, indexed at the first call (thread-safe; the
-// first call takes some 50 ms, later ones nothing).
+// first call takes some 0.2 s, later ones nothing).
 const Ortsverzeichnis& ortsverzeichnis();
 
 // A start or destination as the command line takes it: one position where
