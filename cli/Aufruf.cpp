@@ -18,7 +18,7 @@ Aufruf falsch(std::string meldung)
 Aufruf liesAufruf(std::span<const char* const> argumente)
 {
     Aufruf a;
-    bool formatGesehen = false, vonGesehen = false, nachGesehen = false;
+    bool formatGesehen = false, vonGesehen = false, nachGesehen = false, orteGesehen = false, paare = false;
     std::size_t i = 0;
     // The value of the option at i, or nothing when the arguments end.
     const auto wert = [&](std::string& ziel, bool& gesehen, std::string_view option) -> std::string {
@@ -64,6 +64,12 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
             fehler = wert(a.von, vonGesehen, arg);
         } else if (arg == "--nach") {
             fehler = wert(a.nach, nachGesehen, arg);
+        } else if (arg == "--orte") {
+            fehler = wert(a.orte, orteGesehen, arg);
+        } else if (arg == "--alle") {
+            a.alle = true;
+        } else if (arg == "--paare") {
+            paare = true;
         } else {
             return falsch("Unbekannte Option »" + std::string(arg) + "«.");
         }
@@ -72,6 +78,23 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
     }
 
     const auto rest = argumente.subspan(i);
+    if ((vonGesehen || nachGesehen) + orteGesehen + paare > 1)
+        return falsch("--von und --nach, --orte und --paare schließen einander aus.");
+    if (a.alle && !orteGesehen)
+        return falsch("--alle gehört zu --orte.");
+    if (orteGesehen) {
+        if (!rest.empty())
+            return falsch("Mit --orte stehen keine weiteren Werte da.");
+        a.art = Aufruf::Art::Orte;
+        return a;
+    }
+    if (paare) {
+        if (!rest.empty() && !(rest.size() == 1 && std::string_view(rest[0]) == "-"))
+            return falsch(
+                "Mit --paare stehen keine weiteren Werte da; die Paare kommen von der Standardeingabe.");
+        a.art = Aufruf::Art::Paare;
+        return a;
+    }
     if (vonGesehen || nachGesehen) {
         if (!vonGesehen || !nachGesehen)
             return falsch("--von und --nach gehören zusammen.");

@@ -3,7 +3,9 @@
 //
 //   grosskreis-cli [OPTIONEN] TEXT×12    one calculation from twelve texts
 //   grosskreis-cli [OPTIONEN] -          batch mode on standard input
-//   grosskreis-cli [OPTIONEN] --von POS --nach POS
+//   grosskreis-cli [OPTIONEN] --von POS --nach POS   (POS also a place)
+//   grosskreis-cli [OPTIONEN] --orte TEXT [--alle]
+//   grosskreis-cli [OPTIONEN] --paare [-]         batch mode of free pairs
 //   grosskreis-cli --help | -h | --version
 //
 // Options come before any text, each value as its own argument (so a value
@@ -28,6 +30,8 @@ struct Aufruf {
         Einzel,     // the twelve texts in `texte`
         Stapel,     // "-"
         Positionen, // --von and --nach
+        Orte,       // --orte: the places matching `orte`
+        Paare,      // --paare: batch mode, start and destination as texts
         Falsch,     // wrong usage; `meldung` says why (empty: no arguments at all)
     };
     Art art = Art::Falsch;
@@ -35,6 +39,8 @@ struct Aufruf {
     bool wgs84 = false;
     std::string von;
     std::string nach;
+    std::string orte;  // --orte
+    bool alle = false; // --alle: every match, not just the first 20
     std::vector<std::string_view> texte;
     std::string meldung;
 };

@@ -71,7 +71,7 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
     return true;
 }
 
-bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe)
+bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarbeit& arbeit)
 {
     constexpr std::size_t kLesen = 64 * 1024;
     // Room for a line at the limit, the CR before its LF, and the next read.
@@ -94,7 +94,7 @@ bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe)
             alleGut = false;
             ueberlang = false;
         } else {
-            alleGut = verarbeiteZeile(zeile, nummer, ausgabe) && alleGut;
+            alleGut = arbeit(zeile, nummer, ausgabe) && alleGut;
         }
         if (antworten.size() >= kLesen) // keeps the answers' buffer small
             schreibe(aus, antworten);

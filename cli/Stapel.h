@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,11 +30,15 @@ public:
 // lines from 1. Returns whether the line succeeded.
 bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausgabe);
 
+// What answers one line, as verarbeiteZeile does.
+using Zeilenarbeit = std::function<bool(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausgabe)>;
+
 // Reads lines from `ein` until its end and writes an answer for each to
-// `aus`, framed by the format's beginning and end. A UTF-8 byte-order mark
-// at the very start is skipped. Returns whether every line succeeded;
-// throws EinAusgabefehler on a read or write error (after a read error the
-// answers so far are still closed properly).
-bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe);
+// `aus` (by `arbeit`), framed by the format's beginning and end. A UTF-8
+// byte-order mark at the very start is skipped. Returns whether every line
+// succeeded; throws EinAusgabefehler on a read or write error (after a read
+// error the answers so far are still closed properly).
+bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe,
+                      const Zeilenarbeit& arbeit = verarbeiteZeile);
 
 } // namespace grosskreis

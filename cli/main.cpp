@@ -7,6 +7,9 @@
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Maskierung.h"
+#include "Ortsdaten.h"
+#include "Ortsliste.h"
+#include "Paare.h"
 #include "Positionstext.h"
 #include "Stapel.h"
 
@@ -17,6 +20,7 @@
 #include <span>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,8 +34,10 @@ constexpr int kEinAusgabefehler = 3; // reading the input or writing the output 
 
 constexpr const char* kHilfe =
     "Aufruf: grosskreis-cli [OPTIONEN] VB_G VB_M VB_S  NB_G NB_M NB_S  VL_G VL_M VL_S  NL_G NL_M NL_S\n"
-    "       grosskreis-cli [OPTIONEN] --von POSITION --nach POSITION\n"
+    "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT\n"
     "       grosskreis-cli [OPTIONEN] -\n"
+    "       grosskreis-cli [OPTIONEN] --paare\n"
+    "       grosskreis-cli [OPTIONEN] --orte TEXT [--alle]\n"
     "       grosskreis-cli --help | --version\n"
     "\n"
     "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
@@ -49,10 +55,22 @@ constexpr const char* kHilfe =
     "lang sein.\n"
     "\n"
     "Optionen (vor allen Werten, der Wert einer Option als eigenes Argument):\n"
-    "  --von POSITION --nach POSITION\n"
-    "        Start und Ziel als Text statt der zwölf Werte, etwa\n"
+    "  --von ORT --nach ORT\n"
+    "        Start und Ziel als Text statt der zwölf Werte: eine Position, etwa\n"
     "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
-    "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\".\n"
+    "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\";\n"
+    "        oder, wo der Text keine Ziffer hat, ein Ort: eine Stadt (\"Speyer\",\n"
+    "        \"Muenchen\", \"Sydney, Kanada\") oder ein Flughafen mit IATA- oder\n"
+    "        ICAO-Code (\"FRA\", \"EDDF\") oder Namen. Es gilt der beste Treffer.\n"
+    "  --orte TEXT\n"
+    "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
+    "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
+    "  --alle\n"
+    "        mit --orte alle passenden Orte\n"
+    "  --paare\n"
+    "        Stapelbetrieb für freie Paare: je Zeile Start und Ziel als Ort oder\n"
+    "        Position, getrennt durch einen Tabulator oder ein Semikolon\n"
+    "        (\"FRA;JFK\", \"Speyer;52.52 13.40\")\n"
     "  --format text|csv|json|geojson\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
@@ -72,9 +90,10 @@ constexpr const char* kHilfe =
     "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
     "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
     "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
-    "  wgs84_endkurs, wgs84_abweichung_prozent; fehler (bei einem Fehler sind nur\n"
-    "  zeile und fehler belegt). Seemeilen (sm) und Meilen (mi) kommen aus der\n"
-    "  gerundeten Entfernung.\n"
+    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --von/--nach und --paare\n"
+    "  von_ort und nach_ort (die volle Bezeichnung des Orts, null bei einer\n"
+    "  Position); fehler (bei einem Fehler sind nur zeile und fehler belegt).\n"
+    "  Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.\n"
     "\n"
     "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
     "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
@@ -87,6 +106,10 @@ constexpr const char* kHilfe =
     "Beispiele:\n"
     "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
     "  grosskreis-cli --von \"49°18'21\\\"N 8°27'11\\\"E\" --nach \"52.516667 13.4\"\n"
+    "  grosskreis-cli --von Speyer --nach Berlin\n"
+    "  grosskreis-cli --format json --von FRA --nach JFK\n"
+    "  grosskreis-cli --orte Sydney\n"
+    "  grosskreis-cli --format csv --paare < paare.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
@@ -120,10 +143,10 @@ int gibAusUndSchliesse(std::string_view text)
     return kErfolg;
 }
 
-int stapel(grosskreis::Ausgabe& ausgabe)
+int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit = grosskreis::verarbeiteZeile)
 {
     try {
-        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe);
+        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe, arbeit);
         const int code = gibAusUndSchliesse({});
         return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
     } catch (const grosskreis::EinAusgabefehler& e) {
@@ -138,17 +161,20 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
     Arbeitswerte w;
+    std::string vonOrt, nachOrt;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
             // The angles go straight into the read fields: the calculation
             // then works on exactly the angle that was given, as it would on
             // the same angle typed as degrees, minutes and seconds.
-            const Position von = lesePosition(aufruf.von);
-            const Position nach = lesePosition(aufruf.nach);
-            w.vNB.Grad = von.breite;
-            w.vOL.Grad = von.laenge;
-            w.nNB.Grad = nach.breite;
-            w.nOL.Grad = nach.laenge;
+            const Ortsangabe von = leseOrtOderPosition(aufruf.von);
+            const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
+            w.vNB.Grad = von.position.breite;
+            w.vOL.Grad = von.position.laenge;
+            w.nNB.Grad = nach.position.breite;
+            w.nOL.Grad = nach.position.laenge;
+            vonOrt = von.ort ? bezeichnung(*von.ort) : "";
+            nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
@@ -161,9 +187,23 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, w);
+    ausgabe.ergebnis(1, w, {vonOrt, nachOrt});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
+}
+
+// --orte: the matches, best first; none is a failure.
+int orte(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& optionen)
+{
+    using namespace grosskreis;
+    constexpr std::size_t kHoechstens = 20;
+    const std::vector<const Ort*> treffer =
+        ortsverzeichnis().suche(aufruf.orte, aufruf.alle ? ortsverzeichnis().orte().size() : kHoechstens);
+    if (treffer.empty()) {
+        melde("Kein Ort gefunden für »" + aufruf.orte + "«");
+        return kRechenfehler;
+    }
+    return gibAusUndSchliesse(ortsliste(treffer, optionen));
 }
 
 } // namespace
@@ -186,11 +226,20 @@ int main(int argc, char** argv)
     case Aufruf::Art::Einzel:
     case Aufruf::Art::Positionen:
     case Aufruf::Art::Stapel:
+    case Aufruf::Art::Orte:
+    case Aufruf::Art::Paare:
         break;
     }
 
     try {
-        Ausgabe ausgabe({aufruf.format, aufruf.wgs84, dezimaltrenner()});
+        // Start and destination given as texts may name places.
+        const bool mitOrten = aufruf.art == Aufruf::Art::Positionen || aufruf.art == Aufruf::Art::Paare;
+        const Ausgabeoptionen optionen{aufruf.format, aufruf.wgs84, dezimaltrenner(), mitOrten};
+        if (aufruf.art == Aufruf::Art::Orte)
+            return orte(aufruf, optionen);
+        Ausgabe ausgabe(optionen);
+        if (aufruf.art == Aufruf::Art::Paare)
+            return stapel(ausgabe, Paarleser());
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
     } catch (const std::exception& e) {
         melde(e.what());

@@ -35,12 +35,14 @@ void pruefeMeldung(std::string_view m, std::string_view text)
             verletzt("Meldung zu langem Text", m);
         return;
     }
-    const std::string genannt = "»" + std::string(text) + "«";
+    const std::string mehrdeutig = "Die Position »" + std::string(text) + "« ist mehrdeutig: ";
     if (!(m.starts_with(keine + std::string(text) + "«: ") ||
-          m ==
-              "Die Position " + genannt +
-                  " ist mehrdeutig: ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als "
-                  "Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen"))
+          m == mehrdeutig +
+                   "ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als "
+                   "Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen" ||
+          m == mehrdeutig + "eine Zahl ohne °, ′ oder ″ nach einem gekennzeichneten Teil kann den Winkel "
+                            "fortsetzen oder den nächsten beginnen; bitte jeden Teil kennzeichnen oder die "
+                            "Winkel mit Komma und Leerzeichen trennen"))
         verletzt("fremde Meldung", m);
 }
 

@@ -176,23 +176,6 @@ char* schreibe(char* p, std::string_view text)
     return std::copy(text.begin(), text.end(), p);
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes,
-// its quotes doubled.
-void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
-{
-    if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
-        ziel += feld;
-        return;
-    }
-    ziel += '"';
-    for (const char c : feld) {
-        if (c == '"')
-            ziel += '"';
-        ziel += c;
-    }
-    ziel += '"';
-}
-
 // A value as csv and json write it; what does not exist as `leer` (csv:
 // nothing, json: null).
 char* schreibeWert(char* p, const Wert& v, std::string_view leer)
@@ -279,6 +262,21 @@ void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
 
 } // namespace
 
+void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
+{
+    if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
+        ziel += feld;
+        return;
+    }
+    ziel += '"';
+    for (const char c : feld) {
+        if (c == '"')
+            ziel += '"';
+        ziel += c;
+    }
+    ziel += '"';
+}
+
 std::string zahlMitPunkt(double x, int stellen)
 {
     char puffer[kZahlPlatz];
@@ -337,6 +335,9 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
     if (optionen_.wgs84)
         for (const char* name : kWgs84Felder)
             eigenschaften[name] = nullptr;
+    if (optionen_.orte)
+        for (const char* name : kOrtFelder)
+            eigenschaften[name] = nullptr;
     Json fehler = {{"zeile", nullptr}, {"fehler", nullptr}};
     if (geo) {
         eigenschaften = {
@@ -349,7 +350,8 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
     json_->linie = schablone({{"type", "LineString"}, {"coordinates", nullptr}});
     json_->linien = schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}});
     json_->sammlung = schablone({{"type", "FeatureCollection"}, {"features", nullptr}});
-    const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
+    const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0) +
+                                (optionen_.orte ? std::size(kOrtFelder) : 0);
     if (json_->satz.size() != luecken + 1)
         throw std::logic_error("a field name holds \"null\"");
     for (const std::string& teil : json_->satz) {
@@ -376,6 +378,11 @@ void Ausgabe::anfang()
                 puffer_ += ',';
                 puffer_ += name;
             }
+        if (optionen_.orte)
+            for (const char* name : kOrtFelder) {
+                puffer_ += ',';
+                puffer_ += name;
+            }
         puffer_ += ",fehler\r\n";
         break;
     case Format::GeoJson:
@@ -388,7 +395,7 @@ void Ausgabe::anfang()
     }
 }
 
-void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
+void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte)
 {
     if (optionen_.format == Format::Text) {
         puffer_ += zahlZuText(w.Kurs, optionen_.trenner);
@@ -419,8 +426,13 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
             *p++ = ',';
             p = schreibeCsvWert(p, werte[i]);
         }
-        p = schreibe(p, ",\r\n");
         puffer_.append(anfang, p);
+        if (optionen_.orte)
+            for (const std::string_view ort : {orte.von, orte.nach}) {
+                puffer_ += ',';
+                haengeCsvFeldAn(puffer_, ort);
+            }
+        puffer_ += ",\r\n";
         return;
     }
 
@@ -436,6 +448,17 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
     for (std::size_t i = 0; i < anzahl; ++i) {
         p = schreibe(p, s[teil++]);
         p = schreibeJsonWert(p, werte[i]);
+    }
+    if (optionen_.orte) {
+        puffer_.append(anfang, p);
+        for (const std::string_view ort : {orte.von, orte.nach}) {
+            puffer_ += json_->satz[teil++];
+            if (ort.empty())
+                puffer_ += "null";
+            else
+                haengeJsonTextAn(puffer_, ort);
+        }
+        p = anfang;
     }
     p = schreibe(p, s[teil++]);
     if (optionen_.format == Format::Json)
@@ -466,7 +489,8 @@ void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
         return;
     case Format::Csv: {
         puffer_ += std::to_string(zeile);
-        const std::size_t leer = kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0);
+        const std::size_t leer = kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0) +
+                                 (optionen_.orte ? std::size(kOrtFelder) : 0);
         puffer_.append(leer + 1, ',');
         haengeCsvFeldAn(puffer_, sichtbar(meldung));
         puffer_ += "\r\n";

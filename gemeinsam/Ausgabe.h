@@ -17,7 +17,7 @@
 //            null geometry.
 //
 // csv, json and geojson carry the same fields under the same names (see
-// kFelder): every fact of the route as a number (distances rounded to
+// kFelder, and kOrtFelder where asked for): every fact of the route as a number (distances rounded to
 // hundredths, positions to six decimals of a degree), a boolean for
 // whether the vertex lies on the route, null (csv: empty) for what does not
 // exist. An error record holds just the line number and the message. The
@@ -46,6 +46,7 @@ struct Ausgabeoptionen {
     Format format = Format::Text;
     bool wgs84 = false;        // add the WGS84 ellipsoid's facts
     std::string trenner = "."; // decimal separator of the text format
+    bool orte = false;         // add the places of start and destination (csv, json, geojson)
 };
 
 // The record fields of csv, json and geojson, in their order; with --wgs84
@@ -60,6 +61,20 @@ inline constexpr const char* kWgs84Felder[] = {
     "wgs84_endkurs",
     "wgs84_abweichung_prozent",
 };
+
+// With places, the full labels of the places used for start and
+// destination follow last: a text, or null (csv: empty) for a position.
+inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
+
+// The places of one answer; empty for none.
+struct Ortsnamen {
+    std::string_view von;
+    std::string_view nach;
+};
+
+// A field of a CSV record, appended as RFC 4180 asks: in quotes where it
+// holds a comma, a quote or a line break, its quotes doubled.
+void haengeCsvFeldAn(std::string& ziel, std::string_view feld);
 
 // A number as csv, json and geojson write it: rounded to `stellen` (2 or
 // 6) decimals, in fixed notation with a point, without trailing zeros or
@@ -81,8 +96,8 @@ public:
     void anfang();
     // One successful calculation by its working values; the text format
     // writes course and distance as Berechne returns them. `zeile` counts
-    // from 1.
-    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w);
+    // from 1. `orte` is written where the options ask for places.
+    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte = {});
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung);
     // What comes after the last answer: the closing of the FeatureCollection.

@@ -123,6 +123,68 @@ struct Winkel {
     char richtung() const { return vorn ? vorn : hinten; }
 };
 
+// --- Readings -------------------------------------------------------------------
+
+// Where a text allows more than one reading, the choices one reading makes:
+// the role of each comma between digits, whether a bare number after a
+// marked part continues its angle, how many spaced numbers make one angle.
+// Option 0 is always the reading the program made before it looked for
+// others, so a text without any valid reading keeps that reading's message.
+enum class Wahlart : unsigned char { Komma, Zahl };
+
+class Lesart {
+public:
+    explicit Lesart(std::vector<unsigned char> wahl) : wahl_(std::move(wahl)) {}
+
+    // The option to take at the next choice point, of `optionen` (2 or more).
+    unsigned waehle(unsigned optionen, Wahlart art)
+    {
+        const std::size_t i = optionen_.size();
+        optionen_.push_back(static_cast<unsigned char>(optionen));
+        arten_.push_back(art);
+        return i < wahl_.size() ? wahl_[i] : 0;
+    }
+    // The choices taken, one per choice point reached.
+    std::vector<unsigned char> genommen() const
+    {
+        std::vector<unsigned char> g(optionen_.size(), 0);
+        std::copy_n(wahl_.begin(), std::min(wahl_.size(), g.size()), g.begin());
+        return g;
+    }
+    // The choices of the next reading in depth-first order, or nothing
+    // when every reading has been made.
+    std::optional<std::vector<unsigned char>> naechste() const
+    {
+        std::vector<unsigned char> g = genommen();
+        for (std::size_t i = g.size(); i-- > 0;) {
+            if (g[i] + 1 < optionen_[i]) {
+                ++g[i];
+                g.resize(i + 1);
+                return g;
+            }
+        }
+        return std::nullopt;
+    }
+    Wahlart art(std::size_t i) const { return arten_[i]; }
+    // Whether this is the first reading, the one of option 0 everywhere.
+    bool erste() const { return wahl_.empty(); }
+
+private:
+    std::vector<unsigned char> wahl_;
+    std::vector<unsigned char> optionen_;
+    std::vector<Wahlart> arten_;
+};
+
+// A valid reading has at most four angles of at most three parts. Each comma
+// between digits is a decimal comma (at most one per angle, in its last
+// part) or a separator between angles: more than seven of them and no reading
+// is valid.
+constexpr std::size_t kMaxKommasZwischenZiffern = 7;
+constexpr std::size_t kMaxWinkel = 4;
+// Texts with more readings than this are rejected as ambiguous once one of
+// them is valid: a person could not tell them apart either.
+constexpr unsigned kMaxLesarten = 4096;
+
 constexpr std::string_view kKopf = "Keine Position erkannt in »";
 constexpr std::string_view kBeispiel =
     "erwartet Breite und Länge, etwa »49° 18′ 21″ N, 8° 27′ 11″ E« oder »49.305833, 8.453056«";
@@ -137,15 +199,20 @@ std::string kopf(std::string_view text)
     return s;
 }
 
-// Reads one text with one choice for commas between digits: decimal commas,
-// or separators like every other comma.
+// Reads one text the way `lesart` chooses. `kommaZuerstDezimal` says which
+// role of a comma between digits is option 0.
 class Leser {
 public:
-    Leser(std::string_view text, bool dezimalkomma) : text_(text), dezimalkomma_(dezimalkomma) {}
+    Leser(std::string_view text, bool kommaZuerstDezimal, Lesart& lesart)
+        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(lesart)
+    {
+    }
 
     std::vector<Position> positionen(bool genauEine)
     {
         zerlege();
+        hatZeichen_ = std::any_of(marken_.begin(), marken_.end(),
+                                  [](const Marke& m) { return istEinheit(m.art) || m.art == Art::Richtung; });
         const std::vector<Winkel> winkel = gruppiere();
         pruefe(winkel, genauEine);
         std::vector<Position> ergebnis;
@@ -204,8 +271,9 @@ private:
         while (j < text_.size() && istZiffer(text_[j]))
             ++j;
         m.zahl.assign(text_.substr(i, j - i));
-        const bool mitBruch = j + 1 < text_.size() && istZiffer(text_[j + 1]) &&
-                              (text_[j] == '.' || (dezimalkomma_ && text_[j] == ','));
+        bool mitBruch = j + 1 < text_.size() && istZiffer(text_[j + 1]) && text_[j] == '.';
+        if (j + 1 < text_.size() && istZiffer(text_[j + 1]) && text_[j] == ',')
+            mitBruch = (lesart_.waehle(2, Wahlart::Komma) == 0) == kommaZuerstDezimal_;
         if (mitBruch) {
             m.bruch = true;
             m.zahl += '.';
@@ -295,6 +363,9 @@ private:
                 ablehnen("Trennzeichen " + inZeichen(stueck(marken_[p].von, marken_[p].bis)) +
                          " ohne Winkel davor");
             winkel.push_back(einWinkel(p));
+            // Another reading ends where it cannot be valid any more.
+            if (!lesart_.erste() && winkel.size() > kMaxWinkel)
+                ablehnen("mehr als " + std::to_string(kMaxWinkel) + " Winkel");
             const std::size_t nachWinkel = p;
             p = ohneLeer(p);
             if (p == marken_.size())
@@ -399,8 +470,12 @@ private:
                 continue;
             }
             // A number without its symbol is the last part, the unit after
-            // the previous one; after decimals it is the next angle.
+            // the previous one; after decimals it is the next angle. Where
+            // more bare numbers follow, it may as well start the next angle
+            // with them (49°18' 8 27): another reading.
             if (w.teile.back().zahl->bruch)
+                break;
+            if (istNackteZahl(ohneLeer(q + 1)) && lesart_.waehle(2, Wahlart::Zahl) == 1)
                 break;
             w.teile.push_back({&marken_[q], 0});
             p = q + 1;
@@ -420,15 +495,23 @@ private:
             lauf.push_back(r);
             q = r + 1;
         }
-        if (!w.vorn) {
-            // Without a letter in front, only a letter after the run joins it.
-            while (!lauf.empty() && artBei(ohneLeer(lauf.back() + 1)) != Art::Richtung)
-                lauf.pop_back();
+        // Behind a letter in front the run joins; without one, only a letter
+        // after the run joins it.
+        std::size_t laenge = lauf.size();
+        if (!w.vorn)
+            while (laenge > 0 && artBei(ohneLeer(lauf[laenge - 1] + 1)) != Art::Richtung)
+                --laenge;
+        // Where the text marks its parts, a shorter or longer run is another
+        // reading: N 49 18 8 27 E, or 49°18' 8 27.
+        if ((w.vorn || hatZeichen_) && !lauf.empty()) {
+            const unsigned o = lesart_.waehle(static_cast<unsigned>(lauf.size() + 1), Wahlart::Zahl);
+            if (o > 0)
+                laenge = o <= laenge ? o - 1 : o; // the other lengths, shorter first
         }
-        for (const std::size_t r : lauf) {
+        for (std::size_t k = 0; k < laenge; ++k) {
             w.teile.back().einheit = ':';
-            w.teile.push_back({&marken_[r], 0});
-            p = r + 1;
+            w.teile.push_back({&marken_[lauf[k]], 0});
+            p = lauf[k] + 1;
         }
     }
 
@@ -542,16 +625,37 @@ private:
     }
 
     std::string_view text_;
-    bool dezimalkomma_;
+    bool kommaZuerstDezimal_;
+    Lesart& lesart_;
+    bool hatZeichen_ = false; // units or hemisphere letters anywhere in the text
     std::vector<Marke> marken_;
 };
 
-bool zwischenZiffern(std::string_view text, char c)
+std::size_t zwischenZiffern(std::string_view text, char c)
 {
+    std::size_t n = 0;
     for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == c && istZiffer(text[i - 1]) && istZiffer(text[i + 1]))
-            return true;
-    return false;
+        n += text[i] == c && istZiffer(text[i - 1]) && istZiffer(text[i + 1]);
+    return n;
+}
+
+bool gleich(const std::vector<Position>& a, const std::vector<Position>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Position& p, const Position& q) {
+        return p.breite == q.breite && p.laenge == q.laenge;
+    });
+}
+
+Fehler mehrdeutig(std::string_view text, Wahlart art)
+{
+    return Fehler(
+        "Die Position »" + std::string(text) + "« ist mehrdeutig: " +
+        (art == Wahlart::Komma
+             ? "ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als Dezimalzeichen "
+               "bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen"
+             : "eine Zahl ohne °, ′ oder ″ nach einem gekennzeichneten Teil kann den Winkel fortsetzen oder "
+               "den nächsten beginnen; bitte jeden Teil kennzeichnen oder die Winkel mit Komma und "
+               "Leerzeichen trennen"));
 }
 
 std::vector<Position> lese(std::string_view text, bool genauEine)
@@ -565,39 +669,50 @@ std::vector<Position> lese(std::string_view text, bool genauEine)
                      ")");
     }
     const KlassischesGebietsschema klassisch;
-    if (!zwischenZiffern(text, ','))
-        return Leser(text, false).positionen(genauEine);
+    // A comma between digits is first taken for what the writer more likely
+    // meant: a separator where the text has decimal points, else a decimal
+    // comma. That first reading's message stands when no reading is valid.
+    const bool kommaZuerstDezimal = zwischenZiffern(text, '.') == 0;
+    if (zwischenZiffern(text, ',') > kMaxKommasZwischenZiffern) {
+        Lesart lesart({});
+        return Leser(text, kommaZuerstDezimal, lesart).positionen(genauEine);
+    }
 
-    // A comma between digits: read it both ways, and take a reading only if
-    // the other one is invalid or means the same (49.3,8.45 either way).
-    std::optional<std::vector<Position>> alsKomma, alsTrenner;
-    std::optional<Fehler> fehlerKomma, fehlerTrenner;
-    try {
-        alsKomma = Leser(text, true).positionen(genauEine);
-    } catch (const Fehler& f) {
-        fehlerKomma = f;
+    // Every reading in turn: the text counts only if all valid readings
+    // mean the same (49.3,8.45 either way).
+    std::optional<std::vector<Position>> gefunden;
+    std::vector<unsigned char> gefundenWahl;
+    std::optional<Fehler> ersterFehler;
+    std::optional<std::vector<unsigned char>> wahl = std::vector<unsigned char>{};
+    for (unsigned lesarten = 0; wahl; ++lesarten) {
+        Lesart lesart(std::move(*wahl));
+        std::optional<std::vector<Position>> positionen;
+        try {
+            positionen = Leser(text, kommaZuerstDezimal, lesart).positionen(genauEine);
+        } catch (const Fehler& f) {
+            if (lesart.erste())
+                ersterFehler = f;
+        }
+        if (positionen && !gefunden) {
+            gefunden = std::move(positionen);
+            gefundenWahl = lesart.genommen();
+        } else if (positionen && !gleich(*gefunden, *positionen)) {
+            // Where the two readings part, the kind of choice says why.
+            const std::vector<unsigned char> genommen = lesart.genommen();
+            std::size_t i = 0;
+            while (i < genommen.size() && i < gefundenWahl.size() && genommen[i] == gefundenWahl[i])
+                ++i;
+            throw mehrdeutig(text, lesart.art(std::min(i, genommen.size() - 1)));
+        }
+        wahl = lesart.naechste();
+        if (wahl && lesarten + 1 == kMaxLesarten && gefunden)
+            throw mehrdeutig(text, Wahlart::Zahl);
+        if (wahl && lesarten + 1 == kMaxLesarten)
+            break;
     }
-    try {
-        alsTrenner = Leser(text, false).positionen(genauEine);
-    } catch (const Fehler& f) {
-        fehlerTrenner = f;
-    }
-    const auto gleich = [](const std::vector<Position>& a, const std::vector<Position>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Position& p, const Position& q) {
-            return p.breite == q.breite && p.laenge == q.laenge;
-        });
-    };
-    if (alsKomma && alsTrenner && !gleich(*alsKomma, *alsTrenner))
-        throw Fehler("Die Position »" + std::string(text) +
-                     "« ist mehrdeutig: ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; "
-                     "als Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen");
-    if (alsKomma)
-        return *alsKomma;
-    if (alsTrenner)
-        return *alsTrenner;
-    // Neither: report what the writer more likely meant, the commas as
-    // separators where the text has decimal points.
-    throw zwischenZiffern(text, '.') ? *fehlerTrenner : *fehlerKomma;
+    if (gefunden)
+        return *gefunden;
+    throw *ersterFehler;
 }
 
 // --- Writing angles -------------------------------------------------------------

@@ -35,16 +35,24 @@
 // two may come in either order.
 //
 // The decimal comma. The point is always a decimal point. A comma between
-// two digits is read as a decimal comma only where it cannot be misread:
-// the text is read twice, once with such commas as decimal commas and once
-// with every comma as a separator. If exactly one reading gives valid
-// positions, that one counts; if both do, the text is ambiguous and is
-// rejected ("ist mehrdeutig"). So »49,305833 8,453056« is one position
-// (as two positions the longitudes would lie beyond 180°), »49,5« is the
-// position 49° N 5° E, and »52,52 13,40« (either one position with decimal
-// commas or two with comma separators) is ambiguous for lesePositionen() but
-// one position for lesePosition(). A point (52.52 13.40) or a comma followed
-// by a space (52, 52) removes the doubt.
+// two digits may be a decimal comma or a separator, and a text is read with
+// every choice of roles for its commas, one by one. If all readings that
+// give valid positions give the same positions, those count; if two give
+// different ones, the text is ambiguous and is rejected ("ist mehrdeutig").
+// So »49,305833 8,453056« is one position (as two positions the longitudes
+// would lie beyond 180°), »49,5« is the position 49° N 5° E, »49,5,8« is
+// ambiguous (49.5° N 8° E or 49° N 5.8° E), and »52,52 13,40« (either one
+// position with decimal commas or two with comma separators) is ambiguous
+// for lesePositionen() but one position for lesePosition(). A point
+// (52.52 13.40) or a comma followed by a space (52, 52) removes the doubt.
+//
+// Bare numbers in a marked text. Once a text marks its parts (°, ′, ″ or
+// hemisphere letters), a number without a symbol after a marked part may
+// continue that angle or, with the bare numbers after it, start the next
+// one; a letter in front may take one, two or no spaced numbers after it.
+// These choices are readings too: »49°18' 8 27« (49°18′8″ and 27°, or
+// 49°18′ and 8°27′) and »N 49 18 8 27 E« are ambiguous, while
+// »49° 18 8° 27« and »N 49° 18.350 E 008° 27.183« have one valid reading.
 //
 // Not accepted: lower-case or spelled-out hemisphere letters, a sign together
 // with a hemisphere letter (-33 S), exponents (1e2), nan and inf, text

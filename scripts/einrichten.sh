@@ -6,9 +6,11 @@ set -euo pipefail
 PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
-# Packages to build and run the calculator.
+# Packages to build and run the calculator; libgeonames has the towns the
+# place finder knows, locales the German locale their German names need.
 PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-            fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev)
+            fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev pkg-config libgeonames-dev
+            locales)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
@@ -45,6 +47,32 @@ installiere() {
     if ! { "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
            "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $fehlend; }; then
         echo "Fehler: Die Pakete konnten nicht installiert werden: $(echo $fehlend)" >&2
+        exit 1
+    fi
+}
+
+als_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        return 1
+    fi
+}
+
+# The locale de_DE.UTF-8: libgeonames' German names come through gettext,
+# which finds them only under a locale the system has. Generated with
+# locale-gen (Debian's way, kept in /etc/locale.gen) where it is missing.
+deutsches_gebietsschema() {
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+    echo "Erzeuge das Gebietsschema de_DE.UTF-8"
+    local zeile='de_DE.UTF-8 UTF-8'
+    if ! { als_root sed -i "s/^# *$zeile\$/$zeile/" /etc/locale.gen &&
+           { grep -qx "$zeile" /etc/locale.gen || echo "$zeile" | als_root tee -a /etc/locale.gen >/dev/null; } &&
+           als_root locale-gen >/dev/null; }; then
+        echo "Fehler: Das Gebietsschema de_DE.UTF-8 fehlt und ließ sich nicht erzeugen. Bitte als root:" \
+             "echo '$zeile' >> /etc/locale.gen && locale-gen" >&2
         exit 1
     fi
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real program under Xvfb:
-#   docs/rechner.png (a calculation), docs/info.png (the info dialog) and
-#   docs/karte.png (the map window after the same calculation).
+#   docs/rechner.png (a calculation), docs/info.png (the info dialog),
+#   docs/karte.png (the map window after the same calculation) and
+#   docs/suche.png (the search window with "Köln" typed).
 # Needs xvfb, xauth, xdotool and imagemagick; builds the program first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" xvfb xauth xdotool imagemagick
+deutsches_gebietsschema
 BUILD="$BUILD_WURZEL/app"
 baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 
@@ -65,4 +67,17 @@ xdotool mousemove 1900 1180
 sleep 1
 lage "$karte"
 foto karte.png
-echo "docs/rechner.png, docs/info.png und docs/karte.png geschrieben."
+
+# Ctrl+F in the calculator: the search window below it, "Köln" typed once
+# the places are ready.
+klick 20 80
+xdotool key ctrl+f
+suche=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ort suchen$' | head -1)
+[ -n "$suche" ] || { echo "Fehler: Das Suchfenster erschien nicht." >&2; exit 1; }
+sleep 2
+xdotool type --delay 100 'Köln'
+xdotool mousemove 1900 1180
+sleep 0.5
+lage "$suche"
+foto suche.png
+echo "docs/rechner.png, docs/info.png, docs/karte.png und docs/suche.png geschrieben."

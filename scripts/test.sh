@@ -5,6 +5,7 @@
 # runs of the fuzz targets.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" "${PAKETE_TEST[@]}"
+deutsches_gebietsschema
 cd "$PROJEKT"
 for preset in dev asan fuzz; do
     echo "== $preset =="

@@ -7,12 +7,14 @@
 #include "Anordnung.h"
 #include "Anwendung.h"
 #include "Infou.h"
+#include "Suchfenster.h"
 #include "Unit1.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
@@ -233,6 +235,48 @@ private slots:
         // Every line of the text fits the memo's width: none is wrapped.
         const QTextDocument* text = dialog.infom->document();
         QCOMPARE(text->lineCount(), text->blockCount());
+    }
+
+    void suchfenster_data() { stileAlsZeilen(); }
+
+    // The search window is laid out by Qt: its texts get the room they ask
+    // for, and a long match wraps in the list instead of being cut.
+    void suchfenster()
+    {
+        QFETCH(QString, stil);
+        if (!setzeStil(stil))
+            QSKIP("Stil nicht installiert");
+        Suchfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.resize(fenster.minimumSize());
+        QTest::qWait(0);
+        for (const QLabel* label : fenster.findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
+            QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->objectName()));
+        QVERIFY(fenster.suchfeld->width() >=
+                plattform::feldbreiteFuer(fenster.suchfeld, fenster.suchfeld->placeholderText()));
+
+        // The longest labels wrap within the list.
+        QTRY_VERIFY_WITH_TIMEOUT(fenster.bereit(), 20000);
+        fenster.suchfeld->setText(QStringLiteral("Guarulhos"));
+        QVERIFY(fenster.trefferliste->count() > 0);
+        fenster.grab(); // lays the list out
+        for (int i = 0; i < fenster.trefferliste->count(); ++i) {
+            const QListWidgetItem* eintrag = fenster.trefferliste->item(i);
+            const QRect zeile = fenster.trefferliste->visualItemRect(eintrag);
+            const QRect sicht = fenster.trefferliste->viewport()->rect();
+            const QRect text = fenster.trefferliste->fontMetrics().boundingRect(
+                QRect(0, 0, sicht.width(), 10000), Qt::TextWordWrap, eintrag->text());
+            QVERIFY2(text.width() <= sicht.width() && text.height() <= zeile.height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                    .arg(eintrag->text())
+                                    .arg(text.width())
+                                    .arg(text.height())
+                                    .arg(sicht.width())
+                                    .arg(zeile.height())));
+        }
     }
 };
 

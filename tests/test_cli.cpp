@@ -4,7 +4,9 @@
 
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
+#include "Fehler.h"
 #include "Maskierung.h"
+#include "Paare.h"
 #include "Stapel.h"
 
 #include <gtest/gtest.h>
@@ -942,6 +944,229 @@ TEST(Dezimaltrenner, FolgtLcAllDannLcNumericDannLang)
     for (const auto& f : faelle)
         EXPECT_EQ(grosskreis::dezimaltrennerFuer(f.lcAll, f.lcNumeric, f.lang), f.trenner)
             << f.lcAll << "|" << f.lcNumeric << "|" << f.lang;
+}
+
+// --- Places -----------------------------------------------------------------
+
+// Start and destination by name or code: the same answer as for their
+// positions, and the places named in the records.
+struct Ortsfall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::vector<std::string> alsPositionen; // the same route by coordinates
+    const char* vonOrt;                     // nullptr: a position
+    const char* nachOrt;
+};
+
+const Ortsfall kOrtsfaelle[] = {
+    {"Staedte",
+     {"--von", "Speyer", "--nach", "Berlin"},
+     {"--von", "49.32083 8.43111", "--nach", "52.52437 13.41053"},
+     "Speyer, Rheinland-Pfalz, Deutschland",
+     "Berlin, Berlin, Deutschland"},
+    {"IATA_Codes",
+     {"--von", "FRA", "--nach", "JFK"},
+     {"--von", "50.036521 8.561268", "--nach", "40.639447 -73.779317"},
+     "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland",
+     "John F Kennedy International Airport (JFK/KJFK), New York, Vereinigte Staaten"},
+    {"Qualifizierer_und_ICAO",
+     {"--von", "Sydney, Kanada", "--nach", "EDDF"},
+     {"--von", "46.1351 -60.1831", "--nach", "50.036521 8.561268"},
+     "Sydney, Nova Scotia, Kanada",
+     "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland"},
+    {"Ort_und_Position",
+     {"--von", "Köln", "--nach", "52.52 13.40"},
+     {"--von", "50.93333 6.95", "--nach", "52.52 13.40"},
+     "Köln, Nordrhein-Westfalen, Deutschland",
+     nullptr},
+};
+
+void PrintTo(const Ortsfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Ortsnamen : public Cli, public ::testing::WithParamInterface<Ortsfall> {
+protected:
+    std::vector<std::string> mit(std::vector<std::string> vorn, const std::vector<std::string>& hinten)
+    {
+        vorn.insert(vorn.end(), hinten.begin(), hinten.end());
+        return vorn;
+    }
+};
+
+TEST_P(Ortsnamen, InJedemFormat)
+{
+    const Ortsfall& f = GetParam();
+    const auto text = starte(f.argumente, "de_DE.UTF-8");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.aus, starte(f.alsPositionen, "de_DE.UTF-8").aus);
+
+    const auto ort = [](const char* name) { return name ? nlohmann::json(name) : nlohmann::json(nullptr); };
+    const auto json = starte(mit({"--format", "json"}, f.argumente), "de_DE.UTF-8");
+    ASSERT_EQ(json.status, 0) << json.err;
+    auto j = nlohmann::json::parse(json.aus);
+    EXPECT_EQ(j["von_ort"], ort(f.vonOrt));
+    EXPECT_EQ(j["nach_ort"], ort(f.nachOrt));
+    // The rest of the record as for the coordinates.
+    auto k = nlohmann::json::parse(starte(mit({"--format", "json"}, f.alsPositionen)).aus);
+    for (const char* feld : {"von_ort", "nach_ort"}) {
+        j.erase(feld);
+        k.erase(feld);
+    }
+    EXPECT_EQ(j, k);
+
+    const auto geo = starte(mit({"--format", "geojson"}, f.argumente), "de_DE.UTF-8");
+    const auto eigenschaften = nlohmann::json::parse(geo.aus)["features"][0]["properties"];
+    EXPECT_EQ(eigenschaften["von_ort"], ort(f.vonOrt));
+    EXPECT_EQ(eigenschaften["nach_ort"], ort(f.nachOrt));
+
+    const auto csv = liesCsv(starte(mit({"--format", "csv"}, f.argumente), "de_DE.UTF-8").aus);
+    ASSERT_EQ(csv.size(), 2u);
+    std::vector<std::string> kopf = kKopf;
+    kopf.insert(kopf.end() - 1, {"von_ort", "nach_ort"});
+    EXPECT_EQ(csv[0], kopf);
+    ASSERT_EQ(csv[1].size(), kopf.size());
+    EXPECT_EQ(csv[1][13], f.vonOrt ? f.vonOrt : "");
+    EXPECT_EQ(csv[1][14], f.nachOrt ? f.nachOrt : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Ortsnamen, ::testing::ValuesIn(kOrtsfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, KeinOrtEndetMitEins)
+{
+    const auto l = starte({"--format", "json", "--von", "Xyzzy", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err, "grosskreis-cli: Kein Ort gefunden für »Xyzzy«: weder eine Stadt noch ein Flughafen "
+                     "dieses Namens oder Codes\n");
+}
+
+TEST_F(Cli, OrteListetBesteZuerst)
+{
+    auto l = starte({"--orte", "Sydney"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_TRUE(
+        l.aus.starts_with("Sydney, New South Wales, Australien\t-33,86785\t151,20732\t4627345 Einwohner\n"
+                          "Sydney, Nova Scotia, Kanada\t46,1351\t-60,1831\t105968 Einwohner\n"))
+        << l.aus;
+    EXPECT_NE(l.aus.find("Sydney Kingsford Smith International Airport (SYD/YSSY), Sydney, Australien\t"
+                         "-33,946098\t151,177002\tFlughafen SYD/YSSY\n"),
+              std::string::npos)
+        << l.aus;
+
+    l = starte({"--format", "json", "--orte", "FRA"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    const auto erste = nlohmann::json::parse(l.aus.substr(0, l.aus.find('\n')));
+    EXPECT_EQ(erste, nlohmann::json::parse(R"({"rang":1,"art":"flughafen","name":"Frankfurt Airport",
+        "bezeichnung":"Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland",
+        "region":"Frankfurt am Main","land":"Deutschland","landcode":"DE","einwohner":null,"iata":"FRA",
+        "icao":"EDDF","breite":50.036521,"laenge":8.561268})"));
+
+    // At most 20 unless --alle.
+    const auto zeilen = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+    EXPECT_EQ(zeilen(starte({"--orte", "s"}).aus), 20);
+    EXPECT_GT(zeilen(starte({"--orte", "s", "--alle"}).aus), 2000);
+
+    const auto csv = liesCsv(starte({"--format", "csv", "--orte", "Paris, Texas"}, "de_DE.UTF-8").aus);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "stadt", "Paris", "Paris, Texas, Vereinigte Staaten",
+                                                "Texas", "Vereinigte Staaten", "US", "24782", "", "",
+                                                "33.66094", "-95.55551"}));
+    const auto geo = nlohmann::json::parse(starte({"--format", "geojson", "--orte", "Speyer"}).aus);
+    EXPECT_EQ(geo["features"][0]["geometry"],
+              nlohmann::json::parse(R"({"type":"Point","coordinates":[8.43111,49.32083]})"));
+
+    l = starte({"--orte", "Xyzzy"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err, "grosskreis-cli: Kein Ort gefunden für »Xyzzy«\n");
+}
+
+// Free pairs: a line that cannot be read gives its number and message, the
+// others are answered all the same.
+TEST_F(Cli, PaareMitFalscherZeile)
+{
+    const std::string eingabe = "FRA;JFK\n"
+                                "Speyer\t52.52 13.40\n"
+                                "Speyer Berlin\n"
+                                "\"Sydney, Kanada\";\"Paris, Texas\"\r\n"
+                                "Xyzzy;Berlin\n"
+                                "49,5,8;Berlin\n";
+    const auto l = starte({"--format", "json", "--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "");
+    std::vector<nlohmann::json> saetze;
+    std::istringstream zeilen(l.aus);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        saetze.push_back(nlohmann::json::parse(zeile));
+    ASSERT_EQ(saetze.size(), 6u);
+    EXPECT_EQ(saetze[0]["von_ort"], "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland");
+    EXPECT_EQ(saetze[0]["entfernung_km"], 6195.54);
+    EXPECT_EQ(saetze[1]["von_ort"], "Speyer, Rheinland-Pfalz, Deutschland");
+    EXPECT_TRUE(saetze[1]["nach_ort"].is_null());
+    EXPECT_EQ(saetze[2], nlohmann::json::parse(R"({"zeile":3,"fehler":"Start und Ziel müssen durch einen )"
+                                               R"(Tabulator oder ein Semikolon getrennt sein"})"));
+    EXPECT_EQ(saetze[3]["nach_ort"], "Paris, Texas, Vereinigte Staaten");
+    EXPECT_EQ(saetze[4]["zeile"], 5);
+    EXPECT_EQ(saetze[4]["fehler"],
+              "Kein Ort gefunden für »Xyzzy«: weder eine Stadt noch ein Flughafen dieses "
+              "Namens oder Codes");
+    EXPECT_TRUE(saetze[5]["fehler"].get<std::string>().starts_with("Die Position »49,5,8« ist mehrdeutig"));
+
+    // The text format, and a CSV with the same lines.
+    const auto text = starte({"--paare", "-"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_TRUE(text.aus.starts_with("294,38\t6195,54\n42,49\t498,18\nFehler: Start und Ziel")) << text.aus;
+    const auto csv = liesCsv(starte({"--format", "csv", "--paare"}, "de_DE.UTF-8", eingabe).aus);
+    ASSERT_EQ(csv.size(), 7u);
+    EXPECT_EQ(csv[3].back(), "Start und Ziel müssen durch einen Tabulator oder ein Semikolon getrennt sein");
+}
+
+struct Paarfall {
+    const char* zeile;
+    const char* von; // nullptr: rejected with `nach` as the message
+    const char* nach;
+};
+
+TEST(Paare, StartUndZielGetrennt)
+{
+    const Paarfall faelle[] = {
+        {"FRA;JFK", "FRA", "JFK"},
+        {" Speyer\t 52.52 13.40 \r", "Speyer", "52.52 13.40"},
+        {"49.3; 8.45\tBerlin", "49.3; 8.45", "Berlin"}, // a TAB wins over semicolons
+        {"\"Sydney, Kanada\";\"Paris, Texas\"", "Sydney, Kanada", "Paris, Texas"},
+        {"Speyer Berlin", nullptr,
+         "Start und Ziel müssen durch einen Tabulator oder ein Semikolon getrennt sein"},
+        {"49.3;8.45;52.5;13.4", nullptr, "Die Zeile hat 3 Semikolons; Start und Ziel trennt genau eines"},
+        {"a\tb\tc", nullptr, "Die Zeile hat 2 Tabulatoren; Start und Ziel trennt genau einer"},
+        {";Berlin", nullptr, "Der Start fehlt"},
+        {"Speyer;", nullptr, "Das Ziel fehlt"},
+    };
+    for (const Paarfall& f : faelle) {
+        try {
+            const auto [von, nach] = grosskreis::teilePaar(f.zeile);
+            EXPECT_EQ(von, f.von ? f.von : "(abgelehnt)") << f.zeile;
+            EXPECT_EQ(nach, f.nach) << f.zeile;
+        } catch (const grosskreis::Fehler& e) {
+            EXPECT_EQ(f.von, nullptr) << f.zeile;
+            EXPECT_EQ(e.meldung(), f.nach) << f.zeile;
+        }
+    }
+}
+
+TEST_F(Cli, OrtsoptionenFalschKombiniert)
+{
+    auto l = starte({"--alle", "--von", "A", "--nach", "B"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.err.starts_with("grosskreis-cli: --alle gehört zu --orte.\n")) << l.err;
+    l = starte({"--orte", "Speyer", "--paare"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(
+        l.err.starts_with("grosskreis-cli: --von und --nach, --orte und --paare schließen einander aus.\n"))
+        << l.err;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <locale>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -100,6 +101,10 @@ const Lesefall kGelesen[] = {
      {{dms(49, 18.35), dms(8, 27.183)}, {dms(52, 31), dms(13, 24)}}},
     {"zwei_Positionen_Laenge_zuerst", "E 8 N 49 E 13 N 52", {{49, 8}, {52, 13}}},
     {"zwei_Positionen_Dezimalkomma", "49,5 8,25 52,5 13,25", {{49.5, 8.25}, {52.5, 13.25}}},
+    // A bare number after a marked part, where only one reading is valid.
+    {"Minuten_ohne_Zeichen_vor_Grad", "49° 18 8° 27", {{dms(49, 18), dms(8, 27)}}},
+    {"GPS_ohne_Buchstaben_und_Minutenzeichen", "49° 18.350 8° 27.183", {{dms(49, 18.35), dms(8, 27.183)}}},
+    {"Komma_Leerzeichen_vor_Grad_und_Minuten_ohne_Zeichen", "49°18', 8 27", {{dms(49, 18), dms(8, 27)}}},
 };
 
 void PrintTo(const Lesefall& f, std::ostream* os)
@@ -135,6 +140,29 @@ struct Ablehnfall {
     std::string_view text;
     std::string_view meldung;
 };
+
+// Messages are kept alive for the whole run, as the table holds views.
+std::string_view mehrdeutig(std::string text, std::string_view grund)
+{
+    static std::vector<std::unique_ptr<std::string>> meldungen;
+    meldungen.push_back(
+        std::make_unique<std::string>("Die Position »" + text + "« ist mehrdeutig: " + std::string(grund)));
+    return *meldungen.back();
+}
+
+std::string_view kommaMehrdeutig(const char* text)
+{
+    return mehrdeutig(text,
+                      "ein Komma zwischen Ziffern kann Dezimalkomma oder Trennzeichen sein; als "
+                      "Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und Leerzeichen");
+}
+
+std::string_view zahlMehrdeutig(const char* text)
+{
+    return mehrdeutig(text, "eine Zahl ohne °, ′ oder ″ nach einem gekennzeichneten Teil kann den Winkel "
+                            "fortsetzen oder den nächsten beginnen; bitte jeden Teil kennzeichnen oder die "
+                            "Winkel mit Komma und Leerzeichen trennen");
+}
 
 const Ablehnfall kAbgelehnt[] = {
     {"leer", "",
@@ -224,6 +252,15 @@ const Ablehnfall kAbgelehnt[] = {
      "Die Position »49,5, 8,25« ist mehrdeutig: ein Komma zwischen Ziffern kann Dezimalkomma oder "
      "Trennzeichen sein; als Dezimalzeichen bitte den Punkt schreiben, als Trennzeichen Komma und "
      "Leerzeichen"},
+    // Any choice of roles for the commas counts, not only all of one kind.
+    {"mehrdeutig_zwei_Kommas", "49,5,8", kommaMehrdeutig("49,5,8")},
+    {"mehrdeutig_zwei_Kommas_Null", "0,5,0", kommaMehrdeutig("0,5,0")},
+    {"mehrdeutig_zwei_Kommas_zweistellig", "12,5,13", kommaMehrdeutig("12,5,13")},
+    // A bare number after marked parts may continue the angle or start the
+    // next one.
+    {"mehrdeutig_Zahl_nach_Minuten", "49°18' 8 27", zahlMehrdeutig("49°18' 8 27")},
+    {"mehrdeutig_Zahlen_nach_Sekunden", R"(49°18'21" 8 27 11)", zahlMehrdeutig(R"(49°18'21" 8 27 11)")},
+    {"mehrdeutig_Zahlen_zwischen_Buchstaben", "N 49 18 8 27 E", zahlMehrdeutig("N 49 18 8 27 E")},
     // Both readings fail: with decimal points the commas count as separators.
     {"keine_Lesart_mit_Punkt", "49.3,8.45,52.5",
      "Keine Position erkannt in »49.3,8.45,52.5«: erwartet Breite und Länge von einer oder zwei Positionen, "

@@ -6,6 +6,7 @@
 #include "Fehler.h"
 #include "Fehlerbox.h"
 #include "Kartenansicht.h"
+#include "Positionstext.h"
 #include "Routenangaben.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     schliessenA->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     bildSpeichernA->setEnabled(false);
     speichernB->setEnabled(false);
+    orteL->hide();
 
     karte->addAction(ganzeRouteA);
     karte->addAction(bildSpeichernA);
@@ -160,6 +162,24 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);
     speichernB->setEnabled(true);
+    gezeigt_ = werte;
+    zeigeOrte({}, {});
+}
+
+void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
+{
+    karte->setzeOrtsnamen(von, nach);
+    // "Köln → Berlin"; an end without a name by its position.
+    const QString trenner = QString::fromStdString(dezimaltrenner());
+    const auto ende = [&](const QString& name, const Winkel& breite, const Winkel& laenge) {
+        return !name.isEmpty() ? name
+                               : QString::fromStdString(
+                                     dmsText(winkelInGrad(breite), true, trenner.toStdString(), 0) + ", " +
+                                     dmsText(winkelInGrad(laenge), false, trenner.toStdString(), 0));
+    };
+    orteL->setText(ende(von, gezeigt_.vNB, gezeigt_.vOL) + QStringLiteral(" → ") +
+                   ende(nach, gezeigt_.nNB, gezeigt_.nOL));
+    orteL->setVisible(!von.isEmpty() || !nach.isEmpty());
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -24,6 +24,7 @@ public:
 
     // Shows a successful calculation: its route on the map and its facts.
     void zeige(const grosskreis::Arbeitswerte& werte) override;
+    void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     QString letzterOrdner_;
+    grosskreis::Arbeitswerte gezeigt_{}; // the calculation shown
 };
 
 enum class Bildformat { Png, Svg };

@@ -149,13 +149,15 @@ constexpr double kMarkenradius = 7;
 // How far along the route a label looks for the route's direction.
 constexpr double kRoutenblick = 40;
 
-QString text(Art art)
+// A marker's label: the place's short name where the row holds one, else
+// "von", "nach" or "Scheitel".
+QString text(Art art, const QString& vonName, const QString& nachName)
 {
     switch (art) {
     case Art::Von:
-        return QStringLiteral("von");
+        return vonName.isEmpty() ? QStringLiteral("von") : vonName;
     case Art::Nach:
-        return QStringLiteral("nach");
+        return nachName.isEmpty() ? QStringLiteral("nach") : nachName;
     case Art::Scheitel:
         break;
     }
@@ -165,16 +167,20 @@ QString text(Art art)
 struct Markenort {
     Art art;
     QPointF ort;         // pixels
+    QString text;        // the label's
     QRectF beschriftung; // empty: no label
 };
 
 // The route's markers at a place each, found by `ort`, in the order they
 // choose their labels' places: start, destination, vertex.
-template <typename Ort> std::vector<Markenort> markenorte(const Kartenroute& r, Ort ort)
+template <typename Ort>
+std::vector<Markenort> markenorte(const Kartenroute& r, const QString& vonName, const QString& nachName,
+                                  Ort ort)
 {
-    std::vector<Markenort> orte{{Art::Von, ort(r.von), {}}, {Art::Nach, ort(r.nach), {}}};
+    std::vector<Markenort> orte{{Art::Von, ort(r.von), text(Art::Von, vonName, nachName), {}},
+                                {Art::Nach, ort(r.nach), text(Art::Nach, vonName, nachName), {}}};
     if (r.scheitel)
-        orte.push_back({Art::Scheitel, ort(*r.scheitel), {}});
+        orte.push_back({Art::Scheitel, ort(*r.scheitel), text(Art::Scheitel, vonName, nachName), {}});
     return orte;
 }
 
@@ -186,7 +192,7 @@ void platziere(std::vector<Markenort>& orte, const std::vector<QPolygonF>& linie
     std::vector<Marke> marken;
     for (const Markenort& o : orte)
         marken.push_back(
-            {o.ort, kMarkenradius, groesse(text(o.art), schrift), wegeAn(o.ort, linien, kRoutenblick)});
+            {o.ort, kMarkenradius, groesse(o.text, schrift), wegeAn(o.ort, linien, kRoutenblick)});
     const std::vector<QRectF> plaetze = beschriftungsorte(marken, sicht, frei);
     for (std::size_t i = 0; i < orte.size(); ++i)
         orte[i].beschriftung = plaetze[i];
@@ -325,6 +331,16 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
     update();
 }
 
+void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
+{
+    vonName_ = von;
+    nachName_ = nach;
+    // Longer labels may need more room around the route.
+    if (eingepasst_)
+        zeigeGanzeRoute();
+    update();
+}
+
 void Landkarte::zeigeGanzeRoute()
 {
     eingepasst_ = true;
@@ -346,7 +362,8 @@ Ansicht Landkarte::eingepassteAnsicht() const
         return p.laenge + 360 * std::round(((a.west + a.ost) / 2 - p.laenge) / 360);
     };
     const QRectF marke(-kMarkenradius, -kMarkenradius, 2 * kMarkenradius, 2 * kMarkenradius);
-    const auto mitMarken = markenorte(r, [&](const Punkt& p) { return QPointF(entrollt(p), p.breite); });
+    const auto mitMarken =
+        markenorte(r, vonName_, nachName_, [&](const Punkt& p) { return QPointF(entrollt(p), p.breite); });
     for (const Markenort& m : mitMarken)
         route.push_back({m.ort.x(), m.ort.y(), marke});
 
@@ -360,7 +377,8 @@ Ansicht Landkarte::eingepassteAnsicht() const
             for (auto& l : sichtbareLinien(r.strecke, QTransform::fromTranslate(360.0 * k, 0) * abb,
                                            QRectF(-1e7, -1e7, 2e7, 2e7), 2))
                 linien.push_back(std::move(l));
-        auto orte = markenorte(r, [&](const Punkt& p) { return abb.map(QPointF(entrollt(p), p.breite)); });
+        auto orte = markenorte(r, vonName_, nachName_,
+                               [&](const Punkt& p) { return abb.map(QPointF(entrollt(p), p.breite)); });
         platziere(orte, linien, QRectF(-1e7, -1e7, 2e7, 2e7), {}, font());
         std::vector<Inhalt> inhalt = route;
         for (std::size_t i = 0; i < orte.size(); ++i)
@@ -496,8 +514,9 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
         std::vector<Markenort> orte;
         const QRectF nahe = flaeche.adjusted(-200, -50, 200, 50);
         for (int k = erste; k <= letzte; ++k)
-            for (const Markenort& m : markenorte(
-                     r, [&](const Punkt& p) { return abb.map(QPointF(p.laenge + 360.0 * k, p.breite)); }))
+            for (const Markenort& m : markenorte(r, vonName_, nachName_, [&](const Punkt& p) {
+                     return abb.map(QPointF(p.laenge + 360.0 * k, p.breite));
+                 }))
                 if (nahe.contains(m.ort))
                     orte.push_back(m);
         // Start markers choose first, then destinations, then vertices.
@@ -512,7 +531,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
             zeichneMarke(maler, *m, f);
         for (const Markenort& m : orte)
             if (!m.beschriftung.isNull())
-                beschrifte(maler, m.beschriftung, text(m.art), f);
+                beschrifte(maler, m.beschriftung, m.text, f);
         if (r.gegenpunkte)
             zeichneHinweis(maler, frei.back(), f);
     }

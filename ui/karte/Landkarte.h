@@ -95,6 +95,11 @@ public:
 
     // Shows the route of a successful calculation in the fitted view.
     void setzeRoute(const grosskreis::Arbeitswerte& werte);
+    // The labels of the start and destination markers: place names, or
+    // "von" and "nach" where empty.
+    void setzeOrtsnamen(const QString& von, const QString& nach);
+    const QString& vonName() const { return vonName_; }
+    const QString& nachName() const { return nachName_; }
     const std::optional<grosskreis::karte::Kartenroute>& route() const { return route_; }
 
     const grosskreis::karte::Ansicht& ansicht() const { return ansicht_; }
@@ -125,6 +130,7 @@ private:
     grosskreis::karte::Ansicht eingepassteAnsicht() const;
 
     std::optional<grosskreis::karte::Kartenroute> route_;
+    QString vonName_, nachName_;
     grosskreis::karte::Ansicht ansicht_;
     bool eingepasst_ = true; // the view follows the size until the user moves it
     std::optional<QPointF> gezogenBei_;

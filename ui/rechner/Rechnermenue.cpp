@@ -6,6 +6,8 @@
 #include "Fehler.h"
 #include "Fehlerbox.h"
 #include "Kartenanzeige.h"
+#include "Ortssuche.h"
+#include "Ortsverzeichnis.h"
 #include "Positionstext.h"
 #include "Unit1.h"
 #include "Zahltext.h"
@@ -93,12 +95,21 @@ void vergissTooltipBeiEingabe(QComboBox* auswahl)
     QObject::connect(auswahl, &QComboBox::activated, auswahl, vergiss);
 }
 
+std::array<QString, 6> texteIn(const Zeile& zeile)
+{
+    std::array<QString, 6> texte;
+    for (std::size_t i = 0; i < zeile.size(); ++i)
+        texte[i] = zeile[i]->currentText();
+    return texte;
+}
+
 } // namespace
 
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
     neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::KarteClick);
     neueTrennlinie();
+    neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::SucheClick);
     neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
                &Rechnermenue::EinfuegenClick);
     tauschenA_ = neueAktion(QStringLiteral("Start und Ziel tauschen"), {}, &Rechnermenue::TauschenClick);
@@ -176,8 +187,24 @@ void Rechnermenue::zeigeMenue(const QPoint& ort)
 void Rechnermenue::berechnet(const Arbeitswerte& werte)
 {
     letzte_ = werte;
+    // The rows that still hold a place's texts name it.
+    const std::array<std::array<QString, 6>, 2> zeilen{texteIn(vonZeile(fenster_)),
+                                                       texteIn(nachZeile(fenster_))};
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        letzteOrte_[z] = nullptr;
+        for (const GewaehlterOrt& g : gewaehlt_)
+            if (g.ort && g.texte == zeilen[z])
+                letzteOrte_[z] = g.ort;
+    }
     if (karte_)
-        karte_->zeige(werte);
+        zeigeInKarte();
+}
+
+void Rechnermenue::zeigeInKarte()
+{
+    const auto kurz = [](const Ort* o) { return o ? QString::fromStdString(kurzname(*o)) : QString(); };
+    karte_->zeige(*letzte_);
+    karte_->zeigeOrte(kurz(letzteOrte_[0]), kurz(letzteOrte_[1]));
 }
 
 void Rechnermenue::KarteClick()
@@ -185,12 +212,33 @@ void Rechnermenue::KarteClick()
     if (!karte_) {
         karte_ = neueKartenanzeige();
         if (letzte_)
-            karte_->zeige(*letzte_);
+            zeigeInKarte();
         karte_->stelleNeben(fenster_);
     }
     karte_->show();
     karte_->raise();
     karte_->activateWindow();
+}
+
+void Rechnermenue::SucheClick()
+{
+    if (!suche_) {
+        suche_ = neueOrtssuche();
+        connect(suche_.get(), &Ortssuche::gewaehlt, this, [this](const Ort& ort, Ortssuche::Ziel ziel) {
+            const bool nach =
+                ziel == Ortssuche::Ziel::Nach ||
+                (ziel == Ortssuche::Ziel::Fokus && enthaelt(nachZeile(fenster_), fenster_.focusWidget()));
+            plattform::behandle([&] { nimmOrt(ort, nach); });
+        });
+    }
+    suche_->zeigeBei(fenster_);
+}
+
+void Rechnermenue::nimmOrt(const Ort& ort, bool nach)
+{
+    const Zeile zeile = nach ? nachZeile(fenster_) : vonZeile(fenster_);
+    setzeZeile(zeile, auswahltexteFuer(ort.position, dezimaltrenner()));
+    gewaehlt_[nach] = {&ort, texteIn(zeile)};
 }
 
 void Rechnermenue::EinfuegenClick()
@@ -229,24 +277,40 @@ void Rechnermenue::TauschenClick()
 
 std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner)
 {
-    const auto winkel = [trenner](const Winkel& x, bool breite) {
-        return dmsText(winkelInGrad(x), breite, trenner, 3);
+    return ergebniszeile(w, trenner, {}, {});
+}
+
+std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner, std::string_view von,
+                                        std::string_view nach)
+{
+    const auto position = [trenner](const Winkel& breite, const Winkel& laenge) {
+        return dmsText(winkelInGrad(breite), true, trenner, 3) + ", " +
+               dmsText(winkelInGrad(laenge), false, trenner, 3);
     };
-    return "von " + winkel(w.vNB, true) + ", " + winkel(w.vOL, false) + " nach " + winkel(w.nNB, true) +
-           ", " + winkel(w.nOL, false) + ": " + zahlZuText(w.Entfernung, trenner) + " km, Kurs " +
-           zahlZuText(w.Kurs, trenner) + "°";
+    const std::string ergebnis =
+        ": " + zahlZuText(w.Entfernung, trenner) + " km, Kurs " + zahlZuText(w.Kurs, trenner) + "°";
+    if (von.empty() && nach.empty())
+        return "von " + position(w.vNB, w.vOL) + " nach " + position(w.nNB, w.nOL) + ergebnis;
+    const auto ende = [&](std::string_view name, const Winkel& breite, const Winkel& laenge) {
+        return name.empty() ? position(breite, laenge)
+                            : std::string(name) + " (" + position(breite, laenge) + ")";
+    };
+    return ende(von, w.vNB, w.vOL) + " → " + ende(nach, w.nNB, w.nOL) + ergebnis;
 }
 
 void Rechnermenue::KopierenClick()
 {
     if (!letzte_)
         throw Fehler("Noch kein Ergebnis zum Kopieren");
-    Ausgabe csv({Format::Csv, true, "."});
+    const auto [von, nach] = letzteOrte_;
+    // The record as grosskreis-cli --format csv --wgs84 --von ... --nach ... writes it.
+    Ausgabe csv({Format::Csv, true, ".", true});
     csv.anfang();
-    csv.ergebnis(1, *letzte_);
+    csv.ergebnis(1, *letzte_, {von ? bezeichnung(*von) : "", nach ? bezeichnung(*nach) : ""});
 
     auto daten = std::make_unique<QMimeData>();
-    daten->setText(QString::fromStdString(ergebniszeile(*letzte_, dezimaltrenner())));
+    daten->setText(QString::fromStdString(
+        ergebniszeile(*letzte_, dezimaltrenner(), von ? kurzname(*von) : "", nach ? kurzname(*nach) : "")));
     daten->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(csv.puffer()));
     QGuiApplication::clipboard()->setMimeData(daten.release());
 }

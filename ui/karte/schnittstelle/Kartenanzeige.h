@@ -17,6 +17,11 @@ public:
 
     // Shows a successful calculation: its route on the map and its facts.
     virtual void zeige(const grosskreis::Arbeitswerte& werte) = 0;
+    // The short names of the places at the ends of the route shown ("Köln",
+    // "FRA"; empty for a plain position): the map labels its markers with
+    // them instead of "von" and "nach", and the facts name them. The next
+    // zeige() drops them.
+    virtual void zeigeOrte(const QString& von, const QString& nach) = 0;
     // Places the window, frame included, beside `nachbar` on its screen:
     // right of it, else left, below or above, and kept on the screen.
     virtual void stelleNeben(const QWidget& nachbar) = 0;

@@ -26,7 +26,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,10 @@ class QComboBox;
 class QMenu;
 class TForm1;
 class Kartenanzeige;
+class Ortssuche;
+namespace grosskreis {
+struct Ort;
+}
 
 class Rechnermenue : public QObject {
     Q_OBJECT
@@ -55,10 +61,17 @@ public:
     const std::optional<grosskreis::Arbeitswerte>& letzteBerechnung() const { return letzte_; }
     // The map window once it has been opened.
     Kartenanzeige* kartenfenster() const { return karte_.get(); }
+    // The search window once it has been opened.
+    Ortssuche* suchfenster() const { return suche_.get(); }
 
     // "Karte und Details…": opens the map window beside the calculator, or
     // raises it when it is open.
     void KarteClick();
+
+    // "Ort suchen…": opens the search window below the calculator, or
+    // raises it. A place taken there fills a row as pasting does, and names
+    // the row (map labels, copied line) as long as the row holds it unchanged.
+    void SucheClick();
 
     // "Positionen einfügen": reads one or two positions from the clipboard.
     // One fills the row (von or nach) of the selector that has the focus,
@@ -75,6 +88,11 @@ public:
     // The line KopierenClick() puts on the clipboard, e.g.
     // "von 49° 18′ 21″ N, 8° 27′ 11″ E nach 52° 31′ 0″ N, 13° 24′ 0″ E: 498,08 km, Kurs 42,27°".
     static std::string ergebniszeile(const grosskreis::Arbeitswerte& w, std::string_view trenner);
+    // The same with the places' short names, either may be empty:
+    // "Speyer (49° 19′ 15″ N, 8° 25′ 52″ E) → Berlin (52° 31′ 28″ N, 13° 24′ 38″ E): 498,08 km, Kurs 42,27°";
+    // without any name the line above.
+    static std::string ergebniszeile(const grosskreis::Arbeitswerte& w, std::string_view trenner,
+                                     std::string_view von, std::string_view nach);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -85,6 +103,8 @@ private:
     void neueTrennlinie();
     void berechnet(const grosskreis::Arbeitswerte& werte);
     void zeigeMenue(const QPoint& ort);
+    void nimmOrt(const grosskreis::Ort& ort, bool nach);
+    void zeigeInKarte();
 
     TForm1& fenster_;
     QList<QAction*> aktionen_;
@@ -92,6 +112,15 @@ private:
     QPointer<QMenu> menue_;
     std::optional<grosskreis::Arbeitswerte> letzte_;
     std::unique_ptr<Kartenanzeige> karte_;
+    std::unique_ptr<Ortssuche> suche_;
+    // The place last taken for each row (von, nach) with the six texts it
+    // put there; a row names a place while it holds one's texts.
+    struct GewaehlterOrt {
+        const grosskreis::Ort* ort = nullptr;
+        std::array<QString, 6> texte;
+    };
+    std::array<GewaehlterOrt, 2> gewaehlt_;
+    std::array<const grosskreis::Ort*, 2> letzteOrte_{}; // of the last calculation
 };
 
 // Gives the calculator window its context menu and extra commands; the
