@@ -14,6 +14,7 @@
 
 #include "Ausgabe.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct Aufruf {
     Art art = Art::Falsch;
     Format format = Format::Text;
     bool wgs84 = false;
+    bool loxodrome = false;
+    std::optional<Teilung> wegpunkte; // only with json, geojson or gpx
     std::string von;
     std::string nach;
     std::vector<std::string_view> texte;

@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Gpx.h"
 #include "Grosskreis.h"
 #include "Maskierung.h"
 #include "Positionstext.h"
@@ -53,17 +54,30 @@ constexpr const char* kHilfe =
     "        Start und Ziel als Text statt der zwölf Werte, etwa\n"
     "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
     "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\".\n"
-    "  --format text|csv|json|geojson\n"
+    "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
     "        json    ein JSON-Objekt je Antwort und Zeile (JSON Lines)\n"
     "        geojson eine FeatureCollection, je Route ein Feature mit einem\n"
     "                LineString, oder einem MultiLineString, wenn die Route den\n"
     "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
+    "        gpx     eine GPX-1.1-Datei mit einer Route (<rte>) je beantworteter Zeile,\n"
+    "                Punkte von, WP01 ... und nach; eine fehlerhafte Zeile fehlt\n"
+    "                darin, ihre Nummer und Meldung gehen auf die Standardfehlerausgabe\n"
     "  --wgs84\n"
     "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
     "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
     "        KURS, ENTFERNUNG, ENDKURS, ABWEICHUNG; \"-\", wo es keine gibt)\n"
+    "  --loxodrome\n"
+    "        dazu die Loxodrome (Kursgleiche) von Start zu Ziel: ihr fester Kurs, ihre\n"
+    "        Länge und wie viel länger als der Großkreis sie ist, in km und Prozent\n"
+    "        (im Textformat vier Spalten mehr; mit --wgs84 danach dasselbe auf dem\n"
+    "        Ellipsoid)\n"
+    "  --wegpunkte 10°|500km|300sm\n"
+    "        Wegpunkte auf dem Großkreis, wo er jeden 1., 2., 5., 10., 15. oder 20.\n"
+    "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
+    "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
+    "        nächsten; nur mit json, geojson und gpx\n"
     "  -h, --help    diese Hilfe\n"
     "  --version     die Version\n"
     "\n"
@@ -72,9 +86,15 @@ constexpr const char* kHilfe =
     "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
     "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
     "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
-    "  wgs84_endkurs, wgs84_abweichung_prozent; fehler (bei einem Fehler sind nur\n"
+    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --loxodrome loxodrome_kurs,\n"
+    "  loxodrome_entfernung_km, loxodrome_mehr_km, loxodrome_mehr_prozent und mit\n"
+    "  --wgs84 dieselben als wgs84_loxodrome_...; fehler (bei einem Fehler sind nur\n"
     "  zeile und fehler belegt). Seemeilen (sm) und Meilen (mi) kommen aus der\n"
-    "  gerundeten Entfernung.\n"
+    "  gerundeten Entfernung. Mit --wegpunkte hat json das Feld wegpunkte, eine Liste\n"
+    "  mit nr, name, breite, laenge, ab_start_km, kurs und strecke_km je Punkt, und\n"
+    "  wegpunkte_hinweis (sonst null): \"Die Route folgt einem Meridian und kreuzt\n"
+    "  keinen anderen.\"; geojson schreibt die Punkte als Point-Features hinter das\n"
+    "  Feature der Route.\n"
     "\n"
     "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
     "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
@@ -88,6 +108,8 @@ constexpr const char* kHilfe =
     "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
     "  grosskreis-cli --von \"49°18'21\\\"N 8°27'11\\\"E\" --nach \"52.516667 13.4\"\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
+    "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
+    "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
     "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
@@ -190,7 +212,10 @@ int main(int argc, char** argv)
     }
 
     try {
-        Ausgabe ausgabe({aufruf.format, aufruf.wgs84, dezimaltrenner()});
+        Ausgabeoptionen optionen(aufruf.format, aufruf.wgs84, dezimaltrenner());
+        optionen.loxodrome = aufruf.loxodrome;
+        optionen.wegpunkte = aufruf.wegpunkte;
+        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen.trenner) : nullptr);
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
     } catch (const std::exception& e) {
         melde(e.what());

@@ -76,16 +76,16 @@ std::optional<Teilung> teilungAus(std::string_view text)
     return std::nullopt;
 }
 
-Wegpunkte wegpunkte(const Arbeitswerte& w, const Teilung& teilung)
+Wegpunkte wegpunkte(const Arbeitswerte& w, const std::optional<Teilung>& teilung)
 {
     std::vector<Routenort> orte;
     Wegpunkte ergebnis;
-    if (teilung.art == Teilung::Art::Meridiane) {
-        orte = meridiankreuzungen(w, teilung.schritt);
+    if (teilung && teilung->art == Teilung::Art::Meridiane) {
+        orte = meridiankreuzungen(w, teilung->schritt);
         ergebnis.entlangMeridian = !breiteAmMeridian(w, 0).has_value();
-    } else {
-        const long double km = std::max(teilung.schritt, kKleinsterAbstand) *
-                               (teilung.art == Teilung::Art::Seemeilen ? KmJeSeemeile : 1.0L);
+    } else if (teilung) {
+        const long double km = std::max(teilung->schritt, kKleinsterAbstand) *
+                               (teilung->art == Teilung::Art::Seemeilen ? KmJeSeemeile : 1.0L);
         orte = routenorteImAbstand(w, static_cast<double>(km / Erdradius));
     }
 

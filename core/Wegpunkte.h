@@ -69,8 +69,9 @@ struct Wegpunkte {
 };
 
 // The waypoints of a successful calculation. A step below the smallest
-// (1° or kKleinsterAbstand) is taken as the smallest.
-Wegpunkte wegpunkte(const Arbeitswerte& w, const Teilung& teilung);
+// (1° or kKleinsterAbstand) is taken as the smallest. Without a division,
+// start and destination with the one rhumb line between them.
+Wegpunkte wegpunkte(const Arbeitswerte& w, const std::optional<Teilung>& teilung);
 
 // The name of point `i` of `anzahl`: "von", "WP01", "WP02", ... (two digits
 // at least), "nach".

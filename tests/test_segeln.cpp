@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Wegpunkttabelle, ::testing::ValuesIn(kWegpunkte
 // first, from Sydney to 150° E, and the last before London.
 TEST(Wegpunkte, SchlaegeWieRhumbSolve)
 {
-    const Wegpunkte wp = wegpunkte(rechne(kSydneyLondon), {Teilung::Art::Meridiane, 10});
+    const Wegpunkte wp = wegpunkte(rechne(kSydneyLondon), Teilung{Teilung::Art::Meridiane, 10});
     ASSERT_EQ(wp.punkte.size(), 18u);
     EXPECT_EQ(wp.punkte[0].weiter->kurs, 319.48);      // 360 - 40.521892379
     EXPECT_EQ(wp.punkte[0].weiter->streckeKm, 171.87); // 171.868735959
@@ -306,7 +306,7 @@ TEST(Wegpunkte, SchlaegeWieRhumbSolve)
 TEST(Wegpunkte, GeradeAufgehenderSchritt)
 {
     const Arbeitswerte w = rechne(kSydneyLondon);
-    const Wegpunkte wp = wegpunkte(w, {Teilung::Art::Kilometer, w.EntfernungRoh / 4});
+    const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Kilometer, w.EntfernungRoh / 4});
     ASSERT_EQ(wp.punkte.size(), 5u);
     EXPECT_NEAR(wp.punkte[3].weiter->streckeKm, wp.punkte[0].weiter->streckeKm, 200);
     EXPECT_GT(wp.punkte[3].weiter->streckeKm, 4000);
