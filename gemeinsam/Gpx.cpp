@@ -3,7 +3,6 @@
 
 #include "Route.h"
 
-#include <QIODevice>
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -21,45 +20,31 @@ const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")
 const QString kProgramm = QStringLiteral("Großkreisrechner");
 const QString kHeimat = QStringLiteral("https://www.zentavo.example.com/grosskreis/");
 
-// A device that appends what is written to a string: the writer's output
-// goes straight into the answers' buffer.
-class Anhaenger : public QIODevice {
-public:
-    Anhaenger() { open(QIODevice::WriteOnly); }
-    void setzeZiel(std::string& ziel) { ziel_ = &ziel; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* daten, qint64 laenge) override
-    {
-        ziel_->append(daten, static_cast<std::size_t>(laenge));
-        return laenge;
-    }
-
-private:
-    std::string* ziel_ = nullptr;
-};
-
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 // Hundredths, as the map window shows its figures: "17011,59", "0,10".
-QString zweiStellen(double x, std::string_view trenner)
+std::string zweiStellen(double x, std::string_view trenner)
 {
-    QString t = QString::number(hundertstel(x), 'f', 2);
-    if (t == QLatin1String("-0.00"))
-        t.remove(0, 1);
-    return t.replace(QLatin1Char('.'), text(trenner));
+    std::string t = zahlMitPunkt(x, 2);
+    const std::size_t punkt = t.find('.');
+    if (punkt == std::string::npos)
+        return t + std::string(trenner) + "00";
+    t.append(3 - (t.size() - punkt), '0');
+    return t.replace(punkt, 1, trenner);
 }
 
-QString grad(double x)
-{
-    return QString::fromStdString(zahlMitPunkt(x, 6));
-}
-
-// Writes the parts of a GPX document into a string.
+// Writes the parts of a GPX document into a string. The writer works on a
+// QString, which each part then appends to the target as UTF-8 in one
+// piece: on a device the writer would encode and pass on every fragment by
+// itself, at several times the cost.
 class Gpxtext {
 public:
     explicit Gpxtext(std::string trenner) : trenner_(std::move(trenner))
@@ -68,11 +53,19 @@ public:
         xml_.setAutoFormattingIndent(2);
     }
 
-    void setzeZiel(std::string& ziel) { geraet_.setzeZiel(ziel); }
+    // Appends what was written since the last call.
+    void gibAb(std::string& ziel)
+    {
+        const QByteArray utf8 = text_.toUtf8();
+        ziel.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        text_.clear();
+    }
 
     void anfang(const QString& name, const QString& beschreibung)
     {
-        xml_.writeStartDocument();
+        // The declaration by hand: on a QString the writer leaves out the
+        // encoding, which the bytes that reach the file are in.
+        text_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
         xml_.writeStartElement(QStringLiteral("gpx"));
         xml_.writeDefaultNamespace(kNamensraum);
         xml_.writeNamespace(kXsi, QStringLiteral("xsi"));
@@ -102,28 +95,29 @@ public:
         xml_.writeStartElement(QStringLiteral("rte"));
         xml_.writeTextElement(QStringLiteral("name"), name);
         xml_.writeTextElement(QStringLiteral("desc"),
-                              QStringLiteral("Großkreis %1 km, Anfangskurs %2°")
-                                  .arg(zweiStellen(w.Entfernung, trenner_), zweiStellen(w.Kurs, trenner_)));
+                              text("Großkreis " + zweiStellen(w.Entfernung, trenner_) + " km, Anfangskurs " +
+                                   zweiStellen(w.Kurs, trenner_) + "°"));
         if (nummer > 0)
             xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
         const std::size_t n = wp.punkte.size();
         const auto nameVon = [&](std::size_t i) {
-            return i == 0 ? text(namen.von) : i + 1 == n ? text(namen.nach) : text(wegpunktname(i, n));
+            return i == 0 ? namen.von : i + 1 == n ? namen.nach : wegpunktname(i, n);
         };
+        // The descriptions are put together as UTF-8 and handed over once
+        // each.
+        std::string beschreibung;
         for (std::size_t i = 0; i < n; ++i) {
             const Wegpunkt& p = wp.punkte[i];
             xml_.writeStartElement(QStringLiteral("rtept"));
             punkt(p.punkt);
-            xml_.writeTextElement(QStringLiteral("name"), nameVon(i));
-            QString beschreibung =
-                i == 0       ? QStringLiteral("Start")
-                : i + 1 == n ? QStringLiteral("Ziel, %1 km ab Start").arg(zweiStellen(p.abStartKm, trenner_))
-                             : QStringLiteral("%1 km ab Start").arg(zweiStellen(p.abStartKm, trenner_));
+            xml_.writeTextElement(QStringLiteral("name"), text(nameVon(i)));
+            beschreibung = i == 0       ? "Start"
+                           : i + 1 == n ? "Ziel, " + zweiStellen(p.abStartKm, trenner_) + " km ab Start"
+                                        : zweiStellen(p.abStartKm, trenner_) + " km ab Start";
             if (p.weiter)
-                beschreibung += QStringLiteral(". Kurs %1° für %2 km bis %3")
-                                    .arg(zweiStellen(p.weiter->kurs, trenner_),
-                                         zweiStellen(p.weiter->streckeKm, trenner_), nameVon(i + 1));
-            xml_.writeTextElement(QStringLiteral("desc"), beschreibung);
+                beschreibung += ". Kurs " + zweiStellen(p.weiter->kurs, trenner_) + "° für " +
+                                zweiStellen(p.weiter->streckeKm, trenner_) + " km bis " + nameVon(i + 1);
+            xml_.writeTextElement(QStringLiteral("desc"), text(beschreibung));
             xml_.writeEndElement(); // rtept
         }
         xml_.writeEndElement(); // rte
@@ -146,13 +140,13 @@ public:
 private:
     void punkt(const Punkt& p)
     {
-        xml_.writeAttribute(QStringLiteral("lat"), grad(p.breite));
-        xml_.writeAttribute(QStringLiteral("lon"), QString::fromStdString(gpxLaenge(p.laenge)));
+        xml_.writeAttribute(QStringLiteral("lat"), latin1(zahlMitPunkt(p.breite, 6)));
+        xml_.writeAttribute(QStringLiteral("lon"), latin1(gpxLaenge(p.laenge)));
     }
 
     std::string trenner_;
-    Anhaenger geraet_;
-    QXmlStreamWriter xml_{&geraet_};
+    QString text_;
+    QXmlStreamWriter xml_{&text_};
 };
 
 class Gpxstapel : public Dokumentschreiber {
@@ -161,20 +155,20 @@ public:
 
     void anfang(std::string& ziel) override
     {
-        gpx_.setzeZiel(ziel);
         gpx_.anfang(QStringLiteral("Großkreisrouten"),
                     QStringLiteral("Routen auf dem Großkreis (Kugel mit 6378 km Radius), eine je "
                                    "beantworteter Eingabezeile"));
+        gpx_.gibAb(ziel);
     }
     void route(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w, const Wegpunkte& wp) override
     {
-        gpx_.setzeZiel(ziel);
         gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, w, wp, {});
+        gpx_.gibAb(ziel);
     }
     void ende(std::string& ziel) override
     {
-        gpx_.setzeZiel(ziel);
         gpx_.ende();
+        gpx_.gibAb(ziel);
     }
 
 private:
@@ -203,7 +197,6 @@ std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wp, std::string_vie
 {
     std::string datei;
     Gpxtext gpx{std::string(trenner)};
-    gpx.setzeZiel(datei);
     const QString route = text(namen.von) + QStringLiteral(" – ") + text(namen.nach);
     gpx.anfang(QStringLiteral("Großkreisroute ") + route,
                QStringLiteral("Großkreis auf einer Kugel mit 6378 km Radius, mit Wegpunkten und den "
@@ -212,6 +205,7 @@ std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wp, std::string_vie
     const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSpurSchrittKm)));
     gpx.spur(QStringLiteral("Großkreis ") + route, routenpunkte(w, schritte + 1));
     gpx.ende();
+    gpx.gibAb(datei);
     return datei;
 }
 
