@@ -2,6 +2,7 @@
 #include "Gpx.h"
 
 #include "Route.h"
+#include "Zahltext.h"
 
 #include <QString>
 #include <QXmlStreamWriter>
@@ -28,17 +29,6 @@ QString text(std::string_view s)
 QString latin1(const std::string& s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Hundredths, as the map window shows its figures: "17011,59", "0,10".
-std::string zweiStellen(double x, std::string_view trenner)
-{
-    std::string t = zahlMitPunkt(x, 2);
-    const std::size_t punkt = t.find('.');
-    if (punkt == std::string::npos)
-        return t + std::string(trenner) + "00";
-    t.append(3 - (t.size() - punkt), '0');
-    return t.replace(punkt, 1, trenner);
 }
 
 // Writes the parts of a GPX document into a string. The writer works on a
@@ -95,8 +85,8 @@ public:
         xml_.writeStartElement(QStringLiteral("rte"));
         xml_.writeTextElement(QStringLiteral("name"), name);
         xml_.writeTextElement(QStringLiteral("desc"),
-                              text("Großkreis " + zweiStellen(w.Entfernung, trenner_) + " km, Anfangskurs " +
-                                   zweiStellen(w.Kurs, trenner_) + "°"));
+                              text("Großkreis " + zweiStellenText(w.Entfernung, trenner_) +
+                                   " km, Anfangskurs " + zweiStellenText(w.Kurs, trenner_) + "°"));
         if (nummer > 0)
             xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
         const std::size_t n = wp.punkte.size();
@@ -112,11 +102,11 @@ public:
             punkt(p.punkt);
             xml_.writeTextElement(QStringLiteral("name"), text(nameVon(i)));
             beschreibung = i == 0       ? "Start"
-                           : i + 1 == n ? "Ziel, " + zweiStellen(p.abStartKm, trenner_) + " km ab Start"
-                                        : zweiStellen(p.abStartKm, trenner_) + " km ab Start";
+                           : i + 1 == n ? "Ziel, " + zweiStellenText(p.abStartKm, trenner_) + " km ab Start"
+                                        : zweiStellenText(p.abStartKm, trenner_) + " km ab Start";
             if (p.weiter)
-                beschreibung += ". Kurs " + zweiStellen(p.weiter->kurs, trenner_) + "° für " +
-                                zweiStellen(p.weiter->streckeKm, trenner_) + " km bis " + nameVon(i + 1);
+                beschreibung += ". Kurs " + zweiStellenText(p.weiter->kurs, trenner_) + "° für " +
+                                zweiStellenText(p.weiter->streckeKm, trenner_) + " km bis " + nameVon(i + 1);
             xml_.writeTextElement(QStringLiteral("desc"), text(beschreibung));
             xml_.writeEndElement(); // rtept
         }

@@ -684,6 +684,33 @@ std::string dmsText(double grad, bool breite, std::string_view trenner, int seku
     return s;
 }
 
+std::string dmText(double grad, bool breite, std::string_view trenner)
+{
+    if (!std::isfinite(grad))
+        wirf(meldung::UngueltigeOperation);
+    const double betrag = std::fabs(grad);
+    const double ganz = std::floor(betrag);
+    // As in zerlegeWinkel: GeographicLib rounds the fraction and carries.
+    std::string s;
+    {
+        const KlassischesGebietsschema klassisch;
+        s = DMS::Encode(betrag - ganz, DMS::MINUTE, 1, DMS::NONE, ':');
+    }
+    // "D:MM.m"
+    const std::size_t d = s.find(':');
+    int uebertrag = 0;
+    if (d == std::string::npos || std::from_chars(s.data(), s.data() + d, uebertrag).ec != std::errc())
+        wirf(meldung::UngueltigeOperation);
+    std::string minuten = s.substr(d + 1);
+    const bool null = ganz + uebertrag == 0 && minuten == "00.0";
+    std::string t = zahlZuText(ganz + uebertrag, trenner);
+    t += "° ";
+    t += mitTrenner(minuten, trenner);
+    t += "′ ";
+    t += breite ? (grad < 0 && !null ? 'S' : 'N') : (grad < 0 && !null ? 'W' : 'E');
+    return t;
+}
+
 std::array<std::string, 3> auswahltexte(double grad, std::string_view trenner)
 {
     const Zerlegung z = zerlegeWinkel(grad, 3);
