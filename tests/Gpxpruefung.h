@@ -5,6 +5,8 @@
 // the check fails and says which package to install.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -46,6 +48,15 @@ inline std::string schemafehler(const std::string& datei)
     const Ergebnis e = fuehreAus(std::string(GROSSKREIS_XMLLINT) + " --noout --schema " +
                                  inAnfuehrung(GROSSKREIS_GPX_SCHEMA) + " " + inAnfuehrung(datei));
     return e.status == 0 ? std::string() : e.ausgabe.empty() ? std::string("xmllint scheiterte") : e.ausgabe;
+}
+
+// A number with a point, whatever the process's locale (a Qt program's is
+// the user's).
+inline double zahl(const std::string& text)
+{
+    double x = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    return x;
 }
 
 struct Punkt {
@@ -104,7 +115,7 @@ inline std::vector<Punkt> gelesenVonGpsbabel(const std::string& datei, const std
             fehler = "gpsbabel: unerwartete Zeile " + zeile;
             return {};
         }
-        punkte.push_back({std::stod(f[breite]), std::stod(f[laenge]), name < f.size() ? f[name] : ""});
+        punkte.push_back({zahl(f[breite]), zahl(f[laenge]), name < f.size() ? f[name] : ""});
     }
     return punkte;
 }

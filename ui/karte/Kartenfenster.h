@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map window "Großkreis – Karte und Details": the route of the last
-// successful calculation on a world map, its facts beside it, and the map
-// saved as a picture. Non-modal; Escape, Ctrl+W and the close box close it.
+// successful calculation on a world map, its facts beside it, the waypoints
+// for sailing it below the map with the rhumb line beside it, the map saved
+// as a picture and the route as GPX. Non-modal; Escape, Ctrl+W and the close
+// box close it.
 #pragma once
 
 #include "Grosskreis.h"
@@ -34,6 +36,12 @@ public:
     void bildSpeichernClick();
     void schliessenClick();
 
+    // Writes the route with the waypoints the panel shows as GPX 1.1 (see
+    // Gpx.h), whole or not at all as the picture. Throws Fehler with the
+    // reason.
+    void speichereRoute(const QString& datei);
+    void routeSpeichernClick();
+
     // Asks where to save; an empty text means cancelled. Tests install
     // their own; an empty function restores the file dialog. Returns the
     // previous one.
@@ -41,7 +49,12 @@ public:
     static Dateiwahl setzeDateiwahl(Dateiwahl wahl);
 
 private:
+    // The waypoints and rhumb line of the division the panel shows, in the
+    // panel and on the map.
+    void zeigeSegelroute();
+
     QString letzterOrdner_;
+    std::optional<grosskreis::Arbeitswerte> werte_;
 };
 
 enum class Bildformat { Png, Svg };
