@@ -546,26 +546,6 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w)
 
 namespace {
 
-// The values of one waypoint in the order of kWegpunktFelder, but for the
-// name: the number, then latitude, longitude, distance, course and length.
-struct Wegpunktwerte {
-    Wert nr, breite, laenge, abStart, kurs, strecke;
-};
-
-Wegpunktwerte werteVon(const Wegpunkt& p, std::size_t nr)
-{
-    Wegpunktwerte v;
-    v.nr = zahl(static_cast<double>(nr));
-    v.breite = zahl(p.punkt.breite, kMillionstel);
-    v.laenge = zahl(p.punkt.laenge, kMillionstel);
-    v.abStart = zahl(p.abStartKm);
-    if (p.weiter) {
-        v.kurs = zahl(p.weiter->kurs);
-        v.strecke = zahl(p.weiter->streckeKm);
-    }
-    return v;
-}
-
 void haengeWertAn(std::string& ziel, const Wert& v)
 {
     char puffer[kZahlPlatz];
@@ -574,47 +554,52 @@ void haengeWertAn(std::string& ziel, const Wert& v)
 
 } // namespace
 
+void Ausgabe::haengeWegpunktAn(const Wegpunkte& wp, std::size_t i, std::uint64_t zeile)
+{
+    // json: the fields in the order of kWegpunktFelder; geojson: the Point,
+    // the route's line, then the same fields without the position.
+    const bool geo = optionen_.format == Format::GeoJson;
+    const Schablone& s = json_->wegpunkt;
+    const Wegpunkt& p = wp.punkte[i];
+    std::size_t teil = 0;
+    const auto wert = [&](const Wert& v) {
+        puffer_ += s[teil++];
+        haengeWertAn(puffer_, v);
+    };
+    if (geo) {
+        puffer_ += s[teil++];
+        haengePositionAn(puffer_, p.punkt);
+        wert(zahl(static_cast<double>(zeile)));
+    }
+    wert(zahl(static_cast<double>(i)));
+    puffer_ += s[teil++];
+    haengeJsonTextAn(puffer_, wegpunktname(i, wp.punkte.size()));
+    if (!geo) {
+        wert(zahl(p.punkt.breite, kMillionstel));
+        wert(zahl(p.punkt.laenge, kMillionstel));
+    }
+    wert(zahl(p.abStartKm));
+    wert(p.weiter ? zahl(p.weiter->kurs) : Wert{});
+    wert(p.weiter ? zahl(p.weiter->streckeKm) : Wert{});
+    puffer_ += s[teil];
+}
+
 void Ausgabe::haengeWegpunkteAn(const Wegpunkte& wp)
 {
-    const Schablone& s = json_->wegpunkt;
     puffer_ += '[';
     for (std::size_t i = 0; i < wp.punkte.size(); ++i) {
-        const Wegpunktwerte v = werteVon(wp.punkte[i], i);
         if (i > 0)
             puffer_ += ',';
-        std::size_t teil = 0;
-        for (const Wert* wert : {&v.nr, static_cast<const Wert*>(nullptr), &v.breite, &v.laenge, &v.abStart,
-                                 &v.kurs, &v.strecke}) {
-            puffer_ += s[teil++];
-            if (wert)
-                haengeWertAn(puffer_, *wert);
-            else
-                haengeJsonTextAn(puffer_, wegpunktname(i, wp.punkte.size()));
-        }
-        puffer_ += s[teil];
+        haengeWegpunktAn(wp, i, 0);
     }
     puffer_ += ']';
 }
 
 void Ausgabe::haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp)
 {
-    const Schablone& s = json_->wegpunkt;
     for (std::size_t i = 0; i < wp.punkte.size(); ++i) {
-        const Wegpunktwerte v = werteVon(wp.punkte[i], i);
         puffer_ += ',';
-        puffer_ += s[0];
-        haengePositionAn(puffer_, wp.punkte[i].punkt);
-        puffer_ += s[1];
-        puffer_ += std::to_string(zeile);
-        std::size_t teil = 2;
-        for (const Wert* wert : {&v.nr, static_cast<const Wert*>(nullptr), &v.abStart, &v.kurs, &v.strecke}) {
-            puffer_ += s[teil++];
-            if (wert)
-                haengeWertAn(puffer_, *wert);
-            else
-                haengeJsonTextAn(puffer_, wegpunktname(i, wp.punkte.size()));
-        }
-        puffer_ += s[teil];
+        haengeWegpunktAn(wp, i, zeile);
     }
 }
 

@@ -155,6 +155,7 @@ public:
 private:
     struct Vorlagen;
     void haengeGeometrieAn(const Arbeitswerte& w);
+    void haengeWegpunktAn(const Wegpunkte& wp, std::size_t i, std::uint64_t zeile);
     void haengeWegpunkteAn(const Wegpunkte& wp);
     void haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp);
     void beginneFeature(); // GeoJSON: a comma before every feature but the first

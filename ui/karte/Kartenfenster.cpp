@@ -207,11 +207,8 @@ void Kartenfenster::routeSpeichernClick()
 {
     if (!hatBerechnung())
         return;
-    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(QStringLiteral("route.gpx")));
-    if (datei.isEmpty())
-        return;
-    letzterOrdner_ = QFileInfo(datei).absolutePath();
-    speichereRoute(datei);
+    if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
+        speichereRoute(datei);
 }
 
 void Kartenfenster::speichereBild(const QString& datei)
@@ -226,15 +223,20 @@ void Kartenfenster::speichereBild(const QString& datei)
     schreibeGanz(datei, daten);
 }
 
+QString Kartenfenster::waehleDatei(const QString& name)
+{
+    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(name));
+    if (!datei.isEmpty())
+        letzterOrdner_ = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
 void Kartenfenster::bildSpeichernClick()
 {
     if (!hatBerechnung())
         return;
-    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(QStringLiteral("route.png")));
-    if (datei.isEmpty())
-        return;
-    letzterOrdner_ = QFileInfo(datei).absolutePath();
-    speichereBild(datei);
+    if (const QString datei = waehleDatei(QStringLiteral("route.png")); !datei.isEmpty())
+        speichereBild(datei);
 }
 
 void Kartenfenster::schliessenClick()

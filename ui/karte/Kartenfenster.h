@@ -52,6 +52,9 @@ private:
     // The waypoints and rhumb line of the division the panel shows, in the
     // panel and on the map.
     void zeigeSegelroute();
+    // Asks where to save, suggesting `name` in the last folder used; empty
+    // when cancelled.
+    QString waehleDatei(const QString& name);
 
     QString letzterOrdner_;
     std::optional<grosskreis::Arbeitswerte> werte_;
