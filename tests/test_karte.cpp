@@ -680,6 +680,29 @@ private slots:
         Q_UNUSED(rest);
     }
 
+    // Dense waypoints keep their rings apart on the map: every 1st meridian
+    // of Sydney - London in the whole world's view.
+    void wegpunkteDraengenSichNicht()
+    {
+        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 1});
+        const Segelroute s = baueSegelroute(w, wp, true);
+        const QSizeF f(1000, 700);
+        Ansicht welt;
+        welt.massstab = 1000.0 / 360;
+        const QTransform abb = abbildung(welt, f);
+        const auto orte = wegpunktorte(s.wegpunkte, abb, {0, 0}, QRectF(QPointF(0, 0), f));
+        QVERIFY(orte.size() > 10 && orte.size() < s.wegpunkte.size());
+        for (std::size_t i = 1; i < orte.size(); ++i)
+            QVERIFY(QLineF(orte[i - 1], orte[i]).length() >= kWegpunktAbstand);
+        // The first waypoint is always drawn; a closer view draws them all.
+        QCOMPARE(orte.front(), abb.map(QPointF(s.wegpunkte.front().laenge, s.wegpunkte.front().breite)));
+        Ansicht nah = welt;
+        nah.massstab *= 20;
+        QCOMPARE(wegpunktorte(s.wegpunkte, abbildung(nah, f), {-1, 1}, QRectF(-1e7, -1e7, 2e7, 2e7)).size(),
+                 3 * s.wegpunkte.size());
+    }
+
     void loxodromeHebtSichAb_data() { routeHebtSichAb_data(); }
 
     // The rhumb line stands out against land and sea at 3:1 too, and away

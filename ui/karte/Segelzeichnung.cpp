@@ -6,11 +6,13 @@
 #include "Landkarte.h"
 #include "Loxodrome.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace grosskreis::karte {
 
@@ -59,6 +61,23 @@ QPen loxodromenstift(const Kartenfarben& f)
     return stift;
 }
 
+std::vector<QPointF> wegpunktorte(const std::vector<Punkt>& wegpunkte, const QTransform& abb,
+                                  std::pair<int, int> kopien, const QRectF& sicht)
+{
+    std::vector<QPointF> orte;
+    for (int k = kopien.first; k <= kopien.second; ++k) {
+        std::optional<QPointF> letzter;
+        for (const Punkt& p : wegpunkte) {
+            const QPointF ort = abb.map(QPointF(p.laenge + 360.0 * k, p.breite));
+            if (!sicht.contains(ort) || (letzter && QLineF(*letzter, ort).length() < kWegpunktAbstand))
+                continue;
+            orte.push_back(ort);
+            letzter = ort;
+        }
+    }
+    return orte;
+}
+
 void zeichneSegelroute(QPainter& maler, const Segelroute& s, const QTransform& abb,
                        std::pair<int, int> kopien, const QRectF& sicht, const Kartenfarben& f)
 {
@@ -74,12 +93,8 @@ void zeichneSegelroute(QPainter& maler, const Segelroute& s, const QTransform& a
     }
     maler.setPen(QPen(f.schrift, 1.5));
     maler.setBrush(f.saum);
-    for (int k = kopien.first; k <= kopien.second; ++k)
-        for (const Punkt& p : s.wegpunkte) {
-            const QPointF ort = abb.map(QPointF(p.laenge + 360.0 * k, p.breite));
-            if (sicht.contains(ort))
-                maler.drawEllipse(ort, kWegpunktRadius, kWegpunktRadius);
-        }
+    for (const QPointF& ort : wegpunktorte(s.wegpunkte, abb, kopien, sicht))
+        maler.drawEllipse(ort, kWegpunktRadius, kWegpunktRadius);
     maler.restore();
 }
 

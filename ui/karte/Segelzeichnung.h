@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPen>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
@@ -33,8 +34,11 @@ struct Segelroute {
 // The rhumb line in steps of at most this many degrees of latitude or
 // longitude (about 5.5 km): nearly straight on the map at any zoom.
 inline constexpr double kLoxodromenSchrittGrad = 0.05;
-// The waypoints' rings: radius and outline in pixels.
+// The waypoints' rings: radius in pixels, and the least distance between
+// two drawn rings' centres (where waypoints lie closer on the map, some are
+// left out).
 inline constexpr double kWegpunktRadius = 5;
+inline constexpr double kWegpunktAbstand = 2 * kWegpunktRadius + 4;
 
 Segelroute baueSegelroute(const Arbeitswerte& w, const Wegpunkte& wegpunkte, bool loxodromeZeigen);
 
@@ -48,10 +52,17 @@ QColor loxodromenfarbe(const Kartenfarben& f);
 // The dash pattern, in multiples of the line's width of 2 pixels.
 QPen loxodromenstift(const Kartenfarben& f);
 
+// Where the waypoints' rings go, in pixels: every copy of the world from
+// `kopien.first` to `kopien.second`, within `sicht`, each ring at least
+// kWegpunktAbstand from the one before (a waypoint closer than that is left
+// out: the table lists every point, the map as many as it has room for).
+std::vector<QPointF> wegpunktorte(const std::vector<Punkt>& wegpunkte, const QTransform& abbildung,
+                                  std::pair<int, int> kopien, const QRectF& sicht);
+
 // Draws the rhumb line (where shown) and the waypoints of every copy of the
 // world from `kopien.first` to `kopien.second` (see kopien()), the lines cut
-// to `sicht` (pixels). Drawn before the route, whose line then runs through
-// the rings.
+// to `sicht` (pixels), the rings at wegpunktorte(). Drawn before the route,
+// whose line then runs through the rings.
 void zeichneSegelroute(QPainter& maler, const Segelroute& segel, const QTransform& abbildung,
                        std::pair<int, int> kopien, const QRectF& sicht, const Kartenfarben& f);
 
