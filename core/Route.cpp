@@ -553,9 +553,11 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
         return {};
     const double schritt = std::max(schrittGrad, 1.0);
     // East or west: the direction of travel at the start against east
-    // there. It is never zero on a circle that is no meridian.
-    const SinKos laenge1 = sinKos(w.vOL.Bogen);
-    const double richtung = punkt(k.u, ostAn(laenge1)) > 0 ? 1 : -1;
+    // there, (-y, x, 0) at the start's place. Their product is the normal's
+    // z, never zero on a circle that is no meridian. (The typed longitude
+    // would not do: a latitude beyond 90° puts the start on the far
+    // meridian.)
+    const double richtung = k.n.z > 0 ? 1 : -1;
     const double von = startpunkt(w).laenge;
     // The longitude swept on the way, in [0, 360).
     double spanne = std::fmod(richtung * (zielpunkt(w).laenge - von), 360.0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 using namespace grosskreis;
@@ -96,6 +97,11 @@ const Loxodromenfall kLoxodromen[] = {
      Loxodromenfakten{180, 11107.82, 0, 0}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
 };
+
+void PrintTo(const Loxodromenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Wgs84Loxodrome : public ::testing::TestWithParam<Loxodromenfall> {};
 

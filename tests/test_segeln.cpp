@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ const Loxodromenfall kLoxodromen[] = {
     {"zum_Suedpol", {"10", "0", "0", "-90", "0", "0", "20", "0", "0", "0", "0", "0"}, 180, 11131.709969220},
 };
 
+void PrintTo(const Loxodromenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class Loxodromen : public ::testing::TestWithParam<Loxodromenfall> {};
 
 TEST_P(Loxodromen, WieRhumbSolve)
@@ -130,6 +136,11 @@ const Vergleichsfall kVergleiche[] = {
     {"entlang_des_Aequators", kAequator, {90, 10018.54, 0, 0}},
     {"entlang_eines_Meridians", kNachNorden, {360, 1113.17, 0, 0}},
 };
+
+void PrintTo(const Vergleichsfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Vergleich : public ::testing::TestWithParam<Vergleichsfall> {};
 
@@ -206,6 +217,20 @@ const Wegpunktfall kWegpunkte[] = {
      {Teilung::Art::Meridiane, 20},
      {{0, 20, 2226.34}, {0, 40, 4452.68}, {0, 60, 6679.03}, {0, 80, 8905.37}}},
     {"entlang_eines_Meridians", kNachNorden, {Teilung::Art::Meridiane, 1}, {}, true},
+    // 95° N is 85° N on the far meridian, 170° W: the route leaves eastward
+    // over the pole, whatever the typed longitude says (the fuzzer found the
+    // far side of the circle counted instead).
+    {"Breite_jenseits_des_Pols",
+     {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
+     {Teilung::Art::Meridiane, 20},
+     {{87.456641538, -160, 282.07},
+      {88.646069722, -140, 432.66},
+      {88.994992115, -120, 492.17},
+      {89.116190352, -100, 531.03},
+      {89.116190352, -80, 565.19},
+      {88.994992115, -60, 604.04},
+      {88.646069722, -40, 663.56},
+      {87.456641538, -20, 814.14}}},
     // The circle through the two points, ill-conditioned this close to the
     // antipode: the calculator's pi turns it by some 1e-4 degrees.
     {"fast_Gegenpunkte_alle_20_Grad",
@@ -253,6 +278,11 @@ const Wegpunktfall kWegpunkte[] = {
       {0, 83.185782109, 9260}}},
     {"laenger_als_die_Route", kSpeyerBerlin, {Teilung::Art::Kilometer, 500}, {}},
 };
+
+void PrintTo(const Wegpunktfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Wegpunkttabelle : public ::testing::TestWithParam<Wegpunktfall> {};
 
@@ -347,6 +377,11 @@ const Teilungstext kTeilungstexte[] = {
     {"1e3km", std::nullopt},
     {"", std::nullopt},
 };
+
+void PrintTo(const Teilungstext& f, std::ostream* os)
+{
+    *os << '"' << f.text << '"';
+}
 
 class Teilungstexte : public ::testing::TestWithParam<Teilungstext> {};
 
