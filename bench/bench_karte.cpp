@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the map window costs to draw: one full redraw at 1000 x 700 (the aim
-// is under 8 ms, so that panning and zooming stay fluid), fitting the view,
-// and the work done once per calculation and once per run.
+// is under 8 ms, so that panning and zooming stay fluid), also with the 1:50m
+// land, the borders, the waypoints and the rhumb line, fitting the view, and
+// the work done once per calculation and once per run.
 
 #include "Grosskreis.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
+#include "Segelzeichnung.h"
+#include "Wegpunkte.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,14 +31,21 @@ Arbeitswerte rechne(const Koordinatentexte& texte)
 const Koordinatentexte kSpeyerBerlin{"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"};
 const Koordinatentexte kTokioSanFrancisco{"35",  "41", "0", "37",   "47",  "0",
                                           "139", "41", "0", "-122", "-25", "0"};
+const Koordinatentexte kSydneyLondon{"-33", "-52", "0", "51", "30", "0", "151", "12", "0", "0", "-7", "0"};
 
 // One redraw into an image of the window system's format at 1000 x 700, at
-// the given zoom from the fitted view (0 zooms out to the whole world).
-void Neuzeichnen(benchmark::State& state, const Koordinatentexte& texte, double zoom, qreal pixelverhaeltnis)
+// the given zoom from the fitted view (0 zooms out to the whole world),
+// with the waypoints at every 10th meridian and the rhumb line where asked.
+void Neuzeichnen(benchmark::State& state, const Koordinatentexte& texte, double zoom, qreal pixelverhaeltnis,
+                 bool segeln = false)
 {
     Landkarte karte;
     karte.resize(1000, 700);
-    karte.setzeRoute(rechne(texte));
+    const Arbeitswerte w = rechne(texte);
+    karte.setzeRoute(w);
+    if (segeln)
+        karte.setzeSegelroute(
+            karte::baueSegelroute(w, wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10}), true));
     karte.vergroessere(zoom > 0 ? zoom : 1e-9);
     QImage bild(QSize(1000, 700) * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(pixelverhaeltnis);
@@ -50,6 +60,16 @@ BENCHMARK_CAPTURE(Neuzeichnen, TokioSanFrancisco_eingepasst, kTokioSanFrancisco,
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt, kTokioSanFrancisco, 0.0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt_doppelt_dicht, kTokioSanFrancisco, 0.0, 2)
     ->Unit(benchmark::kMillisecond);
+// With waypoints and the rhumb line: Speyer - Berlin fitted shows the 1:50m
+// land, Sydney - London fitted the 1:110m; zoomed three times, Sydney -
+// London shows the 1:50m land over Asia; the whole world as above.
+BENCHMARK_CAPTURE(Neuzeichnen, SpeyerBerlin_eingepasst_segeln, kSpeyerBerlin, 1.0, 1, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Neuzeichnen, SydneyLondon_eingepasst_segeln, kSydneyLondon, 1.0, 1, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Neuzeichnen, SydneyLondon_dreifach_segeln, kSydneyLondon, 3.0, 1, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt_segeln, kSydneyLondon, 0.0, 1, true)->Unit(benchmark::kMillisecond);
 
 // On each resize while the view is fitted, and once per calculation: the
 // fitted view with the labels placed (twice) at 1000 x 700.
@@ -72,16 +92,41 @@ void RouteBauen(benchmark::State& state)
 }
 BENCHMARK(RouteBauen)->Unit(benchmark::kMicrosecond);
 
-// Once per run, when the map first opens: the land read and built.
-void LandLesen(benchmark::State& state)
+// Once per calculation and division: the waypoints and the rhumb line.
+void SegelrouteBauen(benchmark::State& state)
 {
-    QFile datei(QStringLiteral(":/karte/land-110m.bin"));
+    const Arbeitswerte w = rechne(kSydneyLondon);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            karte::baueSegelroute(w, wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10}), true));
+}
+BENCHMARK(SegelrouteBauen)->Unit(benchmark::kMicrosecond);
+
+// Once per run, when the map first needs them: the land and the borders read
+// and built.
+QByteArray eingebaut(const char* name)
+{
+    QFile datei(QString::fromLatin1(name));
     datei.open(QIODevice::ReadOnly);
-    const QByteArray daten = datei.readAll();
+    return datei.readAll();
+}
+
+void LandLesen(benchmark::State& state, const char* name)
+{
+    const QByteArray daten = eingebaut(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(karte::baueLand(karte::leseRinge(daten)));
 }
-BENCHMARK(LandLesen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LandLesen, 110m, ":/karte/land-110m.bin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LandLesen, 50m, ":/karte/land-50m.bin")->Unit(benchmark::kMicrosecond);
+
+void GrenzenLesen(benchmark::State& state)
+{
+    const QByteArray daten = eingebaut(":/karte/grenzen-50m.bin");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(karte::baueLinien(karte::leseRinge(daten)));
+}
+BENCHMARK(GrenzenLesen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

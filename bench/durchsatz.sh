@@ -18,6 +18,7 @@
 # Usage: bash bench/durchsatz.sh [ZEILEN]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/einrichten.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/zufallspaare.sh"
 installiere "${PAKETE_BAU[@]}" proj-bin geographiclib-tools
 BUILD="$BUILD_WURZEL/bench"
 baue -DCMAKE_BUILD_TYPE=Release -DGROSSKREIS_TESTS=OFF >/dev/null
@@ -26,17 +27,7 @@ cli="$BUILD/cli/grosskreis-cli"
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-# Whole degrees, minutes and seconds anywhere on the globe, the same every run.
-awk -v n="$zeilen" 'BEGIN {
-    srand(1)
-    for (i = 0; i < n; i++) {
-        printf "%d %d %d %d %d %d %d %d %d %d %d %d\n",
-            int(rand() * 179) - 89, int(rand() * 60), int(rand() * 60),
-            int(rand() * 179) - 89, int(rand() * 60), int(rand() * 60),
-            int(rand() * 359) - 179, int(rand() * 60), int(rand() * 60),
-            int(rand() * 359) - 179, int(rand() * 60), int(rand() * 60)
-    }
-}' >"$arbeit/zwoelf.txt"
+zufallspaare "$zeilen" >"$arbeit/zwoelf.txt"
 # The same pairs for the peers: "lat1 lon1 lat2 lon2" in decimal degrees,
 # minutes and seconds added to the degrees as the calculator adds them.
 awk '{ printf "%.12f %.12f %.12f %.12f\n", ($2 / 60 + $1) + $3 / 3600, ($8 / 60 + $7) + $9 / 3600,

@@ -18,7 +18,8 @@ Aufruf falsch(std::string meldung)
 Aufruf liesAufruf(std::span<const char* const> argumente)
 {
     Aufruf a;
-    bool formatGesehen = false, vonGesehen = false, nachGesehen = false, orteGesehen = false, paare = false;
+    bool formatGesehen = false, vonGesehen = false, nachGesehen = false, wegpunkteGesehen = false;
+    bool orteGesehen = false, paare = false;
     std::size_t i = 0;
     // The value of the option at i, or nothing when the arguments end.
     const auto wert = [&](std::string& ziel, bool& gesehen, std::string_view option) -> std::string {
@@ -55,11 +56,24 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
                 const auto f = formatAus(name);
                 if (!f)
                     return falsch("Unbekanntes Format »" + name +
-                                  "«; möglich sind text, csv, json und geojson.");
+                                  "«; möglich sind text, csv, json, geojson und gpx.");
                 a.format = *f;
             }
         } else if (arg == "--wgs84") {
             a.wgs84 = true;
+        } else if (arg == "--loxodrome") {
+            a.loxodrome = true;
+        } else if (arg == "--wegpunkte") {
+            std::string text;
+            fehler = wert(text, wegpunkteGesehen, arg);
+            if (fehler.empty()) {
+                a.wegpunkte = teilungAus(text);
+                if (!a.wegpunkte)
+                    return falsch("Unbekannte Teilung »" + text +
+                                  "« für --wegpunkte; möglich sind 1°, 2°, 5°, 10°, 15° und 20° "
+                                  "(jeder so vielte Meridian) oder ein Abstand wie 500km oder 300sm "
+                                  "(mindestens 1).");
+            }
         } else if (arg == "--von") {
             fehler = wert(a.von, vonGesehen, arg);
         } else if (arg == "--nach") {
@@ -77,6 +91,9 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
             return falsch(fehler);
     }
 
+    if (a.wegpunkte && (a.format == Format::Text || a.format == Format::Csv))
+        return falsch("--wegpunkte gibt es nur mit --format json, geojson oder gpx.");
+
     const auto rest = argumente.subspan(i);
     if ((vonGesehen || nachGesehen) + orteGesehen + paare > 1)
         return falsch("--von und --nach, --orte und --paare schließen einander aus.");
@@ -85,6 +102,8 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
     if (orteGesehen) {
         if (!rest.empty())
             return falsch("Mit --orte stehen keine weiteren Werte da.");
+        if (a.format == Format::Gpx || a.wegpunkte)
+            return falsch("--orte gibt es nur mit --format text, csv, json oder geojson, ohne --wegpunkte.");
         a.art = Aufruf::Art::Orte;
         return a;
     }

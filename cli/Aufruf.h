@@ -16,6 +16,7 @@
 
 #include "Ausgabe.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct Aufruf {
     Art art = Art::Falsch;
     Format format = Format::Text;
     bool wgs84 = false;
+    bool loxodrome = false;
+    std::optional<Teilung> wegpunkte; // only with json, geojson or gpx
     std::string von;
     std::string nach;
     std::string orte;  // --orte

@@ -105,6 +105,8 @@ std::string ortsliste(const std::vector<const Ort*>& orte, const Ausgabeoptionen
         s = json({{"type", "FeatureCollection"}, {"features", std::move(merkmale)}}) + '\n';
         break;
     }
+    case Format::Gpx: // not offered with --orte
+        break;
     }
     return s;
 }

@@ -71,7 +71,8 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
     return true;
 }
 
-bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarbeit& arbeit)
+bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarbeit& arbeit,
+                      std::FILE* meldungen)
 {
     constexpr std::size_t kLesen = 64 * 1024;
     // Room for a line at the limit, the CR before its LF, and the next read.
@@ -83,6 +84,21 @@ bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarb
     bool alleGut = true;
     std::uint64_t nummer = 0;
     std::string& antworten = ausgabe.puffer();
+
+    // Answers go out before the next read may wait for input, so a program
+    // that writes one line and waits for its answer is never left hanging.
+    const auto gibAus = [&] {
+        schreibe(aus, antworten);
+        if (std::fflush(aus) != 0)
+            wirfEinAusgabefehler("Schreibfehler");
+        // Standard error has no one to tell when it fails.
+        std::string& m = ausgabe.meldungen();
+        if (!m.empty()) {
+            std::fwrite(m.data(), 1, m.size(), meldungen);
+            std::fflush(meldungen);
+            m.clear();
+        }
+    };
 
     const auto zeileFertig = [&](std::string_view zeile) {
         ++nummer;
@@ -96,20 +112,13 @@ bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarb
         } else {
             alleGut = arbeit(zeile, nummer, ausgabe) && alleGut;
         }
-        if (antworten.size() >= kLesen) // keeps the answers' buffer small
-            schreibe(aus, antworten);
-    };
-    // Answers go out before the next read may wait for input, so a program
-    // that writes one line and waits for its answer is never left hanging.
-    const auto gibAus = [&] {
-        schreibe(aus, antworten);
-        if (std::fflush(aus) != 0)
-            wirfEinAusgabefehler("Schreibfehler");
+        if (antworten.size() >= kLesen || ausgabe.meldungen().size() >= kLesen) // keeps the buffers small
+            gibAus();
     };
 
     ausgabe.anfang();
     for (;;) {
-        if (!antworten.empty())
+        if (!antworten.empty() || !ausgabe.meldungen().empty())
             gibAus();
         const ssize_t gelesen = ::read(ein, puffer.get() + belegt, groesse - belegt);
         if (gelesen < 0) {

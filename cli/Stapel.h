@@ -34,11 +34,13 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
 using Zeilenarbeit = std::function<bool(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausgabe)>;
 
 // Reads lines from `ein` until its end and writes an answer for each to
-// `aus` (by `arbeit`), framed by the format's beginning and end. A UTF-8
-// byte-order mark at the very start is skipped. Returns whether every line
-// succeeded; throws EinAusgabefehler on a read or write error (after a read
-// error the answers so far are still closed properly).
-bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe,
-                      const Zeilenarbeit& arbeit = verarbeiteZeile);
+// `aus` (by `arbeit`), framed by the format's beginning and end, and the
+// messages of formats without error records (GPX) to `meldungen`, both before
+// each read. A UTF-8 byte-order mark at the very start is skipped. Returns
+// whether every line succeeded; throws EinAusgabefehler on a read or write
+// error of `aus` (after a read error the answers so far are still closed
+// properly).
+bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarbeit& arbeit = verarbeiteZeile,
+                      std::FILE* meldungen = stderr);
 
 } // namespace grosskreis

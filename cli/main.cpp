@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Gpx.h"
 #include "Grosskreis.h"
 #include "Maskierung.h"
 #include "Ortsdaten.h"
@@ -71,17 +72,30 @@ constexpr const char* kHilfe =
     "        Stapelbetrieb für freie Paare: je Zeile Start und Ziel als Ort oder\n"
     "        Position, getrennt durch einen Tabulator oder ein Semikolon\n"
     "        (\"FRA;JFK\", \"Speyer;52.52 13.40\")\n"
-    "  --format text|csv|json|geojson\n"
+    "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
     "        json    ein JSON-Objekt je Antwort und Zeile (JSON Lines)\n"
     "        geojson eine FeatureCollection, je Route ein Feature mit einem\n"
     "                LineString, oder einem MultiLineString, wenn die Route den\n"
     "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
+    "        gpx     eine GPX-1.1-Datei, eine Route (<rte>) je beantworteter Zeile\n"
+    "                mit den Punkten von, WP01 ... und nach; eine fehlerhafte Zeile\n"
+    "                fehlt darin, ihre Nummer und Meldung gehen auf stderr\n"
     "  --wgs84\n"
     "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
     "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
     "        KURS, ENTFERNUNG, ENDKURS, ABWEICHUNG; \"-\", wo es keine gibt)\n"
+    "  --loxodrome\n"
+    "        dazu die Loxodrome (Kursgleiche) von Start zu Ziel: ihr fester Kurs,\n"
+    "        ihre Länge und wie viel länger als der Großkreis sie ist, in km und\n"
+    "        Prozent (im Textformat vier Spalten mehr; mit --wgs84 danach dasselbe\n"
+    "        auf dem Ellipsoid)\n"
+    "  --wegpunkte 10°|500km|300sm\n"
+    "        Wegpunkte auf dem Großkreis, wo er jeden 1., 2., 5., 10., 15. oder 20.\n"
+    "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
+    "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
+    "        nächsten; nur mit json, geojson und gpx\n"
     "  -h, --help    diese Hilfe\n"
     "  --version     die Version\n"
     "\n"
@@ -90,10 +104,16 @@ constexpr const char* kHilfe =
     "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
     "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
     "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
-    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --von/--nach und --paare\n"
+    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --loxodrome loxodrome_kurs,\n"
+    "  loxodrome_entfernung_km, loxodrome_mehr_km, loxodrome_mehr_prozent und mit\n"
+    "  --wgs84 dieselben als wgs84_loxodrome_...; mit --von/--nach und --paare\n"
     "  von_ort und nach_ort (die volle Bezeichnung des Orts, null bei einer\n"
     "  Position); fehler (bei einem Fehler sind nur zeile und fehler belegt).\n"
-    "  Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.\n"
+    "  Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung. Mit\n"
+    "  --wegpunkte hat json das Feld wegpunkte, eine Liste mit nr, name, breite,\n"
+    "  laenge, ab_start_km, kurs und strecke_km je Punkt, und wegpunkte_hinweis\n"
+    "  (sonst null): \"Die Route folgt einem Meridian und kreuzt keinen anderen.\";\n"
+    "  geojson schreibt die Punkte als Point-Features hinter das Feature der Route.\n"
     "\n"
     "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
     "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
@@ -111,6 +131,8 @@ constexpr const char* kHilfe =
     "  grosskreis-cli --orte Sydney\n"
     "  grosskreis-cli --format csv --paare < paare.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
+    "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
+    "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
     "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
@@ -234,10 +256,13 @@ int main(int argc, char** argv)
     try {
         // Start and destination given as texts may name places.
         const bool mitOrten = aufruf.art == Aufruf::Art::Positionen || aufruf.art == Aufruf::Art::Paare;
-        const Ausgabeoptionen optionen{aufruf.format, aufruf.wgs84, dezimaltrenner(), mitOrten};
+        Ausgabeoptionen optionen(aufruf.format, aufruf.wgs84, dezimaltrenner());
+        optionen.orte = mitOrten;
+        optionen.loxodrome = aufruf.loxodrome;
+        optionen.wegpunkte = aufruf.wegpunkte;
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
-        Ausgabe ausgabe(optionen);
+        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen.trenner) : nullptr);
         if (aufruf.art == Aufruf::Art::Paare)
             return stapel(ausgabe, Paarleser());
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);

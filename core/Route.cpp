@@ -531,4 +531,84 @@ Routenfakten fakten(const Arbeitswerte& w)
     return f;
 }
 
+Punkt startpunkt(const Arbeitswerte& w)
+{
+    return punktAus(w.vNB, w.vOL);
+}
+
+Punkt zielpunkt(const Arbeitswerte& w)
+{
+    return punktAus(w.nNB, w.nOL);
+}
+
+double kursAusRichtung(double ost, double nord)
+{
+    return kursGrad(ost, nord);
+}
+
+namespace {
+
+// The angle of a point of the circle from the start, in [0, 2 pi).
+double winkelAuf(const Kreis& k, const Vektor& v)
+{
+    const double t = std::atan2(punkt(v, k.u), punkt(v, k.p1));
+    return t < 0 ? t + 2 * std::numbers::pi : t;
+}
+
+} // namespace
+
+std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittGrad)
+{
+    const Kreis k = kreis(w);
+    if (laeuftEntlangMeridian(k))
+        return {};
+    const double schritt = std::max(schrittGrad, 1.0);
+    // East or west: the direction of travel at the start against east
+    // there, (-y, x, 0) at the start's place. Their product is the normal's
+    // z, never zero on a circle that is no meridian. (The typed longitude
+    // would not do: a latitude beyond 90° puts the start on the far
+    // meridian.)
+    const double richtung = k.n.z > 0 ? 1 : -1;
+    const double von = startpunkt(w).laenge;
+    // The longitude swept on the way, in [0, 360).
+    double spanne = std::fmod(richtung * (zielpunkt(w).laenge - von), 360.0);
+    if (spanne < 0)
+        spanne += 360;
+    constexpr double kAmMeridian = 1e-9; // degrees
+    std::vector<Routenort> orte;
+    // The first multiple beyond the start, counted in the direction of travel.
+    double m = richtung > 0 ? std::floor(von / schritt) * schritt + schritt
+                            : std::ceil(von / schritt) * schritt - schritt;
+    if (std::abs(m - von) < kAmMeridian)
+        m += richtung * schritt;
+    for (; richtung * (m - von) < spanne - kAmMeridian; m += richtung * schritt) {
+        const double laenge = normiereLaenge(m);
+        const double breite = *breiteAmMeridianAuf(k, laenge);
+        const ld g = Pi / 180;
+        const Vektor v =
+            einheit(sinKos(static_cast<double>(breite * g)), sinKos(static_cast<double>(laenge * g)));
+        orte.push_back({{breite, laenge}, winkelAuf(k, v)});
+    }
+    return orte;
+}
+
+std::vector<Routenort> routenorteImAbstand(const Arbeitswerte& w, double schrittWinkel)
+{
+    const Kreis k = kreis(w);
+    const double schritt = std::max(schrittWinkel, 1e-6);
+    const double bis = k.winkel();
+    const bool meridian = laeuftEntlangMeridian(k);
+    std::vector<Routenort> orte;
+    for (double i = 1;; ++i) {
+        const double t = i * schritt;
+        if (t >= bis - kSchnittRand)
+            break;
+        Punkt p = punktAus(k.an(t));
+        if (meridian)
+            p.laenge = meridianAn(k, t);
+        orte.push_back({p, t});
+    }
+    return orte;
+}
+
 } // namespace grosskreis

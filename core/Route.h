@@ -110,6 +110,40 @@ std::vector<std::vector<Punkt>> routenteile(const Arbeitswerte& w, int anzahl);
 // The same for the whole great circle, once around from the start.
 std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzahl);
 
+// The start and the destination as points: as typed where the latitude is
+// in range, otherwise where the formulas put them (95° N is 85° N on the far
+// meridian); the ends of routenpunkte() and fakten().
+Punkt startpunkt(const Arbeitswerte& w);
+Punkt zielpunkt(const Arbeitswerte& w);
+
+// A direction given by its east and north parts as the calculator states
+// courses: degrees in (0, 360], due north 360, unrounded.
+double kursAusRichtung(double ost, double nord);
+
+// A place on the route and its angle from the start along the great circle,
+// in radians (times 6378 km, its distance from the start).
+struct Routenort {
+    Punkt punkt;
+    double winkel = 0;
+};
+
+// Where the route crosses the meridians at whole multiples of `schrittGrad`
+// degrees (1, 2, 5, 10, ...; taken as at least 1), in order from the start:
+// the latitude from breiteAmMeridian(), the longitude the meridian's in
+// [-180, 180] (180, not -180). The meridians of the start and destination
+// themselves (within 1e-9°) are not crossings. Longitude changes
+// monotonically along a great circle that is no meridian, east or west as
+// the route sets out, so a route across 180° counts the meridians there like
+// any others, and one passing near a pole all those it sweeps. Nothing for a
+// route along a meridian, which crosses no other.
+std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittGrad);
+
+// Places every `schrittWinkel` radians (taken as at least 1e-6, 6 m) along
+// the route from the start, up to but not including the destination: a
+// place within 1e-9 radians (6 mm) of it is left out, so a step that divides
+// the route evenly ends on the destination itself.
+std::vector<Routenort> routenorteImAbstand(const Arbeitswerte& w, double schrittWinkel);
+
 // Splits any line of points where it crosses the 180° meridian: a step
 // whose longitudes differ by more than 180° is cut at ±180°, with the
 // latitude interpolated linearly, so each piece ends on the meridian on its

@@ -186,4 +186,22 @@ std::string zahlZuText(double wert, std::string_view trenner)
     return text;
 }
 
+std::string zweiStellenText(double wert, std::string_view trenner)
+{
+    if (!std::isfinite(wert))
+        return {};
+    // Rounded as hundertstel() in Route.h rounds: the product in the
+    // extended format, ties to even.
+    double x = static_cast<double>(std::rint(static_cast<long double>(wert) * 100) / 100);
+    if (x == 0)
+        x = 0;                    // no "-0,00"
+    std::array<char, 400> puffer; // the largest double has 309 digits before the point
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), x, std::chars_format::fixed, 2);
+    (void)fehler; // 400 characters always suffice
+    std::string text(puffer.data(), ende);
+    text.replace(text.size() - 3, 1, trenner);
+    return text;
+}
+
 } // namespace grosskreis

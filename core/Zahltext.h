@@ -40,4 +40,11 @@ inline double alsDouble(long double wert)
 // Negative zero is written "0".
 std::string zahlZuText(double wert, std::string_view trenner);
 
+// A figure as the map window and GPX descriptions show it: rounded to
+// hundredths as the calculator rounds (ties to even), written with exactly
+// two decimals in positional notation: 17011.59 -> "17011,59", 0.1 ->
+// "0,10", 360 -> "360,00". Never "-0,00"; "" for a value that is not
+// finite.
+std::string zweiStellenText(double wert, std::string_view trenner);
+
 } // namespace grosskreis

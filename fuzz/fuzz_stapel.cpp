@@ -6,7 +6,9 @@
 // valid UTF-8 without control characters; JSON and GeoJSON parse.
 //
 // The first byte picks the options: bit 0 the separator (comma or point),
-// bits 1-2 the format (text, csv, json, geojson), bit 3 --wgs84.
+// bits 1-2 the format (text, csv, json, geojson), bit 3 --wgs84, bit 4
+// --loxodrome, bit 5 --wegpunkte 10° (json and geojson; their points lie in
+// range, the first is "von" at distance 0, the last "nach").
 
 #include "Ausgabe.h"
 #include "Maskierung.h"
@@ -94,7 +96,30 @@ void pruefeZahl(const nlohmann::json& j, const char* name, double min, double ma
         verletzt("JSON-Feld fehlt oder ausserhalb", name);
 }
 
-void pruefeJsonSatz(const nlohmann::json& j, std::uint64_t zeile, bool wgs84)
+struct Optionen {
+    bool wgs84 = false;
+    bool loxodrome = false;
+    bool wegpunkte = false;
+};
+
+std::size_t zusatzfelder(const Optionen& o)
+{
+    return (o.wgs84 ? std::size(kWgs84Felder) : 0) +
+           (o.loxodrome ? std::size(kLoxodromenFelder) * (o.wgs84 ? 2 : 1) : 0);
+}
+
+// A waypoint's fields but its position; `anzahl` points in all.
+void pruefeWegpunkt(const nlohmann::json& p, std::size_t i, std::size_t anzahl)
+{
+    pruefeZahl(p, "ab_start_km", 0, 20037.6);
+    if (p.value("nr", anzahl) != i || p.value("name", std::string()) != wegpunktname(i, anzahl) ||
+        (i == 0 && p["ab_start_km"] != 0) || p["kurs"].is_null() != (i + 1 == anzahl))
+        verletzt("Wegpunkt", p.dump());
+    if (!p["kurs"].is_null())
+        pruefeZahl(p, "kurs", 0, 360);
+}
+
+void pruefeJsonSatz(const nlohmann::json& j, std::uint64_t zeile, const Optionen& o, bool geo)
 {
     if (!j.is_object() || j.value("zeile", std::uint64_t{0}) != zeile)
         verletzt("JSON-Satz ohne seine Zeilennummer", j.dump());
@@ -104,8 +129,18 @@ void pruefeJsonSatz(const nlohmann::json& j, std::uint64_t zeile, bool wgs84)
         pruefeStapelmeldung(j["fehler"].get<std::string>());
         return;
     }
-    if (j.size() != 1 + std::size(kFelder) + (wgs84 ? std::size(kWgs84Felder) : 0))
+    if (j.size() != 1 + std::size(kFelder) + zusatzfelder(o) + (o.wegpunkte ? (geo ? 1 : 2) : 0))
         verletzt("JSON-Satz mit falschen Feldern", j.dump());
+    if (o.wegpunkte && !geo) {
+        const auto& liste = j["wegpunkte"];
+        if (!liste.is_array() || liste.size() < 2)
+            verletzt("Wegpunkte", j.dump());
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            pruefeWegpunkt(liste[i], i, liste.size());
+            pruefeZahl(liste[i], "breite", -90, 90);
+            pruefeZahl(liste[i], "laenge", -180, 180);
+        }
+    }
     pruefeZahl(j, "entfernung_km", 0, 20037.6);
     pruefeZahl(j, "anfangskurs", 0, 360);
     pruefeZahl(j, "endkurs", 0, 360);
@@ -138,7 +173,7 @@ void pruefeGeometrie(const nlohmann::json& g)
     }
 }
 
-void pruefeTextantwort(std::string_view zeile, std::string_view trenner, bool wgs84)
+void pruefeTextantwort(std::string_view zeile, std::string_view trenner, const Optionen& o)
 {
     constexpr std::string_view kFehler = "Fehler: ";
     if (zeile.starts_with(kFehler)) {
@@ -149,7 +184,7 @@ void pruefeTextantwort(std::string_view zeile, std::string_view trenner, bool wg
     for (std::size_t tab; (tab = zeile.find('\t')) != std::string_view::npos; zeile.remove_prefix(tab + 1))
         spalten.push_back(zeile.substr(0, tab));
     spalten.push_back(zeile);
-    if (spalten.size() != (wgs84 ? 6u : 2u))
+    if (spalten.size() != 2 + zusatzfelder(o))
         verletzt("Spaltenzahl", zeile);
     pruefeErgebnis(spalten[0], spalten[1], trenner);
     for (std::size_t i = 2; i < spalten.size(); ++i)
@@ -195,7 +230,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     const std::string_view trenner = (daten[0] & 1) ? "," : ".";
     const auto format = static_cast<Format>((daten[0] >> 1) & 3);
-    const bool wgs84 = (daten[0] & 8) != 0;
+    Optionen o;
+    o.wgs84 = (daten[0] & 8) != 0;
+    o.loxodrome = (daten[0] & 16) != 0;
+    o.wegpunkte = (daten[0] & 32) != 0 && (format == Format::Json || format == Format::GeoJson);
     const std::string_view eingabe(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
     // The batch mode reads a file descriptor and writes a stream.
@@ -206,7 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     char* puffer = nullptr;
     std::size_t laenge = 0;
     std::FILE* aus = open_memstream(&puffer, &laenge);
-    Ausgabe ausgabe({format, wgs84, std::string(trenner)});
+    Ausgabeoptionen optionen(format, o.wgs84, std::string(trenner));
+    optionen.loxodrome = o.loxodrome;
+    if (o.wegpunkte)
+        optionen.wegpunkte = Teilung{Teilung::Art::Meridiane, 10};
+    Ausgabe ausgabe(optionen);
     verarbeiteStapel(ein, aus, ausgabe);
     std::fclose(aus);
     close(ein);
@@ -241,32 +283,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     if (format == Format::GeoJson) {
         const auto j = nlohmann::json::parse(ausgabetext); // throws, and so fails, on broken JSON
-        if (j["type"] != "FeatureCollection" || j["features"].size() != zeilen)
+        if (j["type"] != "FeatureCollection")
             verletzt("FeatureCollection", ausgabetext);
         std::uint64_t nummer = 0;
+        std::vector<nlohmann::json> punkte; // the waypoints of the last route
+        const auto pruefePunkte = [&] {
+            if (!punkte.empty() && punkte.size() < 2)
+                verletzt("Wegpunkte", ausgabetext);
+            for (std::size_t i = 0; i < punkte.size(); ++i) {
+                pruefePosition(punkte[i]["geometry"]["coordinates"]);
+                if (punkte[i]["properties"].value("zeile", std::uint64_t{0}) != nummer)
+                    verletzt("Wegpunkt ohne die Zeile seiner Route", punkte[i].dump());
+                pruefeWegpunkt(punkte[i]["properties"], i, punkte.size());
+            }
+            punkte.clear();
+        };
         for (const auto& m : j["features"]) {
-            pruefeJsonSatz(m["properties"], ++nummer, wgs84);
+            if (m["geometry"].is_object() && m["geometry"]["type"] == "Point") {
+                if (!o.wegpunkte)
+                    verletzt("Punkt ohne --wegpunkte", m.dump());
+                punkte.push_back(m);
+                continue;
+            }
+            pruefePunkte();
+            pruefeJsonSatz(m["properties"], ++nummer, o, true);
             if (m["properties"].contains("fehler") != m["geometry"].is_null())
                 verletzt("Geometrie passt nicht zum Satz", m.dump());
             if (!m["geometry"].is_null())
                 pruefeGeometrie(m["geometry"]);
         }
+        pruefePunkte();
+        if (nummer != zeilen)
+            verletzt("FeatureCollection", ausgabetext);
         return 0;
     }
-    const std::size_t felder = 2 + std::size(kFelder) + (wgs84 ? std::size(kWgs84Felder) : 0);
+    const std::size_t felder = 2 + std::size(kFelder) + zusatzfelder(o);
     for (std::uint64_t i = 0; i < zeilen; ++i) {
         const std::string_view antwort = antworten[davor + i];
         switch (format) {
         case Format::Text:
-            pruefeTextantwort(antwort, trenner, wgs84);
+            pruefeTextantwort(antwort, trenner, o);
             break;
         case Format::Csv:
             pruefeCsvSatz(antwort, i + 1, felder);
             break;
         case Format::Json:
-            pruefeJsonSatz(nlohmann::json::parse(antwort), i + 1, wgs84);
+            pruefeJsonSatz(nlohmann::json::parse(antwort), i + 1, o, false);
             break;
         case Format::GeoJson:
+        case Format::Gpx:
             break;
         }
     }

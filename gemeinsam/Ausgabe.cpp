@@ -2,6 +2,7 @@
 #include "Ausgabe.h"
 
 #include "Ellipsoid.h"
+#include "Loxodrome.h"
 #include "Maskierung.h"
 #include "Route.h"
 #include "Zahltext.h"
@@ -40,15 +41,74 @@ struct Wert {
 
 constexpr std::size_t kAnzahlFelder = std::size(kFelder);
 constexpr std::size_t kAnzahlWgs84Felder = std::size(kWgs84Felder);
-using Werte = std::array<Wert, kAnzahlFelder + kAnzahlWgs84Felder>;
+constexpr std::size_t kAnzahlLoxodromenFelder = std::size(kLoxodromenFelder);
+using Werte = std::array<Wert, kAnzahlFelder + kAnzahlWgs84Felder + 2 * kAnzahlLoxodromenFelder>;
+
+// How many fields a record holds beside "zeile" and "fehler".
+std::size_t anzahlFelder(const Ausgabeoptionen& o)
+{
+    return kAnzahlFelder + (o.wgs84 ? kAnzahlWgs84Felder : 0) +
+           (o.loxodrome ? kAnzahlLoxodromenFelder * (o.wgs84 ? 2 : 1) : 0);
+}
+
+// The names of those fields, in their order.
+std::vector<const char*> feldnamen(const Ausgabeoptionen& o)
+{
+    std::vector<const char*> namen(std::begin(kFelder), std::end(kFelder));
+    if (o.wgs84)
+        namen.insert(namen.end(), std::begin(kWgs84Felder), std::end(kWgs84Felder));
+    if (o.loxodrome)
+        namen.insert(namen.end(), std::begin(kLoxodromenFelder), std::end(kLoxodromenFelder));
+    if (o.loxodrome && o.wgs84)
+        namen.insert(namen.end(), std::begin(kWgs84LoxodromenFelder), std::end(kWgs84LoxodromenFelder));
+    return namen;
+}
+
+// What a route along a meridian says instead of a table of meridians.
+constexpr std::string_view kEntlangMeridian = "Die Route folgt einem Meridian und kreuzt keinen anderen.";
 
 Wert zahl(double x, int stellen = kHundertstel)
 {
     return {Wert::Zahl, x, stellen};
 }
 
-// The fields in the order of kFelder, then kWgs84Felder; returns how many.
-std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
+void haengeLoxodromeAn(const std::optional<Loxodromenfakten>& l, Werte& v, std::size_t& i)
+{
+    if (!l) {
+        for (std::size_t k = 0; k < kAnzahlLoxodromenFelder; ++k)
+            v[i++] = Wert{};
+        return;
+    }
+    v[i++] = zahl(l->kurs);
+    v[i++] = zahl(l->entfernungKm);
+    v[i++] = zahl(l->mehrKm);
+    v[i++] = zahl(l->mehrProzent);
+}
+
+// The fields after the first twelve (--wgs84, --loxodrome) from v[i] on;
+// returns how many fields v then holds.
+std::size_t haengeZusaetzeAn(const Arbeitswerte& w, const Ausgabeoptionen& o, Werte& v, std::size_t i)
+{
+    if (o.wgs84) {
+        if (const auto e = wgs84(w)) {
+            v[i++] = zahl(e->entfernungKm);
+            v[i++] = zahl(e->anfangskurs);
+            v[i++] = zahl(e->endkurs);
+            v[i++] = zahl(e->abweichungProzent);
+        } else {
+            for (std::size_t k = 0; k < kAnzahlWgs84Felder; ++k)
+                v[i++] = Wert{};
+        }
+    }
+    if (o.loxodrome)
+        haengeLoxodromeAn(loxodromenfakten(w), v, i);
+    if (o.loxodrome && o.wgs84)
+        haengeLoxodromeAn(wgs84Loxodrome(w), v, i);
+    return i;
+}
+
+// The fields in the order of feldnamen(); returns how many.
+std::size_t werteAus(const Arbeitswerte& w, const Ausgabeoptionen& o, Werte& v)
 {
     const Routenfakten f = fakten(w);
     std::size_t i = 0;
@@ -69,18 +129,7 @@ std::size_t werteAus(const Arbeitswerte& w, bool mitWgs84, Werte& v)
     v[i++] = zahl(f.von.laenge, kMillionstel);
     v[i++] = zahl(f.nach.breite, kMillionstel);
     v[i++] = zahl(f.nach.laenge, kMillionstel);
-    if (!mitWgs84)
-        return i;
-    if (const auto e = wgs84(w)) {
-        v[i++] = zahl(e->entfernungKm);
-        v[i++] = zahl(e->anfangskurs);
-        v[i++] = zahl(e->endkurs);
-        v[i++] = zahl(e->abweichungProzent);
-    } else {
-        for (std::size_t k = 0; k < kAnzahlWgs84Felder; ++k)
-            v[i++] = Wert{};
-    }
-    return i;
+    return haengeZusaetzeAn(w, o, v, i);
 }
 
 // Two digits for each of 00..99.
@@ -294,6 +343,8 @@ std::optional<Format> formatAus(std::string_view name)
         return Format::Json;
     if (name == "geojson")
         return Format::GeoJson;
+    if (name == "gpx")
+        return Format::Gpx;
     return std::nullopt;
 }
 
@@ -314,46 +365,66 @@ char* schreibe(char* p, const Stueck& s)
 struct Ausgabe::Vorlagen {
     Schablone satz;                  // json: the record; geojson: the Feature, geometry first
     std::vector<Stueck> satzStuecke; // the same, padded
+    Schablone wegpunkt;              // json: a waypoint; geojson: its Point Feature, coordinates first
+    std::string hinweis;             // kEntlangMeridian as a JSON string
     Schablone fehlersatz;            // the same for an error, line number and message
     Schablone linie;                 // geometry: a LineString
     Schablone linien;                // geometry: a MultiLineString
     Schablone sammlung;              // the FeatureCollection around the features
 };
 
-Ausgabe::Ausgabe(Ausgabeoptionen optionen) : optionen_(std::move(optionen))
+Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> dokument)
+    : optionen_(std::move(optionen)), dokument_(std::move(dokument))
 {
+    if ((optionen_.format == Format::Gpx) != static_cast<bool>(dokument_))
+        throw std::invalid_argument("Einen Dokumentschreiber braucht GPX und nur GPX.");
     puffer_.reserve(64 * 1024 + 4096);
     satzGroesse_ = 64 + (1 + std::size(Werte{})) * kZahlPlatz;
     if (optionen_.format != Format::Json && optionen_.format != Format::GeoJson)
         return;
     const bool geo = optionen_.format == Format::GeoJson;
+    const bool mitWegpunkten = optionen_.wegpunkte.has_value();
 
     Json eigenschaften = Json::object();
     eigenschaften["zeile"] = nullptr;
-    for (const char* name : kFelder)
+    for (const char* name : feldnamen(optionen_))
         eigenschaften[name] = nullptr;
-    if (optionen_.wgs84)
-        for (const char* name : kWgs84Felder)
-            eigenschaften[name] = nullptr;
     if (optionen_.orte)
         for (const char* name : kOrtFelder)
             eigenschaften[name] = nullptr;
+    if (mitWegpunkten) {
+        if (!geo)
+            eigenschaften["wegpunkte"] = nullptr;
+        eigenschaften["wegpunkte_hinweis"] = nullptr;
+    }
+    Json wegpunkt = Json::object();
+    if (geo)
+        wegpunkt["zeile"] = nullptr;
+    for (const std::string_view name : kWegpunktFelder)
+        if (!geo || (name != "breite" && name != "laenge"))
+            wegpunkt[std::string(name)] = nullptr;
     Json fehler = {{"zeile", nullptr}, {"fehler", nullptr}};
     if (geo) {
         eigenschaften = {
             {"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(eigenschaften)}};
         fehler = {{"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(fehler)}};
+        wegpunkt = {{"type", "Feature"},
+                    {"geometry", {{"type", "Point"}, {"coordinates", nullptr}}},
+                    {"properties", std::move(wegpunkt)}};
     }
     json_ = std::make_unique<Vorlagen>();
     json_->satz = schablone(eigenschaften);
     json_->fehlersatz = schablone(fehler);
+    json_->wegpunkt = schablone(wegpunkt);
+    json_->hinweis = Json(std::string(kEntlangMeridian)).dump();
     json_->linie = schablone({{"type", "LineString"}, {"coordinates", nullptr}});
     json_->linien = schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}});
     json_->sammlung = schablone({{"type", "FeatureCollection"}, {"features", nullptr}});
-    const std::size_t luecken = (geo ? 2 : 1) + kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0) +
-                                (optionen_.orte ? std::size(kOrtFelder) : 0);
-    if (json_->satz.size() != luecken + 1)
+    const std::size_t luecken = (geo ? 2 : 1) + anzahlFelder(optionen_) +
+                                (optionen_.orte ? std::size(kOrtFelder) : 0) + (mitWegpunkten ? (geo ? 1 : 2) : 0);
+    if (json_->satz.size() != luecken + 1 || json_->wegpunkt.size() != std::size(kWegpunktFelder) + 1)
         throw std::logic_error("a field name holds \"null\"");
+    satzGroesse_ += json_->hinweis.size();
     for (const std::string& teil : json_->satz) {
         Stueck stueck{teil, teil.size()};
         stueck.gepolstert.resize((teil.size() + 15) / 16 * 16, '\0');
@@ -369,21 +440,19 @@ void Ausgabe::anfang()
     switch (optionen_.format) {
     case Format::Csv:
         puffer_ += "zeile";
-        for (const char* name : kFelder) {
+        for (const char* name : feldnamen(optionen_)) {
             puffer_ += ',';
             puffer_ += name;
         }
-        if (optionen_.wgs84)
-            for (const char* name : kWgs84Felder) {
-                puffer_ += ',';
-                puffer_ += name;
-            }
         if (optionen_.orte)
             for (const char* name : kOrtFelder) {
                 puffer_ += ',';
                 puffer_ += name;
             }
         puffer_ += ",fehler\r\n";
+        break;
+    case Format::Gpx:
+        dokument_->anfang(puffer_);
         break;
     case Format::GeoJson:
         puffer_ += json_->sammlung[0];
@@ -401,20 +470,35 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
         puffer_ += zahlZuText(w.Kurs, optionen_.trenner);
         puffer_ += '\t';
         puffer_ += zahlZuText(w.Entfernung, optionen_.trenner);
+        const auto spalten = [&](bool da, std::initializer_list<double> werte) {
+            for (const double x : werte) {
+                puffer_ += '\t';
+                puffer_ += da ? zahlZuText(x, optionen_.trenner) : "-";
+            }
+        };
         if (optionen_.wgs84) {
             const auto e = wgs84(w);
-            for (const double x : {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,
-                                   e ? e->abweichungProzent : 0}) {
-                puffer_ += '\t';
-                puffer_ += e ? zahlZuText(x, optionen_.trenner) : "-";
-            }
+            spalten(e.has_value(), {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,
+                                    e ? e->abweichungProzent : 0});
         }
+        const auto loxodrome = [&](const std::optional<Loxodromenfakten>& l) {
+            spalten(l.has_value(),
+                    {l ? l->kurs : 0, l ? l->entfernungKm : 0, l ? l->mehrKm : 0, l ? l->mehrProzent : 0});
+        };
+        if (optionen_.loxodrome)
+            loxodrome(loxodromenfakten(w));
+        if (optionen_.loxodrome && optionen_.wgs84)
+            loxodrome(wgs84Loxodrome(w));
         puffer_ += '\n';
+        return;
+    }
+    if (optionen_.format == Format::Gpx) {
+        dokument_->route(puffer_, zeile, w, wegpunkte(w, optionen_.wegpunkte));
         return;
     }
 
     Werte werte;
-    const std::size_t anzahl = werteAus(w, optionen_.wgs84, werte);
+    const std::size_t anzahl = werteAus(w, optionen_, werte);
     // The record is put together in one piece and appended at once.
     if (!satz_)
         satz_ = std::make_unique<char[]>(satzGroesse_);
@@ -436,9 +520,13 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
         return;
     }
 
+    const bool geo = optionen_.format == Format::GeoJson;
+    std::optional<Wegpunkte> wp;
+    if (optionen_.wegpunkte)
+        wp = wegpunkte(w, optionen_.wegpunkte);
     const std::vector<Stueck>& s = json_->satzStuecke;
     std::size_t teil = 0;
-    if (optionen_.format == Format::GeoJson) {
+    if (geo) {
         beginneFeature();
         puffer_ += json_->satz[teil++];
         haengeGeometrieAn(w);
@@ -460,10 +548,82 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
         }
         p = anfang;
     }
+    if (wp) {
+        if (!geo) {
+            // The array has no bound: it goes straight into the buffer.
+            p = schreibe(p, s[teil++]);
+            puffer_.append(anfang, p);
+            p = anfang;
+            haengeWegpunkteAn(*wp);
+        }
+        p = schreibe(p, s[teil++]);
+        p = schreibe(p, wp->entlangMeridian ? std::string_view(json_->hinweis) : "null");
+    }
     p = schreibe(p, s[teil++]);
-    if (optionen_.format == Format::Json)
+    if (!geo)
         *p++ = '\n';
     puffer_.append(anfang, p);
+    if (geo && wp)
+        haengePunktFeaturesAn(zeile, *wp);
+}
+
+namespace {
+
+void haengeWertAn(std::string& ziel, const Wert& v)
+{
+    char puffer[kZahlPlatz];
+    ziel.append(puffer, schreibeJsonWert(puffer, v));
+}
+
+} // namespace
+
+void Ausgabe::haengeWegpunktAn(const Wegpunkte& wp, std::size_t i, std::uint64_t zeile)
+{
+    // json: the fields in the order of kWegpunktFelder; geojson: the Point,
+    // the route's line, then the same fields without the position.
+    const bool geo = optionen_.format == Format::GeoJson;
+    const Schablone& s = json_->wegpunkt;
+    const Wegpunkt& p = wp.punkte[i];
+    std::size_t teil = 0;
+    const auto wert = [&](const Wert& v) {
+        puffer_ += s[teil++];
+        haengeWertAn(puffer_, v);
+    };
+    if (geo) {
+        puffer_ += s[teil++];
+        haengePositionAn(puffer_, p.punkt);
+        wert(zahl(static_cast<double>(zeile)));
+    }
+    wert(zahl(static_cast<double>(i)));
+    puffer_ += s[teil++];
+    haengeJsonTextAn(puffer_, wegpunktname(i, wp.punkte.size()));
+    if (!geo) {
+        wert(zahl(p.punkt.breite, kMillionstel));
+        wert(zahl(p.punkt.laenge, kMillionstel));
+    }
+    wert(zahl(p.abStartKm));
+    wert(p.weiter ? zahl(p.weiter->kurs) : Wert{});
+    wert(p.weiter ? zahl(p.weiter->streckeKm) : Wert{});
+    puffer_ += s[teil];
+}
+
+void Ausgabe::haengeWegpunkteAn(const Wegpunkte& wp)
+{
+    puffer_ += '[';
+    for (std::size_t i = 0; i < wp.punkte.size(); ++i) {
+        if (i > 0)
+            puffer_ += ',';
+        haengeWegpunktAn(wp, i, 0);
+    }
+    puffer_ += ']';
+}
+
+void Ausgabe::haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp)
+{
+    for (std::size_t i = 0; i < wp.punkte.size(); ++i) {
+        puffer_ += ',';
+        haengeWegpunktAn(wp, i, zeile);
+    }
 }
 
 void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
@@ -487,15 +647,17 @@ void Ausgabe::fehler(std::uint64_t zeile, std::string_view meldung)
         haengeSichtbarAn(puffer_, meldung);
         puffer_ += '\n';
         return;
-    case Format::Csv: {
+    case Format::Csv:
         puffer_ += std::to_string(zeile);
-        const std::size_t leer = kAnzahlFelder + (optionen_.wgs84 ? kAnzahlWgs84Felder : 0) +
-                                 (optionen_.orte ? std::size(kOrtFelder) : 0);
-        puffer_.append(leer + 1, ',');
+        puffer_.append(anzahlFelder(optionen_) + (optionen_.orte ? std::size(kOrtFelder) : 0) + 1, ',');
         haengeCsvFeldAn(puffer_, sichtbar(meldung));
         puffer_ += "\r\n";
         return;
-    }
+    case Format::Gpx:
+        meldungen_ += "Zeile " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen_, meldung);
+        meldungen_ += '\n';
+        return;
     case Format::Json:
     case Format::GeoJson:
         break;
@@ -525,6 +687,8 @@ void Ausgabe::beginneFeature()
 
 void Ausgabe::ende()
 {
+    if (optionen_.format == Format::Gpx)
+        dokument_->ende(puffer_);
     if (optionen_.format == Format::GeoJson) {
         puffer_ += ersterSatz_ ? "]" : "\n]";
         puffer_ += json_->sammlung[1];

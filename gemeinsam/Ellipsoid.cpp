@@ -4,6 +4,10 @@
 #include "Route.h"
 
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/Rhumb.hpp>
+
+#include <algorithm>
+#include <array>
 
 #include <cmath>
 
@@ -19,20 +23,29 @@ double kurs(double azimut)
     return k == 0 ? 360 : k;
 }
 
+// The read positions in degrees (latitude, longitude of the start, then of
+// the destination), or nothing where one has no place on the ellipsoid.
+std::optional<std::array<double, 4>> orte(const Arbeitswerte& w)
+{
+    const std::array<double, 4> o{winkelInGrad(w.vNB), winkelInGrad(w.vOL), winkelInGrad(w.nNB),
+                                  winkelInGrad(w.nOL)};
+    for (const double g : o)
+        if (!std::isfinite(g))
+            return std::nullopt;
+    if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90)
+        return std::nullopt;
+    return o;
+}
+
 } // namespace
 
 std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
 {
-    const double breite1 = winkelInGrad(w.vNB), laenge1 = winkelInGrad(w.vOL);
-    const double breite2 = winkelInGrad(w.nNB), laenge2 = winkelInGrad(w.nOL);
-    for (const double g : {breite1, laenge1, breite2, laenge2})
-        if (!std::isfinite(g))
-            return std::nullopt;
-    if (std::abs(breite1) > 90 || std::abs(breite2) > 90)
+    const auto o = orte(w);
+    if (!o)
         return std::nullopt;
-
     double meter = 0, azimut1 = 0, azimut2 = 0;
-    GeographicLib::Geodesic::WGS84().Inverse(breite1, laenge1, breite2, laenge2, meter, azimut1, azimut2);
+    GeographicLib::Geodesic::WGS84().Inverse((*o)[0], (*o)[1], (*o)[2], (*o)[3], meter, azimut1, azimut2);
     const double km = meter / 1000;
 
     Ellipsoidfakten f;
@@ -45,6 +58,34 @@ std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
     // nothing either way.
     const double kugel = kugelentfernungKm(w);
     f.abweichungProzent = kugel > 0 ? hundertstel((km - kugel) / kugel * 100) : 0;
+    return f;
+}
+
+std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w)
+{
+    const auto o = orte(w);
+    if (!o)
+        return std::nullopt;
+    double geodaete = 0, loxodrome = 0, azimut = 0;
+    GeographicLib::Geodesic::WGS84().Inverse((*o)[0], (*o)[1], (*o)[2], (*o)[3], geodaete);
+    const auto amPol = [](double breite) { return std::abs(breite) > 90 - 1e-9; };
+    if (amPol((*o)[0]) || amPol((*o)[2])) {
+        // From or to a pole the rhumb line is the meridian, the geodesic
+        // itself, as on the sphere (Loxodrome.h). Rhumb stands in for the
+        // pole's infinite isometric latitude with a large finite one and
+        // would steer a few tenths of a degree off the meridian.
+        loxodrome = geodaete;
+        azimut = (*o)[2] < (*o)[0] ? 180 : 0;
+    } else {
+        GeographicLib::Rhumb::WGS84().Inverse((*o)[0], (*o)[1], (*o)[2], (*o)[3], loxodrome, azimut);
+    }
+    const double km = loxodrome / 1000, geodaeteKm = geodaete / 1000;
+
+    Loxodromenfakten f;
+    f.kurs = kurs(azimut);
+    f.entfernungKm = hundertstel(km);
+    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - hundertstel(geodaeteKm)));
+    f.mehrProzent = geodaete > 0 ? std::max(0.0, hundertstel((km - geodaeteKm) / geodaeteKm * 100)) : 0;
     return f;
 }
 

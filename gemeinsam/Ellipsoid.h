@@ -11,9 +11,14 @@
 // minutes / 60 plus seconds / 3600, whatever their signs). A latitude beyond
 // ±90° has no place on the ellipsoid, and a value that is not finite none
 // anywhere: there is then no comparison.
+//
+// The rhumb line between the same positions comes from GeographicLib's
+// Rhumb::WGS84().Inverse, compared with the geodesic as Loxodrome.h compares
+// it with the great circle on the sphere.
 #pragma once
 
 #include "Grosskreis.h"
+#include "Loxodrome.h"
 
 #include <optional>
 
@@ -30,5 +35,10 @@ struct Ellipsoidfakten {
 
 // The comparison for the read values of a successful calculation.
 std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w);
+
+// The rhumb line on the ellipsoid beside the geodesic: course and length
+// rounded to hundredths, how much longer as the difference of the rounded
+// lengths and in per cent of the geodesic (never below zero).
+std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w);
 
 } // namespace grosskreis

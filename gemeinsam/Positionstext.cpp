@@ -727,27 +727,44 @@ struct Zerlegung {
     std::string sekunden;
 };
 
-Zerlegung zerlegeWinkel(double grad, int stellen)
+// An angle's magnitude as GeographicLib writes it, down to `bis` with
+// `stellen` decimals: the whole degrees with the carry, and the rest after
+// them ("MM:SS.fff", "MM.m"). GeographicLib rounds the fraction (ties to
+// even) and carries; given only the fraction, its degrees are 0 or 1 and fit
+// any integer type.
+struct Bruchteil {
+    double grad;
+    std::string rest;
+};
+
+Bruchteil kodiere(double grad, DMS::component bis, unsigned stellen)
 {
     if (!std::isfinite(grad))
         wirf(meldung::UngueltigeOperation);
     const double betrag = std::fabs(grad);
     const double ganz = std::floor(betrag);
-    // GeographicLib rounds the fraction (ties to even) and carries; given
-    // only the fraction, its degrees are 0 or 1 and fit any integer type.
     std::string s;
     {
         const KlassischesGebietsschema klassisch;
-        s = DMS::Encode(betrag - ganz, DMS::SECOND, static_cast<unsigned>(stellen), DMS::NONE, ':');
+        s = DMS::Encode(betrag - ganz, bis, stellen, DMS::NONE, ':');
     }
-    // "D:MM:SS" or "D:MM:SS.fff"
-    const std::size_t d1 = s.find(':');
-    const std::size_t d2 = d1 == std::string::npos ? d1 : s.find(':', d1 + 1);
-    int uebertrag = 0, minuten = 0;
-    if (d2 == std::string::npos || std::from_chars(s.data(), s.data() + d1, uebertrag).ec != std::errc() ||
-        std::from_chars(s.data() + d1 + 1, s.data() + d2, minuten).ec != std::errc())
+    const std::size_t d = s.find(':');
+    int uebertrag = 0;
+    if (d == std::string::npos || std::from_chars(s.data(), s.data() + d, uebertrag).ec != std::errc())
         wirf(meldung::UngueltigeOperation);
-    std::string sekunden = s.substr(d2 + 1);
+    return {ganz + uebertrag, s.substr(d + 1)};
+}
+
+Zerlegung zerlegeWinkel(double grad, int stellen)
+{
+    const Bruchteil b = kodiere(grad, DMS::SECOND, static_cast<unsigned>(stellen));
+    // "MM:SS" or "MM:SS.fff"
+    const std::string& s = b.rest;
+    const std::size_t d = s.find(':');
+    int minuten = 0;
+    if (d == std::string::npos || std::from_chars(s.data(), s.data() + d, minuten).ec != std::errc())
+        wirf(meldung::UngueltigeOperation);
+    std::string sekunden = s.substr(d + 1);
     if (sekunden.find('.') != std::string::npos) {
         while (sekunden.back() == '0')
             sekunden.pop_back();
@@ -757,7 +774,7 @@ Zerlegung zerlegeWinkel(double grad, int stellen)
     while (sekunden.size() > 1 && sekunden[0] == '0' && sekunden[1] != '.')
         sekunden.erase(0, 1);
 
-    Zerlegung z{false, ganz + uebertrag, minuten, std::move(sekunden)};
+    Zerlegung z{false, b.grad, minuten, std::move(sekunden)};
     z.negativ = grad < 0 && !(z.grad == 0 && z.minuten == 0 && z.sekunden == "0");
     return z;
 }
@@ -797,6 +814,18 @@ std::string dmsText(double grad, bool breite, std::string_view trenner, int seku
     s += "″ ";
     s += breite ? (z.negativ ? 'S' : 'N') : (z.negativ ? 'W' : 'E');
     return s;
+}
+
+std::string dmText(double grad, bool breite, std::string_view trenner)
+{
+    const Bruchteil b = kodiere(grad, DMS::MINUTE, 1); // "MM.m"
+    const bool null = b.grad == 0 && b.rest == "00.0";
+    std::string t = zahlZuText(b.grad, trenner);
+    t += "° ";
+    t += mitTrenner(b.rest, trenner);
+    t += "′ ";
+    t += breite ? (grad < 0 && !null ? 'S' : 'N') : (grad < 0 && !null ? 'W' : 'E');
+    return t;
 }
 
 std::array<std::string, 3> auswahltexte(double grad, std::string_view trenner)

@@ -6,8 +6,8 @@
 // position (latitude, then longitude) or two (start, then destination) from
 // one text; lesePosition() reads exactly one. A text that cannot be read
 // for certain is rejected with a German message, never guessed at.
-// dmsText() and auswahltexte() go the other way: an angle as the program
-// shows it, and as the calculator's three selectors take it.
+// dmsText(), dmText() and auswahltexte() go the other way: an angle as the
+// program shows it, and as the calculator's three selectors take it.
 //
 // Notation. A position is a latitude and a longitude in degrees, north and
 // east positive. One angle is written in one of these forms:
@@ -107,6 +107,14 @@ Position lesePosition(std::string_view text);
 //   59.9999999, 3 -> "60° 0′ 0″ N"  (the rounding carries into minutes and degrees)
 // Throws Fehler "Ungültige Gleitkommaoperation" for NaN and infinities.
 std::string dmsText(double grad, bool breite, std::string_view trenner, int sekundenstellen);
+
+// An angle in the navigator's form: whole degrees and minutes with one
+// decimal (two digits before the separator), then the hemisphere letter, as
+// dmsText() treats it. With the separator ",":
+//   -33.8666667 -> "33° 52,0′ S"     150.0875 -> "150° 05,3′ E"
+//   59.999999 -> "60° 00,0′ N"  (the rounding carries into the degrees)
+// Throws Fehler "Ungültige Gleitkommaoperation" for NaN and infinities.
+std::string dmText(double grad, bool breite, std::string_view trenner);
 
 // The three selector texts (degrees, minutes, seconds) for an angle, written
 // as core's zahlZuText writes numbers: whole numbers plain, the seconds

@@ -12,9 +12,10 @@ PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins 
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev pkg-config libgeonames-dev
             locales)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
-# under the GNOME desktop's Qt styles too.
+# under the GNOME desktop's Qt styles too; libxml2-utils (xmllint) checks GPX
+# files against the schema and gpsbabel reads them back.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
-             libclang-rt-14-dev adwaita-qt6)
+             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel)
 
 fehlende_pakete() {
     local p

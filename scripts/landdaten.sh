@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates the map's land data, data/karte/land-110m.bin, from Natural
-# Earth's 1:110m land polygons as the npm package world-atlas 2.0.2
-# redistributes them (TopoJSON, land-110m.json). A maintainer's step, not part
-# of building or testing: the result is checked in. Needs npm and node
+# Regenerates the map's data in data/karte/ from Natural Earth as the npm
+# package world-atlas 2.0.2 redistributes it (TopoJSON): the land polygons at
+# 1:110m and 1:50m (land-110m.json, land-50m.json -> land-110m.bin,
+# land-50m.bin) and the borders between countries at 1:50m
+# (countries-50m.json -> grenzen-50m.bin). A maintainer's step, not part of
+# building or testing: the results are checked in. Needs npm and node
 # (Debian: apt-get install npm) and the npm registry.
 set -euo pipefail
 PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,5 +25,8 @@ if [ "$gefunden" != "$INTEGRITAET" ]; then
     echo "Fehler: $PAKET hat die Prüfsumme $gefunden statt $INTEGRITAET" >&2
     exit 1
 fi
-tar -xzf world-atlas-*.tgz package/land-110m.json
-node "$PROJEKT/scripts/landdaten.mjs" package/land-110m.json "$PROJEKT/data/karte/land-110m.bin"
+tar -xzf world-atlas-*.tgz package/land-110m.json package/land-50m.json package/countries-50m.json
+ziel="$PROJEKT/data/karte"
+node "$PROJEKT/scripts/landdaten.mjs" package/land-110m.json "$ziel/land-110m.bin"
+node "$PROJEKT/scripts/landdaten.mjs" package/land-50m.json "$ziel/land-50m.bin"
+node "$PROJEKT/scripts/landdaten.mjs" package/countries-50m.json "$ziel/grenzen-50m.bin" grenzen

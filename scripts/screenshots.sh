@@ -2,9 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real program under Xvfb:
 #   docs/rechner.png (a calculation), docs/info.png (the info dialog),
-#   docs/karte.png (the map window after the same calculation) and
+#   docs/karte.png (the map window after the same calculation, Speyer -
+#   Berlin at 1:50m with the borders), docs/wegpunkte.png (Sydney - London
+#   with a waypoint at every 10th meridian and the rhumb line) and
 #   docs/suche.png (the search window with "Köln" typed).
 # Needs xvfb, xauth, xdotool and imagemagick; builds the program first.
+# To look at the windows in other settings, take the pictures elsewhere:
+#   GROSSKREIS_FOTOS=/tmp/fotos QT_SCALE_FACTOR=2 bash scripts/screenshots.sh
+#   GROSSKREIS_FOTOS=/tmp/fotos QT_STYLE_OVERRIDE=Adwaita-Dark bash scripts/screenshots.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" xvfb xauth xdotool imagemagick
@@ -12,9 +17,14 @@ deutsches_gebietsschema
 BUILD="$BUILD_WURZEL/app"
 baue -DGROSSKREIS_TESTS=OFF -DGROSSKREIS_BENCH=OFF
 
+# Whole-number scale factors only: the clicks below are in logical pixels.
+S=${QT_SCALE_FACTOR:-1}
 if [ -z "${GROSSKREIS_IN_XVFB:-}" ]; then
-    GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1200x24 -dpi 96" bash "${BASH_SOURCE[0]}"
+    GROSSKREIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $((1920 * S))x$((1200 * S))x24 -dpi 96" \
+        bash "${BASH_SOURCE[0]}"
 fi
+ZIEL=${GROSSKREIS_FOTOS:-$PROJEKT/docs}
+mkdir -p "$ZIEL"
 
 export LANG=de_DE.UTF-8
 LC_ALL=de_DE.UTF-8 "$BUILD/ui/grosskreis" 2>/dev/null &
@@ -25,23 +35,30 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 # without a window manager xdotool reports the window itself.
 fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
 lage() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
-foto() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$PROJEKT/docs/$1"; }
+foto() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$ZIEL/$1"; }
+weg() { xdotool mousemove $((1900 * S)) $((1180 * S)); }
 
 rechner=$(fenster 'Koordinatenrechner')
 sleep 1
 lage "$rechner"
 RX=$X RY=$Y
-# Destination: Berlin, 52 31 0 N, 13 24 0 E.
-klick() { xdotool mousemove $((RX + $1)) $((RY + $2)) click 1; }
+klick() { xdotool mousemove $((RX + $1 * S)) $((RY + $2 * S)) click 1; }
 tippe() { klick "$1" "$2"; xdotool key ctrl+a type -- "$3"; }
-tippe 55 42 52
-tippe 97 42 31
-tippe 139 42 0
-tippe 250 42 13
-tippe 290 42 24
-tippe 334 42 0
+# The selectors of a row ("von" at 18, "nach" at 42): latitude d m s, then
+# longitude d m s.
+zeile() {
+    local y=$1
+    shift
+    local x
+    for x in 55 97 139 250 290 334; do
+        tippe "$x" "$y" "$1"
+        shift
+    done
+}
+# Destination: Berlin, 52 31 0 N, 13 24 0 E.
+zeile 42 52 31 0 13 24 0
 klick 60 124
-xdotool mousemove 1900 1180
+weg
 sleep 0.5
 lage "$rechner"
 foto rechner.png
@@ -51,7 +68,7 @@ klick 214 124
 info=$(fenster '^Info$')
 sleep 0.5
 lage "$info"
-xdotool mousemove $((X - 94)) $((Y + 417))
+xdotool mousemove $((X - 94 * S)) $((Y + 417 * S))
 sleep 0.5
 foto info.png
 xdotool key Escape
@@ -63,10 +80,20 @@ klick 20 80
 xdotool key ctrl+k
 karte=$(timeout 20 xdotool search --sync --onlyvisible --name 'Karte und Details' | head -1)
 [ -n "$karte" ] || { echo "Fehler: Das Kartenfenster erschien nicht." >&2; exit 1; }
-xdotool mousemove 1900 1180
+weg
 sleep 1
 lage "$karte"
 foto karte.png
+
+# Sydney (33 52 S, 151 12 E) to London (51 30 N, 0 7 W): the map window
+# follows the new calculation, its panel at every 10th meridian.
+zeile 18 -33 -52 0 151 12 0
+zeile 42 51 30 0 0 -7 0
+klick 60 124
+weg
+sleep 1.5
+lage "$karte"
+foto wegpunkte.png
 
 # Ctrl+F in the calculator: the search window below it, "Köln" typed once
 # the places are ready.
@@ -80,4 +107,4 @@ xdotool mousemove 1900 1180
 sleep 0.5
 lage "$suche"
 foto suche.png
-echo "docs/rechner.png, docs/info.png, docs/karte.png und docs/suche.png geschrieben."
+echo "rechner.png, info.png, karte.png, wegpunkte.png und suche.png in $ZIEL geschrieben."

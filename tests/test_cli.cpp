@@ -5,9 +5,11 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Gpxpruefung.h"
 #include "Maskierung.h"
 #include "Paare.h"
 #include "Stapel.h"
+#include "Wegpunkte.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -543,6 +545,191 @@ TEST_F(Cli, LeereEingabeGibtLeereSammlung)
     EXPECT_EQ(liesCsv(l.aus), std::vector<std::vector<std::string>>{kKopf});
 }
 
+// --- Sailing: the rhumb line, waypoints, GPX -------------------------------
+
+// The rhumb line beside the great circle in every format (values checked
+// against RhumbSolve in test_segeln and test_ellipsoid).
+TEST_F(Cli, LoxodromeInTextCsvUndJson)
+{
+    // The second start lies beyond the pole, at 85° N 170° W: the great
+    // circle runs over the pole, the rhumb line a fifth longer round it.
+    const std::string eingabe = "49 18 21 52 31 0 8 27 11 13 24 0\n"
+                                "95 0 0 0 0 0 10 0 0 0 0 0\n"; // no place on the ellipsoid
+    auto l = starte({"--loxodrome", "-"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "42,27\t498,08\t44,16\t498,18\t0,1\t0,02\n"
+                     "190,04\t10566,65\t136,54\t13035,01\t2468,36\t23,36\n");
+    l = starte({"--wgs84", "--loxodrome", "-"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(
+        l.aus,
+        "42,27\t498,08\t42,35\t498,42\t46,19\t0,07\t44,16\t498,18\t0,1\t0,02\t44,23\t498,51\t0,09\t0,02\n"
+        "190,04\t10566,65\t-\t-\t-\t-\t136,54\t13035,01\t2468,36\t23,36\t-\t-\t-\t-\n");
+
+    l = starte({"--loxodrome", "--wgs84", "--format", "csv", "-"}, "C", eingabe);
+    const auto saetze = liesCsv(l.aus);
+    ASSERT_EQ(saetze.size(), 3u);
+    std::vector<std::string> kopf(kKopf.begin(), kKopf.end() - 1);
+    using namespace grosskreis;
+    for (const auto* felder : {&kWgs84Felder, &kLoxodromenFelder, &kWgs84LoxodromenFelder})
+        kopf.insert(kopf.end(), std::begin(*felder), std::end(*felder));
+    kopf.push_back("fehler");
+    EXPECT_EQ(saetze[0], kopf);
+    ASSERT_EQ(saetze[1].size(), kopf.size());
+    EXPECT_EQ(
+        std::vector<std::string>(saetze[1].end() - 9, saetze[1].end()),
+        (std::vector<std::string>{"44.16", "498.18", "0.1", "0.02", "44.23", "498.51", "0.09", "0.02", ""}));
+
+    l = starte({"--loxodrome", "--format", "json", "-"}, "C", eingabe);
+    const auto j = nlohmann::json::parse(l.aus.substr(0, l.aus.find('\n')));
+    EXPECT_EQ(j["loxodrome_kurs"], 44.16);
+    EXPECT_EQ(j["loxodrome_entfernung_km"], 498.18);
+    EXPECT_EQ(j["loxodrome_mehr_km"], 0.1);
+    EXPECT_EQ(j["loxodrome_mehr_prozent"], 0.02);
+    EXPECT_FALSE(j.contains("wgs84_loxodrome_kurs"));
+}
+
+const std::vector<std::string> kSydneyLondon{"--von", "33°52'S 151°12'E", "--nach", "51°30'N 0°7'W"};
+
+std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The waypoints of Sydney - London at every 10th meridian, as the core
+// computes them (test_segeln checks those against GeodSolve).
+grosskreis::Wegpunkte sydneyLondon()
+{
+    grosskreis::Arbeitswerte w;
+    w.vNB.Grad = -(33 + 52 / 60.0);
+    w.vOL.Grad = 151.2;
+    w.nNB.Grad = 51.5;
+    w.nOL.Grad = -7 / 60.0;
+    grosskreis::rechne(w);
+    return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
+}
+
+TEST_F(Cli, WegpunkteInJson)
+{
+    auto l = starte(mit({"--format", "json", "--wegpunkte", "10°"}, kSydneyLondon));
+    ASSERT_EQ(l.status, 0) << l.err;
+    const auto j = nlohmann::json::parse(l.aus);
+    const auto erwartet = sydneyLondon();
+    ASSERT_EQ(j["wegpunkte"].size(), erwartet.punkte.size());
+    EXPECT_EQ(j["wegpunkte"].size(), 18u);
+    EXPECT_TRUE(j["wegpunkte_hinweis"].is_null());
+    for (std::size_t i = 0; i < erwartet.punkte.size(); ++i) {
+        const auto& p = j["wegpunkte"][i];
+        const auto& e = erwartet.punkte[i];
+        EXPECT_EQ(p["nr"], i);
+        EXPECT_EQ(p["name"], grosskreis::wegpunktname(i, erwartet.punkte.size()));
+        EXPECT_NEAR(p["breite"].get<double>(), e.punkt.breite, 5e-7);
+        EXPECT_NEAR(p["laenge"].get<double>(), e.punkt.laenge, 5e-7);
+        EXPECT_EQ(p["ab_start_km"], e.abStartKm);
+        if (e.weiter) {
+            EXPECT_EQ(p["kurs"], e.weiter->kurs);
+            EXPECT_EQ(p["strecke_km"], e.weiter->streckeKm);
+        } else {
+            EXPECT_TRUE(p["kurs"].is_null());
+            EXPECT_TRUE(p["strecke_km"].is_null());
+        }
+    }
+    EXPECT_EQ(j["wegpunkte"][1]["name"], "WP01");
+    EXPECT_EQ(j["wegpunkte"][17]["name"], "nach");
+
+    // Along a meridian there is nothing to cross: it says so.
+    l = starte({"--format", "json", "--wegpunkte", "5°", "10", "0", "0", "20", "0", "0", "5", "0", "0", "5",
+                "0", "0"});
+    const auto m = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(m["wegpunkte"].size(), 2u);
+    EXPECT_EQ(m["wegpunkte_hinweis"], "Die Route folgt einem Meridian und kreuzt keinen anderen.");
+}
+
+// Every line stays one line: the waypoints' Point Features follow the
+// route's Feature on it.
+TEST_F(Cli, WegpunkteInGeojson)
+{
+    const std::string eingabe = "49 18 21 52 31 0 8 27 11 13 24 0\n"
+                                "1 2 3\n"
+                                "35 41 0 37 47 0 139 41 0 -122 -25 0\n";
+    const auto l = starte({"--format", "geojson", "--wegpunkte", "500km", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 5);
+    const auto j = nlohmann::json::parse(l.aus);
+    // Speyer - Berlin: start and destination; line 2: an error; Tokio - San
+    // Francisco, 8280.5 km: 16 waypoints between.
+    const auto& f = j["features"];
+    ASSERT_EQ(f.size(), 1u + 2 + 1 + 1 + 18);
+    EXPECT_EQ(f[0]["geometry"]["type"], "LineString");
+    EXPECT_TRUE(f[0]["properties"]["wegpunkte_hinweis"].is_null());
+    EXPECT_FALSE(f[0]["properties"].contains("wegpunkte"));
+    EXPECT_EQ(f[1]["geometry"]["type"], "Point");
+    EXPECT_EQ(f[1]["properties"]["zeile"], 1);
+    EXPECT_EQ(f[1]["properties"]["name"], "von");
+    EXPECT_EQ(f[2]["properties"]["name"], "nach");
+    EXPECT_EQ(f[2]["properties"]["ab_start_km"], 498.08);
+    EXPECT_TRUE(f[2]["properties"]["kurs"].is_null());
+    EXPECT_EQ(f[3]["properties"]["fehler"], "Die Zeile hat 3 Felder, erwartet werden 12.");
+    EXPECT_EQ(f[4]["geometry"]["type"], "MultiLineString");
+    EXPECT_EQ(f[6]["properties"]["name"], "WP01");
+    EXPECT_EQ(f[6]["properties"]["zeile"], 3);
+    EXPECT_EQ(f[6]["properties"]["ab_start_km"], 500);
+    EXPECT_EQ(f[6]["geometry"]["coordinates"].size(), 2u);
+    EXPECT_EQ(f[22]["properties"]["name"], "nach");
+}
+
+// GPX for a chart plotter: one file that the schema accepts and gpsbabel
+// reads with the same points as the core's table.
+TEST_F(Cli, GpxValidiertUndGpsbabelLiestDieWegpunkte)
+{
+    const auto l = starte(mit({"--format", "gpx", "--wegpunkte", "10°"}, kSydneyLondon));
+    ASSERT_EQ(l.status, 0) << l.err;
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    std::string fehler;
+    const auto gelesen = gpxpruefung::gelesenVonGpsbabel(datei, "rte", fehler);
+    EXPECT_EQ(fehler, "");
+    const auto erwartet = sydneyLondon();
+    ASSERT_EQ(gelesen.size(), erwartet.punkte.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        EXPECT_EQ(gelesen[i].name, grosskreis::wegpunktname(i, erwartet.punkte.size()));
+        EXPECT_NEAR(gelesen[i].breite, erwartet.punkte[i].punkt.breite, 5e-7) << i;
+        EXPECT_NEAR(gelesen[i].laenge, erwartet.punkte[i].punkt.laenge, 5e-7) << i;
+    }
+    EXPECT_NE(l.aus.find("creator=\"Großkreisrechner "), std::string::npos);
+    EXPECT_NE(l.aus.find("<desc>Start. Kurs 319.48° für 171.87 km bis WP01</desc>"), std::string::npos);
+}
+
+// In batch mode a bad line is left out of the file, named on stderr, and
+// ends the run with 1; a waypoint on the 180° meridian is written at -180.
+TEST_F(Cli, GpxStapelLaesstFehlerAus)
+{
+    const std::string eingabe = "35 41 0 37 47 0 139 41 0 -122 -25 0\n"
+                                "1 2 3\n"
+                                "10 0 0 20 0 0 5 0 0 5 0 0\n"
+                                "0 0 0 0 0 0 0 0 0 0 0 0\n";
+    const auto l = starte({"--format", "gpx", "--wegpunkte", "10°", "-"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "Zeile 2: Die Zeile hat 3 Felder, erwartet werden 12.\n"
+                     "Zeile 4: Ungültige Gleitkommaoperation\n");
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    std::string fehler;
+    const auto gelesen = gpxpruefung::gelesenVonGpsbabel(datei, "rte", fehler);
+    EXPECT_EQ(fehler, "");
+    // Tokio - San Francisco: start, 10 crossings, destination; then the
+    // route along a meridian: start and destination.
+    ASSERT_EQ(gelesen.size(), 12u + 2);
+    EXPECT_EQ(gelesen[5].name, "WP05");
+    EXPECT_NEAR(gelesen[5].breite, 48.199347, 1e-6);
+    EXPECT_EQ(gelesen[5].laenge, -180);
+    EXPECT_EQ(l.aus.find("lon=\"180\""), std::string::npos);
+    EXPECT_NE(l.aus.find("<name>Zeile 3</name>"), std::string::npos);
+    EXPECT_EQ(l.aus.find("<name>Zeile 2</name>"), std::string::npos);
+    // Descriptions in the user's notation.
+    EXPECT_NE(l.aus.find("<desc>Großkreis 8280,50 km, Anfangskurs 54,37°</desc>"), std::string::npos);
+}
+
 // --von and --nach give what the twelve texts give for the same angles;
 // GeodSolve -i -e 6378000 0 agrees to the hundredth.
 struct Positionsfall {
@@ -637,6 +824,46 @@ struct Haertefall {
 };
 
 const Haertefall kHaertefaelle[] = {
+    {"Wegpunkte_nicht_im_Textformat",
+     {"--wegpunkte", "10°", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --wegpunkte gibt es nur mit --format json, geojson oder gpx.\n"},
+    {"Wegpunkte_nicht_in_csv",
+     {"--format", "csv", "--wegpunkte", "500km", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --wegpunkte gibt es nur mit --format json, geojson oder gpx.\n"},
+    {"Wegpunkte_unbekannte_Teilung",
+     {"--format", "json", "--wegpunkte", "7°", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Unbekannte Teilung »7°« für --wegpunkte; möglich sind 1°, 2°, 5°, 10°, 15° und 20°"},
+    {"Wegpunkte_zweimal",
+     {"--format", "json", "--wegpunkte", "10°", "--wegpunkte", "5°", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --wegpunkte steht mehrfach da.\n"},
+    {"Gpx_auf_volles_Geraet",
+     {"--format", "gpx", "-"},
+     "49 18 21 52 31 0 8 27 11 13 24 0\n",
+     nullptr,
+     "/dev/full",
+     3,
+     nullptr,
+     "grosskreis-cli: Schreibfehler: "},
     {"Version_auf_volles_Geraet",
      {"--version"},
      "",

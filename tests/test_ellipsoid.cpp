@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The WGS84 comparison. Expected values from GeographicLib's GeodSolve -i
-// (WGS84), and the sphere's raw distance from GeodSolve -i -e 6378000 0.
+// (WGS84), and the sphere's raw distance from GeodSolve -i -e 6378000 0;
+// rhumb lines from RhumbSolve -i (WGS84).
 
 #include "Ellipsoid.h"
 #include "Grosskreis.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 using namespace grosskreis;
@@ -66,6 +68,64 @@ TEST_P(Wgs84, VergleichtMitDerKugel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Wgs84, ::testing::ValuesIn(kFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Loxodromenfall {
+    const char* name;
+    Koordinatentexte texte;
+    std::optional<Loxodromenfakten> erwartet;
+};
+
+const Loxodromenfall kLoxodromen[] = {
+    // RhumbSolve 44.231778633 498.509640 km, GeodSolve 498.416309 km.
+    {"Speyer_Berlin",
+     {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"},
+     Loxodromenfakten{44.23, 498.51, 0.09, 0.02}},
+    // RhumbSolve -57.663044400 17679.247799 km, GeodSolve 16988.289948 km.
+    {"Sydney_London",
+     {"-33", "-52", "0", "51", "30", "0", "151", "12", "0", "0", "-7", "0"},
+     Loxodromenfakten{302.34, 17679.25, 690.96, 4.07}},
+    // RhumbSolve 90 788.468351 km, GeodSolve 787.967304 km.
+    {"genau_nach_Osten",
+     {"45", "0", "0", "45", "0", "0", "10", "0", "0", "20", "0", "0"},
+     Loxodromenfakten{90, 788.47, 0.5, 0.06}},
+    {"entlang_des_Aequators",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "90", "0", "0"},
+     Loxodromenfakten{90, 10018.75, 0, 0}},
+    // Down the meridian, GeodSolve's 8896.110896 km; RhumbSolve steers
+    // 179.72° and finds 8896.213725 km.
+    {"vom_Nordpol",
+     {"90", "0", "0", "10", "0", "0", "0", "0", "0", "20", "0", "0"},
+     Loxodromenfakten{180, 8896.11, 0, 0}},
+    {"zum_Suedpol",
+     {"10", "0", "0", "-90", "0", "0", "20", "0", "0", "0", "0", "0"},
+     Loxodromenfakten{180, 11107.82, 0, 0}},
+    {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
+};
+
+void PrintTo(const Loxodromenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Wgs84Loxodrome : public ::testing::TestWithParam<Loxodromenfall> {};
+
+TEST_P(Wgs84Loxodrome, WieRhumbSolve)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const auto f = wgs84Loxodrome(w);
+    const auto& e = GetParam().erwartet;
+    ASSERT_EQ(f.has_value(), e.has_value());
+    if (!f)
+        return;
+    EXPECT_EQ(f->kurs, e->kurs);
+    EXPECT_EQ(f->entfernungKm, e->entfernungKm);
+    EXPECT_EQ(f->mehrKm, e->mehrKm);
+    EXPECT_EQ(f->mehrProzent, e->mehrProzent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Wgs84Loxodrome, ::testing::ValuesIn(kLoxodromen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,13 +4,19 @@
 // picture with its markers and route, and the facts as texts.
 
 #include "Beschriftung.h"
+#include "Farbmischung.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Kartenansicht.h"
+#include "Kartendetail.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
+#include "Loxodrome.h"
 #include "Route.h"
 #include "Routenangaben.h"
+#include "Segelangaben.h"
+#include "Segelzeichnung.h"
+#include "Wegpunkte.h"
 
 #include <QImage>
 #include <QPainter>
@@ -395,7 +401,8 @@ private slots:
         QTest::newRow("leer") << QByteArray();
         QTest::newRow("falsche-Kennung") << QByteArray("GKLAND2\n", 8) + einRing + dreieck;
         QTest::newRow("abgeschnitten") << kopf + einRing + dreieck.left(9);
-        QTest::newRow("Ringart-unbekannt") << kopf + einRing + ring({3}) + dreieck.mid(1);
+        QTest::newRow("Ringart-unbekannt") << kopf + einRing + ring({4}) + dreieck.mid(1);
+        QTest::newRow("Linie-mit-einem-Punkt") << kopf + einRing + ring({3, 1, 0, 0, 0, 0, 0});
         QTest::newRow("zwei-Punkte") << kopf + einRing + ring({0, 2, 0, 0, 0, 0, 0, 100, 0, 0, 0});
         QTest::newRow("Breite-ueber-90")
             << kopf + einRing + ring({0, 3, 0, 0, 0, 0x29, 0x23}) + dreieck.mid(7);
@@ -866,6 +873,187 @@ private slots:
         QCOMPARE(gefunden, erwartet.mid(0, 12));
         QCOMPARE(a.wgsHinweis.empty(), !a.wgsEntfernung.empty());
         QCOMPARE(a.routenHinweis.empty(), !QString::fromStdString(a.anfangskurs).startsWith(u"beliebig"));
+    }
+
+    // --- Sailing and the finer map -----------------------------------------
+
+    // 1:50m shows what 1:110m leaves out; the borders run between the
+    // countries; the finer land comes into views narrower than 60°.
+    void feineLanddatenUndGrenzen()
+    {
+        const Land& grob = land();
+        const Land& fein = land50();
+        QVERIFY(fein.ringflaechen.size() > 10 * grob.ringflaechen.size());
+        QVERIFY(aufLand(fein, QPointF(2.95, 39.6))); // Mallorca
+        QVERIFY(!aufLand(grob, QPointF(2.95, 39.6)));
+        QVERIFY(aufLand(fein, QPointF(13.4, 54.45))); // Rügen
+        QVERIFY(!aufLand(fein, QPointF(10.5, 54.6))); // the Bay of Kiel
+        const Linien& g = grenzen();
+        QVERIFY(g.linien.size() > 300);
+        const auto naechste = [&](QPointF p) {
+            double d = 1e9;
+            for (const QPolygonF& l : g.linien)
+                for (const QPointF& q : l)
+                    d = std::min(d, std::hypot(q.x() - p.x(), q.y() - p.y()));
+            return d;
+        };
+        QVERIFY(naechste(QPointF(14.63, 52.57)) < 0.1); // the Oder between Germany and Poland
+        QVERIFY(naechste(QPointF(-30, 40)) > 10);       // nothing in the Atlantic
+        // The coasts are no borders: none runs along Australia's south.
+        QVERIFY(naechste(QPointF(135, -34.8)) > 2);
+
+        const QSizeF f(1000, 700);
+        Ansicht weit;
+        weit.massstab = 1000.0 / 61;
+        Ansicht eng = weit;
+        eng.massstab = 1000.0 / 59;
+        QCOMPARE(&landFuer(weit, f), &grob);
+        QCOMPARE(&landFuer(eng, f), &fein);
+    }
+
+    void linienInDenLanddaten()
+    {
+        const QByteArray daten = QByteArray("GKLAND1\n\2\0\3\2\0", 13) + QByteArray("\0\0\0\0\x64\0\0\0", 8) +
+                                 QByteArray("\0\3\0", 3) + QByteArray("\0\0\0\0\x64\0\0\0\0\0\x64\0", 12);
+        const auto ringe = leseRinge(daten);
+        QCOMPARE(ringe.size(), std::size_t(2));
+        QCOMPARE(ringe[0].art, Ring::Art::Linie);
+        // Lines and rings each go where they belong.
+        const Linien l = baueLinien(ringe);
+        QCOMPARE(l.linien.size(), std::size_t(1));
+        QCOMPARE(l.linien[0], QPolygonF({{0, 0}, {1, 0}}));
+        QCOMPARE(baueLand(ringe).kuesten.size(), std::size_t(1));
+    }
+
+    void wegpunkteUndLoxodromeImBild_data()
+    {
+        QTest::addColumn<qreal>("pixelverhaeltnis");
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << qreal(1) << false;
+        QTest::newRow("doppelt-dicht") << qreal(2) << false;
+        QTest::newRow("dunkel") << qreal(1) << true;
+    }
+
+    // Sydney - London with every 10th meridian: each waypoint is a ring on
+    // the route, with the route's line through it; the rhumb line runs
+    // dashed in its own colour, and goes when it is switched off.
+    void wegpunkteUndLoxodromeImBild()
+    {
+        QFETCH(qreal, pixelverhaeltnis);
+        QFETCH(bool, dunkel);
+        Landkarte karte;
+        karte.setPalette(dunkel ? palette(QColor(45, 45, 45), QColor(53, 53, 53), QColor(238, 238, 236),
+                                          QColor(33, 93, 156))
+                                : palette(Qt::white, QColor(239, 239, 239), Qt::black, QColor(48, 140, 198)));
+        const Kartenfarben f = kartenfarben(karte.palette());
+        karte.resize(1000, 700);
+        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        karte.setzeRoute(w);
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        const QSizeF groesse(1000, 700);
+        const auto male = [&](bool loxodrome) {
+            karte.setzeSegelroute(baueSegelroute(w, wp, loxodrome));
+            QImage bild(groesse.toSize() * pixelverhaeltnis, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(pixelverhaeltnis);
+            QPainter maler(&bild);
+            karte.zeichne(maler, groesse);
+            return bild;
+        };
+        const QImage bild = male(true);
+        QCOMPARE(karte.segelroute()->wegpunkte.size(), wp.punkte.size() - 2);
+
+        // WP08 at 80° E, well away from the markers: its ring in the text
+        // colour where the route does not cover it, the route through it.
+        const auto ort = imBild(karte.ansicht(), groesse, wp.punkte[8].punkt);
+        QVERIFY(ort);
+        int ring = 0;
+        for (const QPointF d : {QPointF(kWegpunktRadius, 0), QPointF(-kWegpunktRadius, 0),
+                                QPointF(0, kWegpunktRadius), QPointF(0, -kWegpunktRadius)})
+            ring += farbeNahe(bild, *ort + d, f.schrift);
+        QVERIFY2(ring >= 3, qPrintable(QString::number(ring)));
+        QVERIFY(farbeNahe(bild, *ort, f.route, 0));
+
+        // Halfway along the rhumb line, far from the great circle: along 60
+        // pixels of it, dashes and gaps in the rhumb line's colour.
+        const QColor lox = loxodromenfarbe(f);
+        QVERIFY(abstand(lox, f.route) > 150);
+        const auto linie = loxodromenpunkte(startpunkt(w), zielpunkt(w), 4001);
+        const auto zaehle = [&](const QImage& b) {
+            int an = 0, aus = 0;
+            for (std::size_t i = 1900; i <= 2100; ++i)
+                if (const auto p = imBild(karte.ansicht(), groesse, linie[i]))
+                    (farbeNahe(b, *p, lox, 0) ? an : aus) += 1;
+            return std::pair{an, aus};
+        };
+        const auto [an, aus] = zaehle(bild);
+        QVERIFY2(an > 40 && aus > 20, qPrintable(QStringLiteral("%1 an, %2 aus").arg(an).arg(aus)));
+        const auto [ohne, rest] = zaehle(male(false));
+        QCOMPARE(ohne, 0);
+        Q_UNUSED(rest);
+    }
+
+    // Dense waypoints keep their rings apart on the map: every 1st meridian
+    // of Sydney - London in the whole world's view.
+    void wegpunkteDraengenSichNicht()
+    {
+        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 1});
+        const Segelroute s = baueSegelroute(w, wp, true);
+        const QSizeF f(1000, 700);
+        Ansicht welt;
+        welt.massstab = 1000.0 / 360;
+        const QTransform abb = abbildung(welt, f);
+        const auto orte = wegpunktorte(s.wegpunkte, abb, {0, 0}, QRectF(QPointF(0, 0), f));
+        QVERIFY(orte.size() > 10 && orte.size() < s.wegpunkte.size());
+        for (std::size_t i = 1; i < orte.size(); ++i)
+            QVERIFY(QLineF(orte[i - 1], orte[i]).length() >= kWegpunktAbstand);
+        // The first waypoint is always drawn; a closer view draws them all.
+        QCOMPARE(orte.front(), abb.map(QPointF(s.wegpunkte.front().laenge, s.wegpunkte.front().breite)));
+        Ansicht nah = welt;
+        nah.massstab *= 20;
+        QCOMPARE(wegpunktorte(s.wegpunkte, abbildung(nah, f), {-1, 1}, QRectF(-1e7, -1e7, 2e7, 2e7)).size(),
+                 3 * s.wegpunkte.size());
+    }
+
+    void loxodromeHebtSichAb_data() { routeHebtSichAb_data(); }
+
+    // The rhumb line stands out against land and sea at 3:1 too, and away
+    // from the route's colour.
+    void loxodromeHebtSichAb()
+    {
+        QFETCH(QPalette, farben);
+        const Kartenfarben f = kartenfarben(farben);
+        const QColor lox = loxodromenfarbe(f);
+        QVERIFY(kontrast(lox, f.land) >= 3);
+        QVERIFY(kontrast(lox, f.meer) >= 3);
+        QVERIFY2(abstand(lox, f.route) > 150, qPrintable(lox.name() + QLatin1Char(' ') + f.route.name()));
+    }
+
+    void segelangaben()
+    {
+        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Loxodromenangaben l = loxodromenangaben(w, ",");
+        QCOMPARE(l.kugel, "17697,89 km, Kurs 302,48°");
+        QCOMPARE(l.kugelErsparnis, "686,30 km (4,03 %)");
+        QCOMPARE(l.wgs84, "17679,25 km, Kurs 302,34°");
+        QCOMPARE(l.wgs84Ersparnis, "690,96 km (4,07 %)");
+        QVERIFY(loxodromenangaben(rechne(QStringLiteral("95 0 0 0 0 0 10 0 0 0 0 0")), ",").wgs84.empty());
+
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        const auto zeilen = wegpunktzeilen(wp, false, ",");
+        QCOMPARE(zeilen.size(), std::size_t(18));
+        using Z = std::array<std::string, AnzahlSpalten>;
+        QCOMPARE(zeilen[0], (Z{"von", "33° 52,0′ S", "151° 12,0′ E", "0,00", "319,48", "171,87"}));
+        QCOMPARE(zeilen[1], (Z{"WP01", "32° 41,6′ S", "150° 00,0′ E", "171,87", "322,27", "1617,63"}));
+        QCOMPARE(zeilen[17], (Z{"nach", "51° 30,0′ N", "0° 07,0′ W", "17011,59", "", ""}));
+        // In nautical miles when the route is divided in them.
+        const Wegpunkte sm = wegpunkte(w, Teilung{Teilung::Art::Seemeilen, 1000});
+        QVERIFY(inSeemeilen(Teilung{Teilung::Art::Seemeilen, 1000}));
+        QCOMPARE(wegpunktkopf(true)[AbStart], "ab Start (NM)");
+        const auto smZeilen = wegpunktzeilen(sm, true, ".");
+        QCOMPARE(smZeilen.size(), std::size_t(11)); // 9185.52 NM: nine waypoints
+        QCOMPARE(smZeilen[1][AbStart], "1000.00");
+        QCOMPARE(smZeilen[10][AbStart], "9185.52");
     }
 };
 

@@ -5,13 +5,16 @@
 
 #include "Anwendung.h"
 #include "Fehlerbox.h"
+#include "Gpxpruefung.h"
 #include "Kartenfenster.h"
 #include "Landkarte.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Unit1.h"
+#include "Wegpunkte.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScreen>
@@ -475,6 +478,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("PNG") << "route.png";
         QTest::newRow("SVG") << "route.svg";
+        QTest::newRow("GPX") << "route.gpx";
     }
 
     void speichernAufVollemDatentraeger()
@@ -504,7 +508,12 @@ private slots:
         }
 
         meldungen.clear();
-        plattform::behandle([&] { karte->speichereBild(ziel); });
+        plattform::behandle([&] {
+            if (name.endsWith(QLatin1String(".gpx")))
+                karte->speichereRoute(ziel);
+            else
+                karte->speichereBild(ziel);
+        });
         QCOMPARE(meldungen.size(), 1);
         QVERIFY2(meldungen[0].contains(qt_error_string(ENOSPC)), qPrintable(meldungen[0]));
         QCOMPARE(QDir(voll).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -533,6 +542,182 @@ private slots:
         QFETCH(int, format);
         const auto f = bildformatFuer(datei);
         QCOMPARE(f ? int(*f) : -1, format);
+    }
+
+    // --- Sailing ---------------------------------------------------------------
+
+    // Sydney - London: the table of every 10th meridian below the map, the
+    // rhumb line's facts beside it; another division, nautical miles, the
+    // check box and a route along a meridian.
+    void wegpunktePanel()
+    {
+        berechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Wegpunkttafel* tafel = karte->wegpunkte;
+        QVERIFY(tafel->isVisible());
+        QCOMPARE(tafel->teilungC->currentText(), QStringLiteral("jeder 10. Meridian"));
+        QVERIFY(!tafel->abstandS->isVisible());
+        const QAbstractItemModel* modell = tafel->tabelleT->model();
+        QCOMPARE(modell->rowCount(), 18);
+        QCOMPARE(modell->headerData(3, Qt::Horizontal).toString(), QStringLiteral("ab Start (km)"));
+        QCOMPARE(modell->index(1, 0).data().toString(), QStringLiteral("WP01"));
+        QCOMPARE(modell->index(1, 1).data().toString(), QStringLiteral("32° 41,6′ S"));
+        QCOMPARE(karte->loxodromeL->text(), QStringLiteral("17697,89 km, Kurs 302,48°"));
+        QCOMPARE(karte->ersparnisL->text(), QStringLiteral("686,30 km (4,03 %)"));
+        QCOMPARE(karte->wgsLoxodromeL->text(), QStringLiteral("17679,25 km, Kurs 302,34°"));
+        QCOMPARE(karte->wgsErsparnisL->text(), QStringLiteral("690,96 km (4,07 %)"));
+        QCOMPARE(karte->karte->segelroute()->wegpunkte.size(), std::size_t(16));
+        QVERIFY(karte->karte->segelroute()->loxodromeZeigen);
+
+        // Selected rows go to the clipboard as tab-separated lines.
+        tafel->tabelleT->selectRow(1);
+        tafel->tabelleT->selectionModel()->select(modell->index(2, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        tafel->tabelleT->setFocus();
+        druecke(tafel->tabelleT, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("WP01\t32° 41,6′ S\t150° 00,0′ E\t171,87\t322,27\t1617,63\n"
+                                "WP02\t21° 11,9′ S\t140° 00,0′ E\t1789,07\t325,81\t1915,92\n"));
+
+        // Every 1000 NM: nine waypoints, distances in NM.
+        tafel->teilungC->setCurrentIndex(tafel->teilungC->count() - 1);
+        QVERIFY(tafel->abstandS->isVisible());
+        tafel->abstandS->setValue(1000);
+        QCOMPARE(modell->rowCount(), 11);
+        QCOMPARE(modell->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Strecke (NM)"));
+        QCOMPARE(modell->index(1, 3).data().toString(), QStringLiteral("1000,00"));
+        QCOMPARE(karte->karte->segelroute()->wegpunkte.size(), std::size_t(9));
+        tafel->loxodromeK->click();
+        QVERIFY(!karte->karte->segelroute()->loxodromeZeigen);
+
+        // Along a meridian there is no meridian to cross: it says so.
+        tafel->teilungC->setCurrentIndex(3);
+        QVERIFY(!tafel->hinweisL->isVisible());
+        berechne(QStringLiteral("10 0 0 20 0 0 5 0 0 5 0 0"));
+        QVERIFY(tafel->hinweisL->isVisible());
+        QCOMPARE(modell->rowCount(), 2);
+        QCOMPARE(karte->ersparnisL->text(), QStringLiteral("0,00 km (0,00 %)"));
+    }
+
+    // From the map, Tab reaches the panel's controls, then the facts and
+    // the buttons.
+    void tabulatorDurchDieTafel()
+    {
+        berechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        karte->activateWindow();
+        karte->karte->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(karte->karte));
+        QList<QWidget*> folge{karte->karte};
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            if (w == karte->karte)
+                break;
+            folge << w;
+        }
+        const QList<QWidget*> erwartet{karte->karte,
+                                       karte->wegpunkte->teilungC,
+                                       karte->wegpunkte->loxodromeK,
+                                       karte->wegpunkte->tabelleT,
+                                       karte->routeSpeichernB,
+                                       karte->speichernB,
+                                       karte->schliessenB};
+        // In this order, whatever else the chain holds between them.
+        qsizetype i = 0;
+        for (QWidget* w : folge)
+            if (i < erwartet.size() && w == erwartet[i])
+                ++i;
+        QVERIFY2(i == erwartet.size(), qPrintable(QStringLiteral("bis %1").arg(i)));
+    }
+
+    void routeAlsGpx_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("punkte"); // in the route, start and destination included
+        QTest::newRow("Sydney-London") << "-33 -52 0 51 30 0 151 12 0 0 -7 0" << 18;
+        // Across 180°: the waypoint on that meridian and the track's points
+        // there are written at -180.
+        QTest::newRow("Tokio-San-Francisco") << "35 41 0 37 47 0 139 41 0 -122 -25 0" << 12;
+    }
+
+    // "Route speichern…" (Ctrl+Shift+S) writes a GPX file that the schema
+    // accepts and gpsbabel reads with the panel's points, and the great
+    // circle as a track.
+    void routeAlsGpx()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, punkte);
+        berechne(texte);
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("reise.gpx"));
+        QString vorschlag;
+        const auto alt = Kartenfenster::setzeDateiwahl([&](QWidget*, const QString& v) {
+            vorschlag = v;
+            return datei;
+        });
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        Kartenfenster::setzeDateiwahl(alt);
+        QCOMPARE(meldungen, QStringList());
+        QCOMPARE(QFileInfo(vorschlag).fileName(), QStringLiteral("route.gpx"));
+
+        const std::string pfad = datei.toStdString();
+        const std::string schema = gpxpruefung::schemafehler(pfad);
+        QVERIFY2(schema.empty(), schema.c_str());
+        std::string fehler;
+        const auto route = gpxpruefung::gelesenVonGpsbabel(pfad, "rte", fehler);
+        QVERIFY2(fehler.empty(), fehler.c_str());
+        const auto* modell = karte->wegpunkte->tabelleT->model();
+        QCOMPARE(int(route.size()), punkte);
+        QCOMPARE(modell->rowCount(), punkte);
+        const QStringList teile = texte.split(QLatin1Char(' '));
+        std::array<std::string, 12> gelesen;
+        Koordinatentexte k;
+        for (std::size_t i = 0; i < k.size(); ++i)
+            k[i] = gelesen[i] = teile[qsizetype(i)].toStdString();
+        Arbeitswerte w;
+        Berechne(k, ".", w);
+        const Wegpunkte wp = grosskreis::wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        for (int i = 0; i < punkte; ++i) {
+            QCOMPARE(QString::fromStdString(route[std::size_t(i)].name),
+                     modell->index(i, 0).data().toString());
+            const Punkt& p = wp.punkte[std::size_t(i)].punkt;
+            QVERIFY2(std::abs(route[std::size_t(i)].breite - p.breite) < 5e-7,
+                     qPrintable(QStringLiteral("%1: %2 %3")
+                                    .arg(i)
+                                    .arg(route[std::size_t(i)].breite, 0, 'f', 7)
+                                    .arg(p.breite, 0, 'f', 7)));
+            QVERIFY(std::abs(std::remainder(route[std::size_t(i)].laenge - p.laenge, 360.0)) < 5e-7);
+            QVERIFY(route[std::size_t(i)].laenge < 180);
+        }
+        const auto spur = gpxpruefung::gelesenVonGpsbabel(pfad, "trk", fehler);
+        QVERIFY2(fehler.empty(), fehler.c_str());
+        // A point at least every 10 km of the great circle.
+        QVERIFY(spur.size() > w.EntfernungRoh / 10);
+        QVERIFY(std::abs(spur.front().breite - wp.punkte.front().punkt.breite) < 5e-7);
+        QVERIFY(std::abs(spur.back().laenge - wp.punkte.back().punkt.laenge) < 5e-7);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("lon=\"180\""));
+    }
+
+    // As the picture: the reason in the box, nothing left behind.
+    void routeSpeichernScheitert()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("fehlt/route.gpx"));
+        plattform::behandle([&] { karte->speichereRoute(datei); });
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0], QStringLiteral("Die Route „%1“ konnte nicht gespeichert werden: %2.")
+                                   .arg(QDir::toNativeSeparators(datei), qt_error_string(ENOENT)));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

@@ -352,4 +352,19 @@ TEST(ZahlZuText, FuenfzehnStellenOhneNachlaufendeNullen)
     EXPECT_EQ(zahlZuText(0.1 + 0.2, "."), "0.3"); // 15 digits hide the binary noise
 }
 
+TEST(ZweiStellenText, ImmerZweiNachkommastellen)
+{
+    const Schreibfall faelle[] = {
+        {498.08, "498,08", "498.08"}, {0.1, "0,10", "0.10"},
+        {360, "360,00", "360.00"},    {-0.004, "0,00", "0.00"},
+        {0.125, "0,12", "0.12"}, // ties to even
+        {-12.5, "-12,50", "-12.50"},  {17011.594, "17011,59", "17011.59"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(zweiStellenText(f.wert, ","), f.komma);
+        EXPECT_EQ(zweiStellenText(f.wert, "."), f.punkt);
+    }
+    EXPECT_EQ(zweiStellenText(NAN, ","), "");
+}
+
 } // namespace

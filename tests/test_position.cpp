@@ -380,10 +380,32 @@ TEST(DmsText, SchreibtGradMinutenSekundenUndHimmelsrichtung)
             << f.grad << " mit " << f.stellen << " Stellen";
 }
 
+struct DmFall {
+    double grad;
+    bool breite;
+    const char* trenner;
+    const char* erwartet;
+};
+
+const DmFall kDmFaelle[] = {
+    {-33.8666667, true, ",", "33° 52,0′ S"}, {150.0875, false, ",", "150° 05,3′ E"},
+    {150.0875, false, ".", "150° 05.3′ E"},  {-0.1166667, false, ",", "0° 07,0′ W"},
+    {59.999999, true, ",", "60° 00,0′ N"}, // carries into the degrees
+    {-0.0001, true, ",", "0° 00,0′ N"},    // rounds to zero: no S
+    {180, false, ",", "180° 00,0′ E"},       {-180, false, ",", "180° 00,0′ W"},
+};
+
+TEST(DmText, GradUndMinutenMitEinerStelle)
+{
+    for (const DmFall& f : kDmFaelle)
+        EXPECT_EQ(dmText(f.grad, f.breite, f.trenner), f.erwartet) << f.grad;
+}
+
 TEST(DmsText, NichtEndlicheWerteSindUngueltig)
 {
     for (const double x : {NAN, INFINITY, -INFINITY}) {
         EXPECT_THROW(dmsText(x, true, ",", 0), Fehler);
+        EXPECT_THROW(dmText(x, true, ","), Fehler);
         EXPECT_THROW(auswahltexte(x, ","), Fehler);
     }
 }

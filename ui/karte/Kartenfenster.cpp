@@ -5,9 +5,11 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Fehlerbox.h"
+#include "Gpx.h"
 #include "Kartenansicht.h"
 #include "Positionstext.h"
 #include "Routenangaben.h"
+#include "Segelangaben.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,6 +26,14 @@ namespace {
 
 QString dateidialog(QWidget* eltern, const QString& vorschlag)
 {
+    // The route is offered as GPX, the picture as PNG or SVG.
+    if (QFileInfo(vorschlag).suffix() == QLatin1String("gpx")) {
+        QString datei = QFileDialog::getSaveFileName(eltern, QStringLiteral("Route speichern"), vorschlag,
+                                                     QStringLiteral("GPX-Datei (*.gpx)"));
+        if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
+            datei += QStringLiteral(".gpx");
+        return datei;
+    }
     const QString png = QStringLiteral("PNG-Bild (*.png)");
     const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
     QString filter = png;
@@ -41,10 +51,14 @@ Kartenfenster::Dateiwahl& dateiwahl()
     return wahl;
 }
 
-[[noreturn]] void scheitert(const QString& datei, const QString& grund)
+// What is saved, as the error message names it.
+enum class Datei { Bild, Route };
+
+[[noreturn]] void scheitert(const QString& datei, const QString& grund, Datei was = Datei::Bild)
 {
-    throw Fehler(QStringLiteral("Das Bild „%1“ konnte nicht gespeichert werden: %2")
-                     .arg(QDir::toNativeSeparators(datei), grund)
+    throw Fehler(QStringLiteral("%1 „%2“ konnte nicht gespeichert werden: %3")
+                     .arg(was == Datei::Bild ? QStringLiteral("Das Bild") : QStringLiteral("Die Route"),
+                          QDir::toNativeSeparators(datei), grund)
                      .toStdString());
 }
 
@@ -54,25 +68,27 @@ Kartenfenster::Dateiwahl& dateiwahl()
 // an older one with it). QSaveFile alone does not ensure that on Qt 6.4: a
 // short write reports no error, and commit() after a failed flush() still
 // renames the file. A file left uncommitted is removed with its QSaveFile.
-void schreibeGanz(const QString& datei, const QByteArray& daten)
+void schreibeGanz(const QString& datei, const QByteArray& daten, Datei was = Datei::Bild)
 {
     QSaveFile ziel(datei);
     if (!ziel.open(QIODevice::WriteOnly))
-        scheitert(datei, ziel.errorString());
+        scheitert(datei, ziel.errorString(), was);
     // A short write is followed by another for the rest, which then
     // reports the reason (such as a full disk).
     for (qsizetype geschrieben = 0; geschrieben < daten.size();) {
         const qint64 n = ziel.write(daten.constData() + geschrieben, daten.size() - geschrieben);
         if (n <= 0)
-            scheitert(datei, ziel.error() != QFileDevice::NoError
-                                 ? ziel.errorString()
-                                 : QStringLiteral("Es ließen sich nicht alle Daten schreiben"));
+            scheitert(datei,
+                      ziel.error() != QFileDevice::NoError
+                          ? ziel.errorString()
+                          : QStringLiteral("Es ließen sich nicht alle Daten schreiben"),
+                      was);
         geschrieben += n;
     }
     if (!ziel.flush() || ziel.error() != QFileDevice::NoError)
-        scheitert(datei, ziel.errorString());
+        scheitert(datei, ziel.errorString(), was);
     if (!ziel.commit())
-        scheitert(datei, ziel.errorString());
+        scheitert(datei, ziel.errorString(), was);
 }
 
 void setzeText(QLabel* feld, const std::string& text)
@@ -110,10 +126,20 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     schliessenA->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     bildSpeichernA->setEnabled(false);
     speichernB->setEnabled(false);
+    routeSpeichernA->setEnabled(false);
+    routeSpeichernB->setEnabled(false);
     orteL->hide();
 
     karte->addAction(ganzeRouteA);
     karte->addAction(bildSpeichernA);
+    karte->addAction(routeSpeichernA);
+    plattform::verbinde(routeSpeichernA, &QAction::triggered, this, &Kartenfenster::routeSpeichernClick);
+    plattform::verbinde(routeSpeichernB, &QPushButton::clicked, this, &Kartenfenster::routeSpeichernClick);
+    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::zeigeSegelroute);
+    // The map gets the room the panel does not need; the panel starts with
+    // about six rows of its table.
+    teiler->setStretchFactor(0, 1);
+    teiler->setSizes({height(), wegpunkte->sizeHint().height()});
     plattform::verbinde(bildSpeichernA, &QAction::triggered, this, &Kartenfenster::bildSpeichernClick);
     plattform::verbinde(speichernB, &QPushButton::clicked, this, &Kartenfenster::bildSpeichernClick);
     plattform::verbinde(schliessenA, &QAction::triggered, this, &Kartenfenster::schliessenClick);
@@ -159,16 +185,29 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     setzeText(wgsEndkursL, a.wgsEndkurs);
     setzeText(wgsHinweisL, a.wgsHinweis);
 
+    const Loxodromenangaben l = loxodromenangaben(werte, dezimaltrenner());
+    setzeText(loxodromeL, l.kugel);
+    setzeText(ersparnisL, l.kugelErsparnis);
+    setzeText(wgsLoxodromeL, l.wgs84);
+    setzeText(wgsErsparnisL, l.wgs84Ersparnis);
+    for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
+        feld->setVisible(!l.wgs84.empty());
+    werte_ = werte;
+    zeigeSegelroute();
+
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);
     speichernB->setEnabled(true);
-    gezeigt_ = werte;
+    routeSpeichernA->setEnabled(true);
+    routeSpeichernB->setEnabled(true);
     zeigeOrte({}, {});
 }
 
 void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
     karte->setzeOrtsnamen(von, nach);
+    if (!werte_)
+        return;
     // "Köln → Berlin"; an end without a name by its position.
     const QString trenner = QString::fromStdString(dezimaltrenner());
     const auto ende = [&](const QString& name, const Winkel& breite, const Winkel& laenge) {
@@ -177,8 +216,8 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
                                      dmsText(winkelInGrad(breite), true, trenner.toStdString(), 0) + ", " +
                                      dmsText(winkelInGrad(laenge), false, trenner.toStdString(), 0));
     };
-    orteL->setText(ende(von, gezeigt_.vNB, gezeigt_.vOL) + QStringLiteral(" → ") +
-                   ende(nach, gezeigt_.nNB, gezeigt_.nOL));
+    orteL->setText(ende(von, werte_->vNB, werte_->vOL) + QStringLiteral(" → ") +
+                   ende(nach, werte_->nNB, werte_->nOL));
     orteL->setVisible(!von.isEmpty() || !nach.isEmpty());
 }
 
@@ -202,6 +241,38 @@ bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return Kartenanzeige::eventFilter(objekt, ereignis);
 }
 
+void Kartenfenster::zeigeSegelroute()
+{
+    if (!werte_)
+        return;
+    const Wegpunkte wp = grosskreis::wegpunkte(*werte_, wegpunkte->teilung());
+    wegpunkte->zeige(wp, dezimaltrenner());
+    karte->setzeSegelroute(karte::baueSegelroute(*werte_, wp, wegpunkte->loxodromeZeigen()));
+}
+
+void Kartenfenster::speichereRoute(const QString& datei)
+{
+    if (!werte_)
+        return;
+    // The places' short names where the rows hold places, as on the map.
+    Gpxnamen namen;
+    if (!karte->vonName().isEmpty())
+        namen.von = karte->vonName().toStdString();
+    if (!karte->nachName().isEmpty())
+        namen.nach = karte->nachName().toStdString();
+    const std::string gpx =
+        gpxDatei(*werte_, grosskreis::wegpunkte(*werte_, wegpunkte->teilung()), dezimaltrenner(), namen);
+    schreibeGanz(datei, QByteArray(gpx.data(), static_cast<qsizetype>(gpx.size())), Datei::Route);
+}
+
+void Kartenfenster::routeSpeichernClick()
+{
+    if (!hatBerechnung())
+        return;
+    if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
+        speichereRoute(datei);
+}
+
 void Kartenfenster::speichereBild(const QString& datei)
 {
     const auto format = bildformatFuer(datei);
@@ -214,15 +285,20 @@ void Kartenfenster::speichereBild(const QString& datei)
     schreibeGanz(datei, daten);
 }
 
+QString Kartenfenster::waehleDatei(const QString& name)
+{
+    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(name));
+    if (!datei.isEmpty())
+        letzterOrdner_ = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
 void Kartenfenster::bildSpeichernClick()
 {
     if (!hatBerechnung())
         return;
-    const QString datei = dateiwahl()(this, QDir(letzterOrdner_).filePath(QStringLiteral("route.png")));
-    if (datei.isEmpty())
-        return;
-    letzterOrdner_ = QFileInfo(datei).absolutePath();
-    speichereBild(datei);
+    if (const QString datei = waehleDatei(QStringLiteral("route.png")); !datei.isEmpty())
+        speichereBild(datei);
 }
 
 void Kartenfenster::schliessenClick()

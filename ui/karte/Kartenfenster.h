@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map window "Großkreis – Karte und Details": the route of the last
-// successful calculation on a world map, its facts beside it, and the map
-// saved as a picture. Non-modal; Escape, Ctrl+W and the close box close it.
-// Tab goes from the map (framed while it has the focus) through the facts,
-// each selected whole on arrival, to the buttons.
+// successful calculation on a world map, its facts beside it, the waypoints
+// for sailing it below the map with the rhumb line beside it, the map saved
+// as a picture and the route as GPX. Non-modal; Escape, Ctrl+W and the close
+// box close it. Tab goes from the map (framed while it has the focus) through
+// the waypoint panel and the facts, each selected whole on arrival, to the
+// buttons.
 #pragma once
 
 #include "Grosskreis.h"
@@ -37,6 +39,12 @@ public:
     void bildSpeichernClick();
     void schliessenClick();
 
+    // Writes the route with the waypoints the panel shows as GPX 1.1 (see
+    // Gpx.h), whole or not at all as the picture. Throws Fehler with the
+    // reason.
+    void speichereRoute(const QString& datei);
+    void routeSpeichernClick();
+
     // Asks where to save; an empty text means cancelled. Tests install
     // their own; an empty function restores the file dialog. Returns the
     // previous one.
@@ -47,8 +55,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The waypoints and rhumb line of the division the panel shows, in the
+    // panel and on the map.
+    void zeigeSegelroute();
+    // Asks where to save, suggesting `name` in the last folder used; empty
+    // when cancelled.
+    QString waehleDatei(const QString& name);
+
     QString letzterOrdner_;
-    grosskreis::Arbeitswerte gezeigt_{}; // the calculation shown
+    std::optional<grosskreis::Arbeitswerte> werte_; // the calculation shown
 };
 
 enum class Bildformat { Png, Svg };

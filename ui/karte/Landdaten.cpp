@@ -62,12 +62,13 @@ std::vector<Ring> leseRinge(QByteArrayView daten)
     std::vector<Ring> ringe(leser.lies<std::uint16_t>());
     for (Ring& ring : ringe) {
         const auto art = leser.lies<std::uint8_t>();
-        if (art > 2)
+        if (art > 3)
             leser.kaputt("unbekannte Ringart");
         ring.art = static_cast<Ring::Art>(art);
         const auto anzahl = leser.lies<std::uint16_t>();
-        if (anzahl < 3)
-            leser.kaputt("Ring mit weniger als drei Punkten");
+        if (ring.art == Ring::Art::Linie ? anzahl < 2 : anzahl < 3)
+            leser.kaputt(ring.art == Ring::Art::Linie ? "Linie mit weniger als zwei Punkten"
+                                                      : "Ring mit weniger als drei Punkten");
         ring.punkte.reserve(anzahl);
         for (int i = 0; i < anzahl; ++i) {
             const double laenge = leser.lies<std::int16_t>() / 100.0;
@@ -87,6 +88,8 @@ Land baueLand(const std::vector<Ring>& ringe)
     Land land;
     bool erster = true;
     for (const Ring& ring : ringe) {
+        if (ring.art == Ring::Art::Linie)
+            continue;
         const auto& p = ring.punkte;
         QPolygonF kueste(QList<QPointF>(p.begin(), p.end()));
         if (ring.art == Ring::Art::Insel)
@@ -113,21 +116,59 @@ Land baueLand(const std::vector<Ring>& ringe)
     return land;
 }
 
+Linien baueLinien(const std::vector<Ring>& ringe)
+{
+    Linien l;
+    bool erster = true;
+    for (const Ring& ring : ringe) {
+        if (ring.art != Ring::Art::Linie)
+            continue;
+        const auto& p = ring.punkte;
+        l.linien.emplace_back(QList<QPointF>(p.begin(), p.end()));
+        for (const QPointF& q : p) {
+            l.west = erster ? q.x() : std::min(l.west, q.x());
+            l.ost = erster ? q.x() : std::max(l.ost, q.x());
+            erster = false;
+        }
+    }
+    return l;
+}
+
+namespace {
+
+// The data are part of the program and checked by its tests; should they
+// still fail to read, the map goes without them (the sea and the route
+// stay).
+template <typename Daten, typename Bau> Daten eingebaut(const char* datei, Bau baue)
+{
+    QFile f(QString::fromLatin1(datei));
+    try {
+        if (!f.open(QIODevice::ReadOnly))
+            throw Fehler("Landdaten fehlen im Programm");
+        return baue(leseRinge(f.readAll()));
+    } catch (const Fehler& fehler) {
+        qWarning("%s: %s", datei, fehler.what());
+        return {};
+    }
+}
+
+} // namespace
+
 const Land& land()
 {
-    // The data are part of the program and checked by its tests; should they
-    // still fail to read, the map shows the sea and the route without land.
-    static const Land gebaut = []() -> Land {
-        QFile datei(QStringLiteral(":/karte/land-110m.bin"));
-        try {
-            if (!datei.open(QIODevice::ReadOnly))
-                throw Fehler("Landdaten fehlen im Programm");
-            return baueLand(leseRinge(datei.readAll()));
-        } catch (const Fehler& f) {
-            qWarning("%s", f.what());
-            return {};
-        }
-    }();
+    static const Land gebaut = eingebaut<Land>(":/karte/land-110m.bin", baueLand);
+    return gebaut;
+}
+
+const Land& land50()
+{
+    static const Land gebaut = eingebaut<Land>(":/karte/land-50m.bin", baueLand);
+    return gebaut;
+}
+
+const Linien& grenzen()
+{
+    static const Linien gebaut = eingebaut<Linien>(":/karte/grenzen-50m.bin", baueLinien);
     return gebaut;
 }
 

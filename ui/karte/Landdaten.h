@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The land the map draws: Natural Earth's 1:110m land polygons, built into
-// the program as data/karte/land-110m.bin (see scripts/landdaten.mjs for the
-// format) and read the first time a map is drawn.
+// The land the map draws: Natural Earth's land polygons at 1:110m and
+// 1:50m and the borders between countries at 1:50m, built into the program
+// as data/karte/land-110m.bin, land-50m.bin and grenzen-50m.bin (see
+// scripts/landdaten.mjs for the format), each read the first time a map
+// needs it.
 #pragma once
 
 #include <QByteArrayView>
@@ -20,6 +22,7 @@ struct Ring {
         Insel,   // an ordinary closed ring
         Nordpol, // runs once around the north pole, its ends 360° apart
         Suedpol, // likewise around the south pole
+        Linie,   // an open line (a border), at least two points
     };
     Art art = Art::Insel;
     std::vector<QPointF> punkte; // x = longitude, y = latitude, degrees
@@ -39,9 +42,23 @@ struct Land {
     double ost = 0;                 // a ring crosses the 180° meridian)
 };
 
+// The land of the closed rings; lines are left out.
 Land baueLand(const std::vector<Ring>& ringe);
 
-// The built-in land, read and built on first use.
+// Open lines, such as the borders between countries.
+struct Linien {
+    std::vector<QPolygonF> linien;
+    double west = 0; // the longitudes they span, as Land's
+    double ost = 0;
+};
+
+// The open lines of a ring file; closed rings are left out.
+Linien baueLinien(const std::vector<Ring>& ringe);
+
+// The built-in data, each read and built on first use: the land at 1:110m
+// and at 1:50m, and the borders at 1:50m.
 const Land& land();
+const Land& land50();
+const Linien& grenzen();
 
 } // namespace grosskreis::karte

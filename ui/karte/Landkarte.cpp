@@ -2,6 +2,8 @@
 #include "Landkarte.h"
 
 #include "Beschriftung.h"
+#include "Farbmischung.h"
+#include "Kartendetail.h"
 #include "Landdaten.h"
 
 #include <QBuffer>
@@ -40,33 +42,6 @@ std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile)
 int punkteFuer(double grad, double schritt)
 {
     return static_cast<int>(std::ceil(grad / schritt)) + 1;
-}
-
-QColor mische(const QColor& a, const QColor& b, double anteilB)
-{
-    const auto m = [&](float x, float y) { return x + (y - x) * static_cast<float>(anteilB); };
-    return QColor::fromRgbF(m(a.redF(), b.redF()), m(a.greenF(), b.greenF()), m(a.blueF(), b.blueF()));
-}
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double leuchtdichte(const QColor& c)
-{
-    const auto linear = [](float k) {
-        return k <= 0.04045f ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double kontrast(const QColor& a, const QColor& b)
-{
-    const double la = leuchtdichte(a), lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor mitDeckung(QColor farbe, double deckung)
-{
-    farbe.setAlphaF(static_cast<float>(deckung));
-    return farbe;
 }
 
 // One device pixel wide whatever the view's transform: Qt draws these
@@ -301,10 +276,7 @@ Kartenfarben kartenfarben(const QPalette& p)
     // against land and sea at 3:1 (WCAG's ratio for graphics): some
     // palettes' accents are barely darker than a light map or lighter than
     // a dark one.
-    f.route = akzent;
-    for (int schritt = 1; schritt <= 10 && std::min(kontrast(f.route, f.land), kontrast(f.route, f.meer)) < 3;
-         ++schritt)
-        f.route = mische(akzent, text, schritt / 10.0);
+    f.route = abgehoben(akzent, text, {f.land, f.meer}, 3);
     f.kreis = mitDeckung(f.route, 0.5);
     f.saum = mitDeckung(grund, 0.85);
     f.schrift = text;
@@ -390,6 +362,12 @@ Ansicht Landkarte::eingepassteAnsicht() const
     return ansicht;
 }
 
+void Landkarte::setzeSegelroute(std::optional<Segelroute> segel)
+{
+    segelroute_ = std::move(segel);
+    update();
+}
+
 void Landkarte::vergroessere(double faktor)
 {
     eingepasst_ = false;
@@ -426,7 +404,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     if (unten < groesse.height())
         maler.fillRect(QRectF(0, unten, groesse.width(), groesse.height() - unten), f.aussen);
 
-    const Land& l = land();
+    const Land& l = landFuer(ansicht_, groesse);
     const auto imBild = [&](double west, double ost, auto&& zeichneKopie) {
         const auto [erste, letzte] = kopien(ansicht_, groesse, west, ost);
         for (int k = erste; k <= letzte; ++k) {
@@ -473,6 +451,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
                 maler.drawLine(QLineF(0, auf(y), groesse.width(), auf(y)));
         }
     }
+    zeichneGrenzen(maler, ansicht_, groesse, f);
     // Coasts mapped to pixels, cut to the view and thinned to a point per
     // pixel: in a view of the whole world that halves the segments drawn.
     maler.setRenderHint(QPainter::Antialiasing, true);
@@ -506,6 +485,8 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
             for (const QPolygonF& l : linien)
                 maler.drawPolyline(l);
         };
+        if (segelroute_)
+            zeichneSegelroute(maler, *segelroute_, abb, {erste, letzte}, sicht, f);
         zeichneLinien(kreis, haarlinie(f.kreis));
         zeichneLinien(strecke, linie(f.route, 3));
 

@@ -21,6 +21,7 @@
 #include "Grosskreis.h"
 #include "Kartenansicht.h"
 #include "Route.h"
+#include "Segelzeichnung.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -102,6 +103,11 @@ public:
     const QString& nachName() const { return nachName_; }
     const std::optional<grosskreis::karte::Kartenroute>& route() const { return route_; }
 
+    // The rhumb line and waypoints beside the route (see Segelzeichnung.h);
+    // nothing: none.
+    void setzeSegelroute(std::optional<grosskreis::karte::Segelroute> segel);
+    const std::optional<grosskreis::karte::Segelroute>& segelroute() const { return segelroute_; }
+
     const grosskreis::karte::Ansicht& ansicht() const { return ansicht_; }
     void zeigeGanzeRoute();
     void vergroessere(double faktor);
@@ -134,4 +140,5 @@ private:
     grosskreis::karte::Ansicht ansicht_;
     bool eingepasst_ = true; // the view follows the size until the user moves it
     std::optional<QPointF> gezogenBei_;
+    std::optional<grosskreis::karte::Segelroute> segelroute_;
 };

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Loxodrome.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grosskreis {
+
+namespace {
+
+using ld = long double;
+
+double bogen(double grad)
+{
+    return static_cast<double>(grad * Pi / 180);
+}
+
+double grad(double bogen)
+{
+    return static_cast<double>(bogen * 180 / Pi);
+}
+
+double isometrisch(double breite)
+{
+    return std::asinh(std::tan(breite));
+}
+
+// Within a millionth of an arc second of a pole a point is the pole: the
+// calculator's pi leaves 90° typed a hair off it.
+bool amPol(const Punkt& p)
+{
+    return std::abs(p.breite) > 90 - 1e-9;
+}
+
+// Below this difference in isometric latitude (radians) the line runs due
+// east or west and q is the cosine of its latitude; above it dlat / dpsi
+// keeps all the digits that matter (dlat and dpsi then carry the same
+// rounding error, relative 1e-4 at worst, a tenth of a millimetre on the
+// longest line).
+constexpr double kOstWest = 1e-12;
+
+struct Schritte {
+    double breite1 = 0, dBreite = 0, dLaenge = 0, dIso = 0; // radians
+    bool pol = false;
+};
+
+Schritte schritteVon(const Punkt& von, const Punkt& nach)
+{
+    Schritte s;
+    s.breite1 = bogen(von.breite);
+    s.dBreite = bogen(nach.breite) - s.breite1;
+    double dl = std::remainder(nach.laenge - von.laenge, 360.0);
+    if (dl == -180)
+        dl = 180;
+    s.dLaenge = bogen(dl);
+    s.pol = amPol(von) || amPol(nach);
+    if (!s.pol)
+        s.dIso = isometrisch(bogen(nach.breite)) - isometrisch(s.breite1);
+    return s;
+}
+
+double normiert(double laenge)
+{
+    double l = std::remainder(laenge, 360.0);
+    return l == -180 ? 180 : l;
+}
+
+} // namespace
+
+Loxodrome loxodrome(const Punkt& von, const Punkt& nach)
+{
+    const Schritte s = schritteVon(von, nach);
+    if (s.pol) {
+        // Along the meridian: due north or south, no isometric latitude.
+        return {s.dBreite < 0 ? 180.0 : 360.0, std::abs(s.dBreite) * static_cast<double>(Erdradius)};
+    }
+    const double q = std::abs(s.dIso) > kOstWest ? s.dBreite / s.dIso : std::cos(s.breite1);
+    return {kursAusRichtung(s.dLaenge, s.dIso),
+            std::hypot(s.dBreite, q * s.dLaenge) * static_cast<double>(Erdradius)};
+}
+
+double kursGerundet(double kurs)
+{
+    const double k = hundertstel(kurs);
+    return k == 0 ? 360 : k;
+}
+
+Loxodromenfakten loxodromenfakten(const Arbeitswerte& w)
+{
+    const Loxodrome l = loxodrome(startpunkt(w), zielpunkt(w));
+    Loxodromenfakten f;
+    f.kurs = kursGerundet(l.kurs);
+    f.entfernungKm = hundertstel(l.entfernungKm);
+    // Both ways are equal along the equator or a meridian; a difference
+    // below zero is rounding, as is one that rounds to -0.
+    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - w.Entfernung));
+    f.mehrProzent =
+        w.EntfernungRoh > 0
+            ? std::max(0.0, hundertstel((l.entfernungKm - w.EntfernungRoh) / w.EntfernungRoh * 100))
+            : 0;
+    return f;
+}
+
+std::vector<Punkt> loxodromenpunkte(const Punkt& von, const Punkt& nach, int anzahl)
+{
+    anzahl = std::max(anzahl, 2);
+    const Schritte s = schritteVon(von, nach);
+    const double laenge1 = bogen(von.laenge), iso1 = s.pol ? 0 : isometrisch(s.breite1);
+    const bool ostWest = !s.pol && std::abs(s.dIso) <= kOstWest;
+    // From or to a pole the line lies on the other end's meridian.
+    const double meridian = amPol(von) ? nach.laenge : von.laenge;
+    std::vector<Punkt> punkte;
+    punkte.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        const double f = static_cast<double>(i) / (anzahl - 1);
+        // The length runs with the latitude (ds = dlat / cos(course)), so
+        // equal steps in latitude are equal steps along the line; due east
+        // or west, equal steps in longitude.
+        const double breite = ostWest ? s.breite1 : s.breite1 + f * s.dBreite;
+        double laenge;
+        if (s.pol)
+            laenge = bogen(meridian);
+        else if (ostWest)
+            laenge = laenge1 + f * s.dLaenge;
+        else
+            laenge = laenge1 + s.dLaenge * (isometrisch(breite) - iso1) / s.dIso;
+        punkte.push_back({grad(breite), normiert(grad(laenge))});
+    }
+    punkte.front() = von;
+    punkte.back() = nach;
+    return punkte;
+}
+
+} // namespace grosskreis

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Routes as GPX 1.1 (https://www.topografix.com/GPX/1/1/) for chart plotters
+// and GPS receivers, written with Qt's QXmlStreamWriter, which takes care of
+// the escapes and the UTF-8 encoding. Needs QtCore only; the command line
+// reaches it through Ausgabe's Dokumentschreiber, the map window directly.
+//
+// A route is a <rte> with a <rtept> for the start ("von"), every waypoint
+// ("WP01", ...) and the destination ("nach"); each point's <desc> tells its
+// distance from the start and the rhumb-line leg on to the next point.
+// Positions are written to six decimals (about 0.1 m), longitudes in
+// [-180, 180) as GPX asks: a point on the 180° meridian is written at -180.
+// GPX positions refer to WGS84; the points are the calculator's, on its
+// sphere, written as they are, just as the calculator takes the positions
+// typed into it.
+#pragma once
+
+#include "Ausgabe.h"
+#include "Grosskreis.h"
+#include "Wegpunkte.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace grosskreis {
+
+// The batch mode's GPX: one <rte> per answer, named "Zeile N" and numbered N,
+// in one document. Figures in the descriptions with the given decimal
+// separator.
+std::unique_ptr<Dokumentschreiber> gpxSchreiber(std::string trenner);
+
+// The names of the route's two ends.
+struct Gpxnamen {
+    std::string von = "von";
+    std::string nach = "nach";
+};
+
+// The track of the great circle in the map window's file: a point at least
+// every so many kilometres.
+inline constexpr double kSpurSchrittKm = 10;
+
+// One route as a whole file: the <rte> with its points and, for display,
+// a <trk> of the great circle from start to destination.
+std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wegpunkte, std::string_view trenner,
+                     const Gpxnamen& namen = {});
+
+// A longitude as GPX writes it: rounded to six decimals, in [-180, 180).
+std::string gpxLaenge(double laenge);
+
+} // namespace grosskreis

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the map window tells about sailing a route, as texts in the user's
+// notation, every course and distance with exactly two decimals: the rhumb
+// line beside the great circle (on the sphere and on the WGS84 ellipsoid)
+// and the rows of the waypoint table.
+#pragma once
+
+#include "Grosskreis.h"
+#include "Wegpunkte.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grosskreis {
+
+struct Loxodromenangaben {
+    std::string kugel;          // "17697,89 km, Kurs 302,48°"
+    std::string kugelErsparnis; // "686,30 km (4,03 %)": what the great circle saves
+    std::string wgs84;          // the same on the ellipsoid; empty without a comparison
+    std::string wgs84Ersparnis; // what the geodesic saves
+};
+
+Loxodromenangaben loxodromenangaben(const Arbeitswerte& w, std::string_view trenner);
+
+// The waypoint table's columns.
+enum Wegpunktspalte { Punktname, Breite, Laenge, AbStart, Kurs, Strecke, AnzahlSpalten };
+
+// Distances in the table in km, or in nautical miles where the route is
+// divided in them.
+bool inSeemeilen(const std::optional<Teilung>& teilung);
+
+// The column headers, with the unit of the distances.
+std::array<std::string, AnzahlSpalten> wegpunktkopf(bool seemeilen);
+
+// One row per point: "von", "WP01", ..., "nach"; the position in degrees
+// and minutes ("33° 52,0′ S"); the distance from the start; the rhumb-line
+// course and length on to the next point (empty at "nach"). Numbers without
+// units, so that copied rows paste into a spreadsheet as numbers.
+std::vector<std::array<std::string, AnzahlSpalten>> wegpunktzeilen(const Wegpunkte& wegpunkte, bool seemeilen,
+                                                                   std::string_view trenner);
+
+} // namespace grosskreis

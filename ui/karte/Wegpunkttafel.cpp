@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Wegpunkttafel.h"
+
+#include "Fehlerbox.h"
+#include "Segelangaben.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+using namespace grosskreis;
+
+namespace {
+
+// The combo box's entries: the meridian steps first, then the distances.
+constexpr int kErsterAbstand = static_cast<int>(std::size(kMeridianschritte));
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+void Wegpunktmodell::setze(std::array<QString, 6> kopf, std::vector<Zeile> zeilen)
+{
+    beginResetModel();
+    kopf_ = std::move(kopf);
+    zeilen_ = std::move(zeilen);
+    endResetModel();
+}
+
+int Wegpunktmodell::rowCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
+}
+
+int Wegpunktmodell::columnCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : AnzahlSpalten;
+}
+
+QVariant Wegpunktmodell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return zeilen_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    if (rolle == Qt::TextAlignmentRole)
+        return QVariant::fromValue(index.column() == Punktname ? Qt::AlignLeft | Qt::AlignVCenter
+                                                               : Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant Wegpunktmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= AnzahlSpalten)
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return kopf_[static_cast<std::size_t>(abschnitt)];
+    if (rolle == Qt::ToolTipRole && (abschnitt == Kurs || abschnitt == Strecke))
+        return QStringLiteral("Kurs und Länge der Loxodrome zum nächsten Punkt");
+    return {};
+}
+
+Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    tabelleT->setModel(&modell_);
+    // Columns as wide as their texts (Qt looks at the first thousand rows
+    // for that), rows as high as a line of text.
+    tabelleT->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelleT->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabelleT->verticalHeader()->setDefaultSectionSize(tabelleT->fontMetrics().height() + 6);
+    tabelleT->addAction(kopierenA);
+    tabelleT->addAction(allesA);
+    teilungC->setCurrentIndex(3); // every 10th meridian, the classic table
+    abstandS->setVisible(false);
+    hinweisL->setVisible(false);
+
+    plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopiereAuswahl);
+    connect(allesA, &QAction::triggered, tabelleT, &QTableView::selectAll);
+    plattform::verbinde(teilungC, &QComboBox::currentIndexChanged, this, &Wegpunkttafel::teilungGewaehlt);
+    connect(abstandS, &QSpinBox::valueChanged, this, &Wegpunkttafel::geaendert);
+    connect(loxodromeK, &QCheckBox::toggled, this, &Wegpunkttafel::geaendert);
+}
+
+void Wegpunkttafel::teilungGewaehlt()
+{
+    const int i = teilungC->currentIndex();
+    abstandS->setVisible(i >= kErsterAbstand);
+    abstandS->setSuffix(i == kErsterAbstand ? QStringLiteral(" km") : QStringLiteral(" NM"));
+    emit geaendert();
+}
+
+Teilung Wegpunkttafel::teilung() const
+{
+    const int i = std::max(teilungC->currentIndex(), 0);
+    if (i < kErsterAbstand)
+        return {Teilung::Art::Meridiane, static_cast<double>(kMeridianschritte[i])};
+    return {i == kErsterAbstand ? Teilung::Art::Kilometer : Teilung::Art::Seemeilen,
+            static_cast<double>(abstandS->value())};
+}
+
+void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner)
+{
+    const bool sm = inSeemeilen(teilung());
+    std::array<QString, 6> kopf;
+    const auto k = wegpunktkopf(sm);
+    std::transform(k.begin(), k.end(), kopf.begin(), text);
+    std::vector<Wegpunktmodell::Zeile> zeilen;
+    for (const auto& z : wegpunktzeilen(wp, sm, trenner)) {
+        Wegpunktmodell::Zeile q;
+        std::transform(z.begin(), z.end(), q.begin(), text);
+        zeilen.push_back(std::move(q));
+    }
+    modell_.setze(std::move(kopf), std::move(zeilen));
+    hinweisL->setVisible(wp.entlangMeridian);
+}
+
+QString Wegpunkttafel::auswahlAlsText() const
+{
+    std::vector<int> reihen;
+    if (const QItemSelectionModel* auswahl = tabelleT->selectionModel())
+        for (const QModelIndex& i : auswahl->selectedRows())
+            reihen.push_back(i.row());
+    if (reihen.empty())
+        for (int r = 0; r < modell_.rowCount(); ++r)
+            reihen.push_back(r);
+    std::sort(reihen.begin(), reihen.end());
+    QString text;
+    for (const int r : reihen) {
+        const auto& zeile = modell_.zeilen()[static_cast<std::size_t>(r)];
+        for (std::size_t s = 0; s < zeile.size(); ++s) {
+            if (s > 0)
+                text += QLatin1Char('\t');
+            text += zeile[s];
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void Wegpunkttafel::kopiereAuswahl()
+{
+    if (QClipboard* ablage = QGuiApplication::clipboard())
+        ablage->setText(auswahlAlsText());
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map window's "Wegpunkte" panel: how the great circle is divided (every
+// n-th meridian, or a distance in km or NM), whether the rhumb line shows on
+// the map, and the table of waypoints with each leg's rhumb-line course and
+// length. Rows can be selected and copied (Ctrl+C or the context menu) as
+// tab-separated lines that paste into a spreadsheet.
+#pragma once
+
+#include "Wegpunkte.h"
+#include "ui_Wegpunkttafel.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The table's texts as a model: rows of strings made once per change.
+class Wegpunktmodell : public QAbstractTableModel {
+public:
+    using Zeile = std::array<QString, 6>;
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setze(std::array<QString, 6> kopf, std::vector<Zeile> zeilen);
+    const std::vector<Zeile>& zeilen() const { return zeilen_; }
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+
+private:
+    std::array<QString, 6> kopf_;
+    std::vector<Zeile> zeilen_;
+};
+
+class Wegpunkttafel : public QWidget, public Ui::Wegpunkttafel {
+    Q_OBJECT
+
+public:
+    explicit Wegpunkttafel(QWidget* parent = nullptr);
+
+    // The division chosen (10th meridians at first).
+    grosskreis::Teilung teilung() const;
+    bool loxodromeZeigen() const { return loxodromeK->isChecked(); }
+
+    // Shows the waypoints of a route divided as teilung() says.
+    void zeige(const grosskreis::Wegpunkte& wegpunkte, const std::string& trenner);
+
+    // The selected rows as tab-separated lines, in the table's order, each
+    // ending in a line break; all rows when none is selected.
+    QString auswahlAlsText() const;
+    void kopiereAuswahl();
+
+signals:
+    // The division or the rhumb line's check box changed.
+    void geaendert();
+
+private:
+    void teilungGewaehlt();
+    Wegpunktmodell modell_;
+};
