@@ -421,7 +421,8 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> do
     json_->linien = schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}});
     json_->sammlung = schablone({{"type", "FeatureCollection"}, {"features", nullptr}});
     const std::size_t luecken = (geo ? 2 : 1) + anzahlFelder(optionen_) +
-                                (optionen_.orte ? std::size(kOrtFelder) : 0) + (mitWegpunkten ? (geo ? 1 : 2) : 0);
+                                (optionen_.orte ? std::size(kOrtFelder) : 0) +
+                                (mitWegpunkten ? (geo ? 1 : 2) : 0);
     if (json_->satz.size() != luecken + 1 || json_->wegpunkt.size() != std::size(kWegpunktFelder) + 1)
         throw std::logic_error("a field name holds \"null\"");
     satzGroesse_ += json_->hinweis.size();

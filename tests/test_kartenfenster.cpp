@@ -342,9 +342,9 @@ private slots:
         QTRY_COMPARE(farbeAuf(aufDemBildschirm(k), k->ansicht(), k->size(), speyer), QColor(200, 0, 0));
     }
 
-    // Tab goes from the map through the facts shown to the buttons and
-    // back; a fact arrives selected, and the map shows when it has the
-    // focus.
+    // Tab goes from the map through the waypoint panel and the facts shown
+    // to the buttons and back; a fact arrives selected, and the map shows
+    // when it has the focus.
     void tabReihenfolgeUndFokusrahmen()
     {
         berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
@@ -358,18 +358,21 @@ private slots:
         const QColor akzent = k->palette().color(QPalette::Highlight);
         QCOMPARE(aufDemBildschirm(k).pixelColor(1, k->height() / 2), akzent);
 
+        const QStringList erwartet{
+            "teilungC",         "loxodromeK",   "tabelleT",      "entfernungL",     "seemeilenL",
+            "landmeilenL",      "anfangskursL", "endkursL",      "scheitelBreiteL", "scheitelLaengeL",
+            "scheitelHinweisL", "loxodromeL",   "ersparnisL",    "wgsEntfernungL",  "wgsUnterschiedL",
+            "wgsAnfangskursL",  "wgsEndkursL",  "wgsLoxodromeL", "wgsErsparnisL",   "routeSpeichernB",
+            "speichernB",       "schliessenB",  "karte"};
         QStringList folge;
-        for (int i = 0; i < 15; ++i) {
+        for (qsizetype i = 0; i < erwartet.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* fokus = QApplication::focusWidget();
             folge << fokus->objectName();
             if (auto* fakt = qobject_cast<QLabel*>(fokus))
                 QCOMPARE(fakt->selectedText(), fakt->text());
         }
-        QCOMPARE(folge, QStringList({"entfernungL", "seemeilenL", "landmeilenL", "anfangskursL", "endkursL",
-                                     "scheitelBreiteL", "scheitelLaengeL", "scheitelHinweisL",
-                                     "wgsEntfernungL", "wgsUnterschiedL", "wgsAnfangskursL", "wgsEndkursL",
-                                     "speichernB", "schliessenB", "karte"}));
+        QCOMPARE(folge, erwartet);
         // Left behind, a fact keeps no selection; the map without the
         // focus has no frame.
         QVERIFY(!karte->entfernungL->hasSelectedText());
@@ -631,6 +634,27 @@ private slots:
             if (i < erwartet.size() && w == erwartet[i])
                 ++i;
         QVERIFY2(i == erwartet.size(), qPrintable(QStringLiteral("bis %1").arg(i)));
+    }
+
+    // Antipodes have no one route to sail: no waypoints, no rhumb line on
+    // the map, nothing to save as GPX; the next route has them again.
+    void gegenpunkteOhneSegelroute()
+    {
+        berechne(QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Wegpunkttafel* tafel = karte->wegpunkte;
+        QCOMPARE(tafel->tabelleT->model()->rowCount(), 0);
+        QVERIFY(tafel->hinweisL->isVisible());
+        QVERIFY(tafel->hinweisL->text().startsWith(u"Gegenpunkte"));
+        QVERIFY(!karte->karte->segelroute());
+        QVERIFY(!karte->routeSpeichernB->isEnabled());
+
+        berechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        QVERIFY(tafel->tabelleT->model()->rowCount() > 2);
+        QVERIFY(!tafel->hinweisL->isVisible());
+        QVERIFY(karte->karte->segelroute());
+        QVERIFY(karte->routeSpeichernB->isEnabled());
     }
 
     void routeAlsGpx_data()

@@ -198,8 +198,9 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);
     speichernB->setEnabled(true);
-    routeSpeichernA->setEnabled(true);
-    routeSpeichernB->setEnabled(true);
+    // A route that is not unique is no route to sail.
+    routeSpeichernA->setEnabled(!gegenpunkte(werte));
+    routeSpeichernB->setEnabled(!gegenpunkte(werte));
     zeigeOrte({}, {});
 }
 
@@ -245,6 +246,11 @@ void Kartenfenster::zeigeSegelroute()
 {
     if (!werte_)
         return;
+    if (gegenpunkte(*werte_)) {
+        wegpunkte->zeigeKeine();
+        karte->setzeSegelroute(std::nullopt);
+        return;
+    }
     const Wegpunkte wp = grosskreis::wegpunkte(*werte_, wegpunkte->teilung());
     wegpunkte->zeige(wp, dezimaltrenner());
     karte->setzeSegelroute(karte::baueSegelroute(*werte_, wp, wegpunkte->loxodromeZeigen()));
@@ -267,7 +273,7 @@ void Kartenfenster::speichereRoute(const QString& datei)
 
 void Kartenfenster::routeSpeichernClick()
 {
-    if (!hatBerechnung())
+    if (!hatBerechnung() || !routeSpeichernB->isEnabled())
         return;
     if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
         speichereRoute(datei);

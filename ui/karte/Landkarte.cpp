@@ -485,8 +485,10 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
             for (const QPolygonF& l : linien)
                 maler.drawPolyline(l);
         };
-        if (segelroute_)
-            zeichneSegelroute(maler, *segelroute_, abb, {erste, letzte}, sicht, f);
+        // For antipodes there is no one route to sail.
+        const Segelroute* segel = segelroute_ && !r.gegenpunkte ? &*segelroute_ : nullptr;
+        if (segel)
+            zeichneSegelroute(maler, *segel, abb, {erste, letzte}, sicht, f);
         zeichneLinien(kreis, haarlinie(f.kreis));
         zeichneLinien(strecke, linie(f.route, 3));
 
@@ -504,9 +506,22 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
         std::stable_sort(orte.begin(), orte.end(),
                          [](const Markenort& a, const Markenort& b) { return a.art < b.art; });
         std::vector<QRectF> frei{quelle.ort};
+        // Labels keep clear of the rhumb line where it leaves a marker, and
+        // of the waypoints' rings.
+        std::vector<QPolygonF> wege = strecke;
+        if (segel) {
+            if (segel->loxodromeZeigen)
+                for (int k = erste; k <= letzte; ++k)
+                    for (auto& l : sichtbareLinien(segel->loxodrome,
+                                                   QTransform::fromTranslate(360.0 * k, 0) * abb, sicht, 2))
+                        wege.push_back(std::move(l));
+            const QPointF halb(kWegpunktRadius + 1, kWegpunktRadius + 1);
+            for (const QPointF& ring : wegpunktorte(segel->wegpunkte, abb, {erste, letzte}, sicht))
+                frei.emplace_back(ring - halb, ring + halb);
+        }
         if (r.gegenpunkte)
             frei.push_back(hinweisRechteck(groesse, font()));
-        platziere(orte, strecke, flaeche.adjusted(2, 2, -2, -2), frei, font());
+        platziere(orte, wege, flaeche.adjusted(2, 2, -2, -2), frei, font());
         // The start on top.
         for (auto m = orte.rbegin(); m != orte.rend(); ++m)
             zeichneMarke(maler, *m, f);

@@ -4,8 +4,8 @@
 #include "Ellipsoid.h"
 #include "Positionstext.h"
 #include "Route.h"
+#include "Zahltext.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace grosskreis {
@@ -21,15 +21,7 @@ std::string prozent(double wert, std::string_view trenner)
 
 std::string zweiStellen(double wert, std::string_view trenner, std::string_view einheit)
 {
-    double x = hundertstel(wert);
-    if (x == 0)
-        x = 0;        // no "-0,00"
-    char puffer[400]; // the largest double has 309 digits before the point
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 2);
-    std::string text(puffer, fehler == std::errc() ? ende : puffer);
-    if (const auto punkt = text.find('.'); punkt != std::string::npos)
-        text.replace(punkt, 1, trenner);
-    return text + std::string(einheit);
+    return zweiStellenText(wert, trenner) + std::string(einheit);
 }
 
 Routenangaben routenangaben(const Arbeitswerte& w, std::string_view trenner)

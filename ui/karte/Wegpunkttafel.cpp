@@ -118,7 +118,18 @@ void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner)
         zeilen.push_back(std::move(q));
     }
     modell_.setze(std::move(kopf), std::move(zeilen));
+    hinweisL->setText(QStringLiteral("Die Route folgt einem Meridian und kreuzt keinen anderen."));
     hinweisL->setVisible(wp.entlangMeridian);
+}
+
+void Wegpunkttafel::zeigeKeine()
+{
+    std::array<QString, 6> kopf;
+    const auto k = wegpunktkopf(inSeemeilen(teilung()));
+    std::transform(k.begin(), k.end(), kopf.begin(), text);
+    modell_.setze(std::move(kopf), {});
+    hinweisL->setText(QStringLiteral("Gegenpunkte: Ohne eindeutigen Großkreis gibt es keine Wegpunkte."));
+    hinweisL->setVisible(true);
 }
 
 QString Wegpunkttafel::auswahlAlsText() const

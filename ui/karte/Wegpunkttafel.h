@@ -49,6 +49,9 @@ public:
 
     // Shows the waypoints of a route divided as teilung() says.
     void zeige(const grosskreis::Wegpunkte& wegpunkte, const std::string& trenner);
+    // For antipodes, whose great circle is not unique: no waypoints, and a
+    // note why.
+    void zeigeKeine();
 
     // The selected rows as tab-separated lines, in the table's order, each
     // ending in a line break; all rows when none is selected.

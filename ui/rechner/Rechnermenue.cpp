@@ -304,7 +304,9 @@ void Rechnermenue::KopierenClick()
         throw Fehler("Noch kein Ergebnis zum Kopieren");
     const auto [von, nach] = letzteOrte_;
     // The record as grosskreis-cli --format csv --wgs84 --von ... --nach ... writes it.
-    Ausgabe csv({Format::Csv, true, ".", true});
+    Ausgabeoptionen optionen(Format::Csv, true);
+    optionen.orte = true;
+    Ausgabe csv(optionen);
     csv.anfang();
     csv.ergebnis(1, *letzte_, {von ? bezeichnung(*von) : "", nach ? bezeichnung(*nach) : ""});
 
