@@ -186,6 +186,16 @@ private slots:
         QCOMPARE(k->karte->vonName(), QStringLiteral("Speyer"));
         QCOMPARE(k->karte->nachName(), QStringLiteral("Berlin"));
         QCOMPARE(k->orteL->text(), QStringLiteral("Speyer → Berlin"));
+        // The route saved for a chart plotter names its ends the same way.
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        k->speichereRoute(ordner.filePath(QStringLiteral("route.gpx")));
+        QFile gpx(ordner.filePath(QStringLiteral("route.gpx")));
+        QVERIFY(gpx.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = gpx.readAll();
+        QVERIFY(inhalt.contains("<name>Speyer</name>"));
+        QVERIFY(inhalt.contains("<name>Berlin</name>"));
+        QVERIFY(!inhalt.contains("<name>von</name>"));
 
         // An airport by its code; swapping keeps each row's place.
         waehle(QStringLiteral("FRA"), true);
