@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     std::string_view zeile(reinterpret_cast<const char*>(daten), groesse);
     zeile = zeile.substr(0, zeile.find('\n'));
-    Ausgabe ausgabe({Format::Json, false, ".", true});
+    Ausgabeoptionen optionen(Format::Json);
+    optionen.orte = true;
+    Ausgabe ausgabe(optionen);
     Paarleser leser;
     const bool gut = leser(zeile, 7, ausgabe);
 
