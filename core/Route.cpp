@@ -575,6 +575,7 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     if (spanne < 0)
         spanne += 360;
     constexpr double kAmMeridian = 1e-9; // degrees
+    const double bis = k.winkel();
     std::vector<Routenort> orte;
     // The first multiple beyond the start, counted in the direction of travel.
     double m = richtung > 0 ? std::floor(von / schritt) * schritt + schritt
@@ -587,7 +588,11 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
         const ld g = Pi / 180;
         const Vektor v =
             einheit(sinKos(static_cast<double>(breite * g)), sinKos(static_cast<double>(laenge * g)));
-        orte.push_back({{breite, laenge}, winkelAuf(k, v)});
+        // A meridian a hair's breadth from an end can meet the circle just
+        // behind it: that point is the end itself, not a waypoint.
+        const double t = winkelAuf(k, v);
+        if (t > kSchnittRand && t < bis - kSchnittRand)
+            orte.push_back({{breite, laenge}, t});
     }
     return orte;
 }

@@ -231,6 +231,21 @@ const Wegpunktfall kWegpunkte[] = {
       {88.994992115, -60, 604.04},
       {88.646069722, -40, 663.56},
       {87.456641538, -20, 814.14}}},
+    // 91° N is 89° N on 180°, which the calculator's pi puts 2e-8° east of
+    // it: the meridian of 180° is the start itself, no waypoint a full turn
+    // round the circle (the fuzzer found one at 40 074 km).
+    {"Start_knapp_neben_dem_180_Meridian",
+     {"91", "0", "0", "10", "0", "0", "0", "0", "0", "20", "0", "0"},
+     {Teilung::Art::Meridiane, 20},
+     {{89.468742350, 160, 59.30},
+      {89.605935490, 140, 82.67},
+      {89.653610137, 120, 97.91},
+      {89.653738328, 100, 111.30},
+      {89.606412796, 80, 126.51},
+      {89.470069719, 60, 149.79},
+      {89.005749946, 40, 208.61}},
+     false,
+     1e-6},
     // The circle through the two points, ill-conditioned this close to the
     // antipode: the calculator's pi turns it by some 1e-4 degrees.
     {"fast_Gegenpunkte_alle_20_Grad",
@@ -303,6 +318,7 @@ TEST_P(Wegpunkttabelle, WieDieFormelUndGeodSolve)
         EXPECT_NEAR(p.punkt.breite, e.breite, fall.toleranz) << i;
         EXPECT_LT(laengenabstand(p.punkt.laenge, e.laenge), fall.toleranz) << i;
         EXPECT_NEAR(p.abStartKm, e.abStartKm, 0.011) << i;
+        EXPECT_LE(wp.punkte[i].abStartKm, p.abStartKm) << i;
     }
     // Every leg but the last is the rhumb line to the next point.
     for (std::size_t i = 0; i < wp.punkte.size(); ++i) {
