@@ -11,6 +11,7 @@
 // range, the first is "von" at distance 0, the last "nach").
 
 #include "Ausgabe.h"
+#include "Csvzeile.h"
 #include "Maskierung.h"
 #include "Pruefung.h"
 #include "Stapel.h"
@@ -197,22 +198,10 @@ void pruefeCsvSatz(std::string_view zeile, std::uint64_t nummer, std::size_t fel
 {
     if (!zeile.ends_with('\r'))
         verletzt("CSV-Satz ohne CRLF", zeile);
-    zeile.remove_suffix(1);
-    std::vector<std::string> f(1);
-    bool angefuehrt = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (angefuehrt && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
-            f.back() += zeile[++i];
-        else if (c == '"')
-            angefuehrt = !angefuehrt;
-        else if (c == ',' && !angefuehrt)
-            f.emplace_back();
-        else
-            f.back() += c;
-    }
-    if (angefuehrt || f.size() != felder || f.front() != std::to_string(nummer))
+    const auto gelesen = testhilfe::csvFelder(zeile);
+    if (!gelesen || gelesen->size() != felder || gelesen->front() != std::to_string(nummer))
         verletzt("CSV-Satz", zeile);
+    const std::vector<std::string>& f = *gelesen;
     if (!f.back().empty()) {
         pruefeStapelmeldung(entmaskiere(f.back()));
         return;

@@ -5,6 +5,8 @@
 // the check fails and says which package to install.
 #pragma once
 
+#include "Csvzeile.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -83,20 +85,7 @@ inline std::vector<Punkt> gelesenVonGpsbabel(const std::string& datei, const std
         return punkte;
     }
     const auto felder = [](const std::string& zeile) {
-        std::vector<std::string> f(1);
-        bool angefuehrt = false;
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
-            const char c = zeile[i];
-            if (angefuehrt && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
-                f.back() += zeile[++i];
-            else if (c == '"')
-                angefuehrt = !angefuehrt;
-            else if (c == ',' && !angefuehrt)
-                f.emplace_back();
-            else if (c != '\r')
-                f.back() += c;
-        }
-        return f;
+        return testhilfe::csvFelder(zeile).value_or(std::vector<std::string>{});
     };
     std::istringstream zeilen(e.ausgabe);
     std::string zeile;
