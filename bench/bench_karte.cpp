@@ -20,6 +20,7 @@
 namespace {
 
 using namespace grosskreis;
+using karte::Landkarte;
 
 Arbeitswerte rechne(const Koordinatentexte& texte)
 {

@@ -20,6 +20,8 @@
 
 #include <cstdio>
 
+using grosskreis::karte::Kartenfenster;
+
 namespace {
 
 // Waits for the first paint of any widget in a window of type T.

@@ -28,6 +28,7 @@
 #include <sys/statvfs.h>
 
 using namespace grosskreis;
+using namespace grosskreis::karte;
 using testhilfe::druecke;
 
 namespace {

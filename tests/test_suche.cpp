@@ -22,6 +22,7 @@
 #include <optional>
 
 using namespace grosskreis;
+using grosskreis::karte::Kartenfenster;
 using testhilfe::druecke;
 
 namespace {

@@ -20,7 +20,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-using namespace grosskreis;
+namespace grosskreis::karte {
 
 namespace {
 
@@ -135,7 +135,7 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     karte->addAction(routeSpeichernA);
     plattform::verbinde(routeSpeichernA, &QAction::triggered, this, &Kartenfenster::routeSpeichernClick);
     plattform::verbinde(routeSpeichernB, &QPushButton::clicked, this, &Kartenfenster::routeSpeichernClick);
-    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::zeigeSegelroute);
+    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::wegpunkteChange);
     // The map gets the room the panel does not need; the panel starts with
     // about six rows of its table.
     teiler->setStretchFactor(0, 1);
@@ -242,6 +242,11 @@ bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return Kartenanzeige::eventFilter(objekt, ereignis);
 }
 
+void Kartenfenster::wegpunkteChange()
+{
+    zeigeSegelroute();
+}
+
 void Kartenfenster::zeigeSegelroute()
 {
     if (!werte_)
@@ -253,7 +258,7 @@ void Kartenfenster::zeigeSegelroute()
     }
     const Wegpunkte wp = grosskreis::wegpunkte(*werte_, wegpunkte->teilung());
     wegpunkte->zeige(wp, dezimaltrenner());
-    karte->setzeSegelroute(karte::baueSegelroute(*werte_, wp, wegpunkte->loxodromeZeigen()));
+    karte->setzeSegelroute(baueSegelroute(*werte_, wp, wegpunkte->loxodromeZeigen()));
 }
 
 void Kartenfenster::speichereRoute(const QString& datei)
@@ -322,12 +327,14 @@ void Kartenfenster::stelleNeben(const QWidget& nachbar)
     const QRect neben = nachbar.frameGeometry();
     const QSize rahmen = neben.size() - nachbar.size();
     const QRect platz =
-        karte::platzNeben(neben, size() + rahmen, minimumSize() + rahmen, bildschirm->availableGeometry(), 8);
+        platzNeben(neben, size() + rahmen, minimumSize() + rahmen, bildschirm->availableGeometry(), 8);
     resize(platz.size() - rahmen);
     move(platz.topLeft());
 }
 
+} // namespace grosskreis::karte
+
 std::unique_ptr<Kartenanzeige> neueKartenanzeige()
 {
-    return std::make_unique<Kartenfenster>();
+    return std::make_unique<grosskreis::karte::Kartenfenster>();
 }

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+namespace grosskreis::karte {
+
 class Kartenfenster : public Kartenanzeige, public Ui::Kartenfenster {
     Q_OBJECT
 
@@ -25,7 +27,7 @@ public:
     explicit Kartenfenster(QWidget* parent = nullptr);
 
     // Shows a successful calculation: its route on the map and its facts.
-    void zeige(const grosskreis::Arbeitswerte& werte) override;
+    void zeige(const Arbeitswerte& werte) override;
     void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
@@ -55,6 +57,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The panel's division or rhumb-line box changed.
+    void wegpunkteChange();
     // The waypoints and rhumb line of the division the panel shows, in the
     // panel and on the map.
     void zeigeSegelroute();
@@ -63,9 +67,11 @@ private:
     QString waehleDatei(const QString& name);
 
     QString letzterOrdner_;
-    std::optional<grosskreis::Arbeitswerte> werte_; // the calculation shown
+    std::optional<Arbeitswerte> werte_; // the calculation shown
 };
 
 enum class Bildformat { Png, Svg };
 // The format a file name's ending asks for, or nothing for another ending.
 std::optional<Bildformat> bildformatFuer(const QString& datei);
+
+} // namespace grosskreis::karte
