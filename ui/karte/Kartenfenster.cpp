@@ -206,6 +206,7 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
 
 void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
+    orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
     if (!werte_)
         return;
@@ -217,9 +218,9 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
                                      dmsText(winkelInGrad(breite), true, trenner.toStdString(), 0) + ", " +
                                      dmsText(winkelInGrad(laenge), false, trenner.toStdString(), 0));
     };
-    orteL->setText(ende(von, werte_->vNB, werte_->vOL) + QStringLiteral(" → ") +
-                   ende(nach, werte_->nNB, werte_->nOL));
-    orteL->setVisible(!von.isEmpty() || !nach.isEmpty());
+    orteL->setText(ende(orte_.von, werte_->vNB, werte_->vOL) + QStringLiteral(" → ") +
+                   ende(orte_.nach, werte_->nNB, werte_->nOL));
+    orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -267,10 +268,10 @@ void Kartenfenster::speichereRoute(const QString& datei)
         return;
     // The places' short names where the rows hold places, as on the map.
     Gpxnamen namen;
-    if (!karte->vonName().isEmpty())
-        namen.von = karte->vonName().toStdString();
-    if (!karte->nachName().isEmpty())
-        namen.nach = karte->nachName().toStdString();
+    if (!orte_.von.isEmpty())
+        namen.von = orte_.von.toStdString();
+    if (!orte_.nach.isEmpty())
+        namen.nach = orte_.nach.toStdString();
     const std::string gpx =
         gpxDatei(*werte_, grosskreis::wegpunkte(*werte_, wegpunkte->teilung()), dezimaltrenner(), namen);
     schreibeGanz(datei, QByteArray(gpx.data(), static_cast<qsizetype>(gpx.size())), Datei::Route);

@@ -10,6 +10,7 @@
 
 #include "Grosskreis.h"
 #include "Kartenanzeige.h"
+#include "Ortsnamen.h"
 #include "ui_Kartenfenster.h"
 
 #include <QByteArray>
@@ -68,6 +69,7 @@ private:
 
     QString letzterOrdner_;
     std::optional<Arbeitswerte> werte_; // the calculation shown
+    Ortsnamen orte_;                    // the names of its ends' places
 };
 
 enum class Bildformat { Png, Svg };
