@@ -25,9 +25,6 @@ void Landkarte::setzeRoute(const Arbeitswerte& werte)
 {
     route_ = baueKartenroute(werte);
     zeigeGanzeRoute();
-    // A new route may have the same fitted view as the old one (the same
-    // route turned round): the picture changes all the same.
-    update();
 }
 
 void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
@@ -35,7 +32,7 @@ void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
     namen_ = {von, nach};
     // Longer labels may need more room around the route.
     if (eingepasst_)
-        zeigeGanzeRoute();
+        passeEin();
     update();
 }
 
@@ -48,22 +45,33 @@ void Landkarte::setzeSegelroute(std::optional<Segelroute> segel)
 void Landkarte::zeigeGanzeRoute()
 {
     eingepasst_ = true;
-    aendereAnsicht(eingepassteAnsicht(route_, namen_, size(), font()));
+    passeEin();
+}
+
+void Landkarte::passeEin()
+{
+    einpassen_ = true;
+    update();
+}
+
+const Ansicht& Landkarte::ansicht() const
+{
+    if (einpassen_) {
+        ansicht_ = eingepassteAnsicht(route_, namen_, size(), font());
+        einpassen_ = false;
+    }
+    return ansicht_;
 }
 
 void Landkarte::vergroessere(double faktor)
 {
-    waehleAnsicht(gezoomt(ansicht_, size(), QRectF(rect()).center(), faktor, kUeberDenPol));
+    waehleAnsicht(gezoomt(ansicht(), size(), QRectF(rect()).center(), faktor, kUeberDenPol));
 }
 
 void Landkarte::waehleAnsicht(const Ansicht& ansicht)
 {
     eingepasst_ = false;
-    aendereAnsicht(ansicht);
-}
-
-void Landkarte::aendereAnsicht(const Ansicht& ansicht)
-{
+    einpassen_ = false;
     if (ansicht == ansicht_)
         return;
     ansicht_ = ansicht;
@@ -77,7 +85,7 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     QPalette farben = palette();
     farben.setCurrentColorGroup(QPalette::Active);
     const Karteninhalt inhalt{route_ ? &*route_ : nullptr, namen_, segelroute_ ? &*segelroute_ : nullptr};
-    zeichneKarte(maler, groesse, ansicht_, inhalt, kartenfarben(farben), font());
+    zeichneKarte(maler, groesse, ansicht(), inhalt, kartenfarben(farben), font());
 }
 
 QByteArray Landkarte::alsPng(qreal pixelverhaeltnis) const
@@ -107,9 +115,9 @@ void Landkarte::paintEvent(QPaintEvent*)
 void Landkarte::resizeEvent(QResizeEvent*)
 {
     if (eingepasst_)
-        zeigeGanzeRoute();
+        passeEin();
     else
-        aendereAnsicht(begrenzt(ansicht_, size(), kUeberDenPol));
+        waehleAnsicht(begrenzt(ansicht_, size(), kUeberDenPol));
 }
 
 void Landkarte::wheelEvent(QWheelEvent* e)
@@ -117,7 +125,7 @@ void Landkarte::wheelEvent(QWheelEvent* e)
     const std::optional<double> faktor = radfaktor(e->angleDelta());
     if (!faktor)
         return;
-    waehleAnsicht(gezoomt(ansicht_, size(), e->position(), *faktor, kUeberDenPol));
+    waehleAnsicht(gezoomt(ansicht(), size(), e->position(), *faktor, kUeberDenPol));
     e->accept();
 }
 
@@ -137,7 +145,7 @@ void Landkarte::mouseMoveEvent(QMouseEvent* e)
         return;
     const QPointF schritt = e->position() - *gezogenBei_;
     gezogenBei_ = e->position();
-    waehleAnsicht(verschoben(ansicht_, size(), schritt, kUeberDenPol));
+    waehleAnsicht(verschoben(ansicht(), size(), schritt, kUeberDenPol));
 }
 
 void Landkarte::mouseReleaseEvent(QMouseEvent* e)
@@ -162,7 +170,7 @@ void Landkarte::keyPressEvent(QKeyEvent* e)
         vergroessere(befehl.faktor);
         break;
     case Kartenbefehl::Art::Verschieben:
-        waehleAnsicht(verschoben(ansicht_, size(), befehl.schritt, kUeberDenPol));
+        waehleAnsicht(verschoben(ansicht(), size(), befehl.schritt, kUeberDenPol));
         break;
     case Kartenbefehl::Art::GanzeRoute:
         zeigeGanzeRoute();

@@ -45,7 +45,7 @@ public:
     void setzeSegelroute(std::optional<Segelroute> segel);
     const std::optional<Segelroute>& segelroute() const { return segelroute_; }
 
-    const Ansicht& ansicht() const { return ansicht_; }
+    const Ansicht& ansicht() const;
     void zeigeGanzeRoute();
     void vergroessere(double faktor);
 
@@ -68,15 +68,19 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // The view shows the fitted view, found anew when it is next needed: a
+    // window that opens sets the route, the names and several sizes before
+    // its first picture, and only the last of them counts.
+    void passeEin();
     // A view the user chose: the map no longer follows its size.
     void waehleAnsicht(const Ansicht& ansicht);
-    void aendereAnsicht(const Ansicht& ansicht);
 
     std::optional<Kartenroute> route_;
     Ortsnamen namen_;
     std::optional<Segelroute> segelroute_;
-    Ansicht ansicht_;
     bool eingepasst_ = true; // the view follows the size until the user moves it
+    mutable bool einpassen_ = true;
+    mutable Ansicht ansicht_;
     std::optional<QPointF> gezogenBei_;
 };
 
