@@ -4,6 +4,7 @@
 #include "Fehler.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QtGlobal>
 
@@ -170,6 +171,21 @@ const Linien& grenzen()
 {
     static const Linien gebaut = eingebaut<Linien>(":/karte/grenzen-50m.bin", baueLinien);
     return gebaut;
+}
+
+void ladeVoraus()
+{
+    // The finer land first: it takes the longest, and the first picture of
+    // most routes shows it.
+    static const bool begonnen = [] {
+        QThreadPool::globalInstance()->start([] {
+            land50();
+            grenzen();
+            land();
+        });
+        return true;
+    }();
+    (void)begonnen;
 }
 
 } // namespace grosskreis::karte

@@ -4,6 +4,7 @@
 #include "Kartenbedienung.h"
 #include "Kartenbild.h"
 #include "Kartenexport.h"
+#include "Landdaten.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@ Landkarte::Landkarte(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted
+    ladeVoraus();
 }
 
 Landkarte::~Landkarte() = default;
