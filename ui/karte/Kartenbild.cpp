@@ -123,7 +123,8 @@ void zeichneNetz(QPainter& maler, const Flaeche& b, const Kartenfarben& f)
 void zeichneKuesten(QPainter& maler, const Flaeche& b, const Land& l, const Kartenfarben& f)
 {
     maler.setRenderHint(QPainter::Antialiasing, true);
-    zeichneLinien(maler, b.kopien(l.west, l.ost).sichtbareLinien(l.kuesten, b.abb, b.rechteck, 1),
+    zeichneLinien(maler,
+                  b.kopien(l.west, l.ost).sichtbareLinien(l.kuesten, l.ringgrenzen, b.abb, b.rechteck, 1),
                   haarlinie(f.kueste));
 }
 

@@ -36,7 +36,7 @@ void zeichneGrenzen(QPainter& maler, const Ansicht& a, QSizeF f, const Kartenfar
     maler.setPen(stift);
     maler.setBrush(Qt::NoBrush);
     for (const QPolygonF& linie :
-         Weltkopien::imBild(a, f, g.west, g.ost).sichtbareLinien(g.linien, abb, flaeche, 1))
+         Weltkopien::imBild(a, f, g.west, g.ost).sichtbareLinien(g.linien, g.liniengrenzen, abb, flaeche, 1))
         maler.drawPolyline(linie);
     maler.restore();
 }

@@ -126,6 +126,7 @@ Linien baueLinien(const std::vector<Ring>& ringe)
             continue;
         const auto& p = ring.punkte;
         l.linien.emplace_back(QList<QPointF>(p.begin(), p.end()));
+        l.liniengrenzen.push_back(l.linien.back().boundingRect());
         for (const QPointF& q : p) {
             l.west = erster ? q.x() : std::min(l.west, q.x());
             l.ost = erster ? q.x() : std::max(l.ost, q.x());

@@ -48,7 +48,8 @@ Land baueLand(const std::vector<Ring>& ringe);
 // Open lines, such as the borders between countries.
 struct Linien {
     std::vector<QPolygonF> linien;
-    double west = 0; // the longitudes they span, as Land's
+    std::vector<QRectF> liniengrenzen; // the bounds of each line
+    double west = 0;                   // the longitudes they span, as Land's
     double ost = 0;
 };
 

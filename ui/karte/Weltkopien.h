@@ -45,6 +45,13 @@ struct Weltkopien {
     // sichtbareLinien() in Kartenansicht.h), copy after copy.
     std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, const QTransform& abbildung,
                                            const QRectF& sicht, double mindestabstand) const;
+    // The same for lines whose bounds in degrees are known (`grenzen`, one
+    // for each line, or larger): those lying off the view are passed over
+    // before their points are mapped, which changes nothing in the result
+    // and spares mapping the whole world's coasts for a view of a country.
+    std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien,
+                                           const std::vector<QRectF>& grenzen, const QTransform& abbildung,
+                                           const QRectF& sicht, double mindestabstand) const;
 };
 
 } // namespace grosskreis::karte
