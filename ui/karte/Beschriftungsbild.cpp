@@ -3,15 +3,29 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QThreadPool>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace grosskreis::karte {
 
 namespace {
 
-Beschriftungsbild baue(const QString& text, const QFont& schrift)
+// The label's font: the map's, bold.
+QFont fett(QFont schrift)
 {
+    schrift.setBold(true);
+    return schrift;
+}
+
+Beschriftungsbild baue(const QString& text, const QFont& kartenschrift)
+{
+    const QFont schrift = fett(kartenschrift);
     Beschriftungsbild b;
     b.text.addText(QPointF(0, 0), schrift, text);
     QPainterPathStroker rand;
@@ -25,24 +39,64 @@ Beschriftungsbild baue(const QString& text, const QFont& schrift)
     return b;
 }
 
-// The label's font: the map's, bold.
-QFont fett(QFont schrift)
+// A label made or being made: by whoever begins it first, the thread pool
+// or the thread that needs it.
+struct Auftrag {
+    QString text;
+    QFont schrift;
+    std::atomic<bool> begonnen = false;
+    std::promise<Beschriftungsbild> versprechen;
+    std::shared_future<Beschriftungsbild> bild = versprechen.get_future().share();
+
+    void erledige()
+    {
+        if (!begonnen.exchange(true))
+            versprechen.set_value(baue(text, schrift));
+    }
+};
+
+// Every label made in the run, by font and text.
+struct Vorrat {
+    QMutex sperre;
+    QHash<QString, std::shared_ptr<Auftrag>> auftraege;
+
+    // The label's order, and whether it is new.
+    std::pair<std::shared_ptr<Auftrag>, bool> auftrag(const QString& text, const QFont& kartenschrift)
+    {
+        const QString schluessel = fett(kartenschrift).key() + QLatin1Char('|') + text;
+        const QMutexLocker gesperrt(&sperre);
+        std::shared_ptr<Auftrag>& a = auftraege[schluessel];
+        const bool neu = !a;
+        if (neu) {
+            a = std::make_shared<Auftrag>();
+            a->text = text;
+            a->schrift = kartenschrift;
+        }
+        return {a, neu};
+    }
+};
+
+Vorrat& vorrat()
 {
-    schrift.setBold(true);
-    return schrift;
+    static Vorrat v;
+    return v;
 }
 
 } // namespace
 
 const Beschriftungsbild& beschriftungsbild(const QString& text, const QFont& kartenschrift)
 {
-    static QHash<QString, Beschriftungsbild> fertig;
-    const QFont schrift = fett(kartenschrift);
-    const QString schluessel = schrift.key() + QLatin1Char('|') + text;
-    auto it = fertig.find(schluessel);
-    if (it == fertig.end())
-        it = fertig.insert(schluessel, baue(text, schrift));
-    return *it;
+    const std::shared_ptr<Auftrag> a = vorrat().auftrag(text, kartenschrift).first;
+    // Made here unless the pool has begun it, then waited for.
+    a->erledige();
+    return a->bild.get();
+}
+
+void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift)
+{
+    for (const QString& text : texte)
+        if (auto [a, neu] = vorrat().auftrag(text, kartenschrift); neu)
+            QThreadPool::globalInstance()->start([a] { a->erledige(); });
 }
 
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift)

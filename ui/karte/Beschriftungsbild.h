@@ -3,7 +3,9 @@
 // with a seam in the background colour around it, so that it reads on land,
 // sea and lines alike. The outlines come from the font file and stroking
 // them is slow, filling them is not: they are made once per text and font
-// and kept for the rest of the run.
+// and kept for the rest of the run, and those a map is about to show can be
+// made beforehand on Qt's thread pool (the application waits for the pool
+// at its end).
 #pragma once
 
 #include "Kartenfarben.h"
@@ -13,6 +15,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -27,8 +31,11 @@ struct Beschriftungsbild {
     QRectF kasten;
 };
 
-// The label of `text` in the map's font `kartenschrift` (made bold).
+// The label of `text` in the map's font `kartenschrift` (made bold); one
+// being made on the pool is waited for, one not yet begun is made here.
 const Beschriftungsbild& beschriftungsbild(const QString& text, const QFont& kartenschrift);
+// Starts making the labels of `texte` on the pool, those not made yet.
+void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift);
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift);
 
 // Draws the label of `text` in the painter's font, filling the rectangle

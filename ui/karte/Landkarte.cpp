@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Landkarte.h"
 
+#include "Beschriftungsbild.h"
 #include "Kartenbedienung.h"
 #include "Kartenbild.h"
 #include "Kartenexport.h"
 #include "Landdaten.h"
+#include "Routenmarken.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,12 +28,14 @@ Landkarte::~Landkarte() = default;
 void Landkarte::setzeRoute(const Arbeitswerte& werte)
 {
     route_ = baueKartenroute(werte);
+    bereiteBeschriftungenVor();
     zeigeGanzeRoute();
 }
 
 void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
 {
     namen_ = {von, nach};
+    bereiteBeschriftungenVor();
     // Longer labels may need more room around the route.
     if (eingepasst_)
         passeEin();
@@ -42,6 +46,12 @@ void Landkarte::setzeSegelroute(std::optional<Segelroute> segel)
 {
     segelroute_ = std::move(segel);
     update();
+}
+
+void Landkarte::bereiteBeschriftungenVor() const
+{
+    if (route_)
+        bereiteVor(markentexte(*route_, namen_), font());
 }
 
 void Landkarte::zeigeGanzeRoute()
