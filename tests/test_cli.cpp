@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Festkomma.h"
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
 #include "Paare.h"
