@@ -186,15 +186,9 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
     std::string vonOrt, nachOrt;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
-            // The angles go straight into the read fields: the calculation
-            // then works on exactly the angle that was given, as it would on
-            // the same angle typed as degrees, minutes and seconds.
             const Ortsangabe von = leseOrtOderPosition(aufruf.von);
             const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
-            w.vNB.Grad = von.position.breite;
-            w.vOL.Grad = von.position.laenge;
-            w.nNB.Grad = nach.position.breite;
-            w.nOL.Grad = nach.position.laenge;
+            w = ausPositionen(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
         } else {

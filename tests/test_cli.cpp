@@ -600,11 +600,7 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
 {
-    grosskreis::Arbeitswerte w;
-    w.vNB.Grad = -(33 + 52 / 60.0);
-    w.vOL.Grad = 151.2;
-    w.nNB.Grad = 51.5;
-    w.nOL.Grad = -7 / 60.0;
+    grosskreis::Arbeitswerte w = grosskreis::ausPositionen({-(33 + 52 / 60.0), 151.2}, {51.5, -7 / 60.0});
     grosskreis::rechne(w);
     return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
 }
