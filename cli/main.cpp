@@ -233,7 +233,7 @@ int main(int argc, char** argv)
     case Aufruf::Art::Hilfe:
         return gibAusUndSchliesse(kHilfe);
     case Aufruf::Art::Version:
-        return gibAusUndSchliesse("grosskreis-cli 1.1\n");
+        return gibAusUndSchliesse("grosskreis-cli " GROSSKREIS_VERSION "\n");
     case Aufruf::Art::Falsch:
         if (!aufruf.meldung.empty())
             melde(aufruf.meldung);

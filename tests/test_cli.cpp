@@ -147,6 +147,15 @@ TEST_F(Cli, FehlerAufStderrMitExitcodeEins)
     EXPECT_EQ(l.err, "grosskreis-cli: '0,5' ist kein gültiger Gleitkommawert\n");
 }
 
+// The version is the project's, as CMake knows it.
+TEST_F(Cli, VersionDesProjekts)
+{
+    const auto l = starte({"--version"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "grosskreis-cli " GROSSKREIS_VERSION "\n");
+    EXPECT_EQ(l.err, "");
+}
+
 TEST_F(Cli, HilfeUndFalscherAufruf)
 {
     auto l = starte({"--help"});
