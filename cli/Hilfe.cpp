@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfe.h"
 
+#include "Ausgabe.h"
+#include "Ortsliste.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
 namespace grosskreis {
 
 namespace {
 
-constexpr const char* kHilfe =
+// The widest line of the generated paragraphs, so that an 80-column
+// terminal shows each on a line of its own.
+constexpr std::size_t kBreite = 79;
+
+// Up to the list of the fields.
+constexpr std::string_view kVorDenFeldern =
     "Aufruf: grosskreis-cli [OPTIONEN] VB_G VB_M VB_S  NB_G NB_M NB_S  VL_G VL_M VL_S  NL_G NL_M NL_S\n"
     "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT\n"
     "       grosskreis-cli [OPTIONEN] -\n"
@@ -72,20 +85,10 @@ constexpr const char* kHilfe =
     "  --version     die Version\n"
     "\n"
     "Felder von csv, json und geojson, Zahlen mit Punkt (Entfernungen und Kurse auf\n"
-    "Hundertstel, Positionen in Grad auf sechs Nachkommastellen):\n"
-    "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
-    "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
-    "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
-    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --loxodrome loxodrome_kurs,\n"
-    "  loxodrome_entfernung_km, loxodrome_mehr_km, loxodrome_mehr_prozent und mit\n"
-    "  --wgs84 dieselben als wgs84_loxodrome_...; mit --von/--nach und --paare\n"
-    "  von_ort und nach_ort (die volle Bezeichnung des Orts, null bei einer\n"
-    "  Position); fehler (bei einem Fehler sind nur zeile und fehler belegt).\n"
-    "  Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung. Mit\n"
-    "  --wegpunkte hat json das Feld wegpunkte, eine Liste mit nr, name, breite,\n"
-    "  laenge, ab_start_km, kurs und strecke_km je Punkt, und wegpunkte_hinweis\n"
-    "  (sonst null): \"Die Route folgt einem Meridian und kreuzt keinen anderen.\";\n"
-    "  geojson schreibt die Punkte als Point-Features hinter das Feature der Route.\n"
+    "Hundertstel, Positionen in Grad auf sechs Nachkommastellen):\n";
+
+// After it.
+constexpr std::string_view kNachDenFeldern =
     "\n"
     "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
     "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
@@ -109,11 +112,77 @@ constexpr const char* kHilfe =
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
     "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
 
+// Columns of a UTF-8 text on a terminal: one for each character.
+std::size_t spalten(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// `text` filled into lines of at most kBreite columns, each indented by
+// `einzug` spaces; broken at its spaces only.
+std::string umbrochen(std::string_view text, std::size_t einzug)
+{
+    std::string absatz;
+    std::size_t zeile = 0; // columns of the line so far; 0 before its first word
+    while (!text.empty()) {
+        const std::size_t ende = std::min(text.find(' '), text.size());
+        const std::string_view wort = text.substr(0, ende);
+        text.remove_prefix(std::min(ende + 1, text.size()));
+        if (zeile > 0 && zeile + 1 + spalten(wort) <= kBreite) {
+            absatz += ' ';
+            ++zeile;
+        } else {
+            if (zeile > 0)
+                absatz += '\n';
+            absatz.append(einzug, ' ');
+            zeile = einzug;
+        }
+        absatz += wort;
+        zeile += spalten(wort);
+    }
+    return absatz + '\n';
+}
+
+// The names separated by commas, the last one by `letzter`: "a, b, c" or
+// "a, b und c".
+std::string aufgezaehlt(std::span<const char* const> namen, std::string_view letzter = ", ")
+{
+    std::string liste;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0)
+            liste += i + 1 == namen.size() ? letzter : ", ";
+        liste += namen[i];
+    }
+    return liste;
+}
+
+// Every field of csv, json and geojson, from the tables the answers are
+// written by, and those of --orte.
+std::string felder()
+{
+    const std::string zeile = kZeilenfeld, fehler = kFehlerfeld;
+    std::string text = zeile + ", " + aufgezaehlt(kFelder);
+    text += "; mit --wgs84 " + aufgezaehlt(kWgs84Felder);
+    text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenFelder);
+    text += " und mit --wgs84 dieselben als " + aufgezaehlt(kWgs84LoxodromenFelder);
+    text += "; mit --von/--nach und --paare " + aufgezaehlt(kOrtFelder, " und ");
+    text += " (die volle Bezeichnung des Orts, null bei einer Position); " + fehler;
+    text += " (bei einem Fehler sind nur " + zeile + " und " + fehler + " belegt).";
+    text += " Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.";
+    text += " Mit --wegpunkte hat json das Feld " + std::string(kWegpunktefeld) + ", eine Liste mit ";
+    text += aufgezaehlt(kWegpunktFelder, " und ") + " je Punkt, und " + kHinweisfeld;
+    text += " (sonst null): \"" + std::string(kEntlangMeridian) + "\";";
+    text += " geojson schreibt die Punkte als Point-Features hinter das Feature der Route.";
+    text += " Mit --orte stattdessen " + aufgezaehlt(kOrtslistenfelder, " und ") + ".";
+    return umbrochen(text, 2);
+}
+
 } // namespace
 
 const std::string& hilfe()
 {
-    static const std::string text = kHilfe;
+    static const std::string text = std::string(kVorDenFeldern) + felder() + std::string(kNachDenFeldern);
     return text;
 }
 
