@@ -64,9 +64,6 @@ std::vector<const char*> feldnamen(const Ausgabeoptionen& o)
     return namen;
 }
 
-// What a route along a meridian says instead of a table of meridians.
-constexpr std::string_view kEntlangMeridian = "Die Route folgt einem Meridian und kreuzt keinen anderen.";
-
 Wert zahl(double x, int stellen = kHundertstel)
 {
     return {Wert::Zahl, x, stellen};
@@ -386,7 +383,7 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> do
     const bool mitWegpunkten = optionen_.wegpunkte.has_value();
 
     Json eigenschaften = Json::object();
-    eigenschaften["zeile"] = nullptr;
+    eigenschaften[kZeilenfeld] = nullptr;
     for (const char* name : feldnamen(optionen_))
         eigenschaften[name] = nullptr;
     if (optionen_.orte)
@@ -394,16 +391,16 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> do
             eigenschaften[name] = nullptr;
     if (mitWegpunkten) {
         if (!geo)
-            eigenschaften["wegpunkte"] = nullptr;
-        eigenschaften["wegpunkte_hinweis"] = nullptr;
+            eigenschaften[kWegpunktefeld] = nullptr;
+        eigenschaften[kHinweisfeld] = nullptr;
     }
     Json wegpunkt = Json::object();
     if (geo)
-        wegpunkt["zeile"] = nullptr;
+        wegpunkt[kZeilenfeld] = nullptr;
     for (const std::string_view name : kWegpunktFelder)
         if (!geo || (name != "breite" && name != "laenge"))
             wegpunkt[std::string(name)] = nullptr;
-    Json fehler = {{"zeile", nullptr}, {"fehler", nullptr}};
+    Json fehler = {{kZeilenfeld, nullptr}, {kFehlerfeld, nullptr}};
     if (geo) {
         eigenschaften = {
             {"type", "Feature"}, {"geometry", nullptr}, {"properties", std::move(eigenschaften)}};
@@ -440,7 +437,7 @@ void Ausgabe::anfang()
 {
     switch (optionen_.format) {
     case Format::Csv:
-        puffer_ += "zeile";
+        puffer_ += kZeilenfeld;
         for (const char* name : feldnamen(optionen_)) {
             puffer_ += ',';
             puffer_ += name;
@@ -450,7 +447,9 @@ void Ausgabe::anfang()
                 puffer_ += ',';
                 puffer_ += name;
             }
-        puffer_ += ",fehler\r\n";
+        puffer_ += ',';
+        puffer_ += kFehlerfeld;
+        puffer_ += "\r\n";
         break;
     case Format::Gpx:
         dokument_->anfang(puffer_);
