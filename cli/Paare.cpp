@@ -31,6 +31,16 @@ std::string_view ohneAnfuehrung(std::string_view s)
 
 } // namespace
 
+Arbeitswerte ausPositionen(const Punkt& von, const Punkt& nach)
+{
+    Arbeitswerte w;
+    w.vNB.Grad = von.breite;
+    w.vOL.Grad = von.laenge;
+    w.nNB.Grad = nach.breite;
+    w.nOL.Grad = nach.laenge;
+    return w;
+}
+
 std::pair<std::string_view, std::string_view> teilePaar(std::string_view zeile)
 {
     zeile = ohneRand(zeile);
@@ -84,11 +94,7 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
         const Gelesen& nach = lies(nachText); // may rehash, but `von` is a node of its own
         if (!nach.fehler.empty())
             throw Fehler(nach.fehler);
-        // As for --von and --nach, the angles go straight into the fields.
-        w.vNB.Grad = von.angabe.position.breite;
-        w.vOL.Grad = von.angabe.position.laenge;
-        w.nNB.Grad = nach.angabe.position.breite;
-        w.nOL.Grad = nach.angabe.position.laenge;
+        w = ausPositionen(von.angabe.position, nach.angabe.position);
         namen = {von.bezeichnung, nach.bezeichnung};
         rechne(w);
     } catch (const Fehler& f) {

@@ -8,7 +8,9 @@
 #pragma once
 
 #include "Ausgabe.h"
+#include "Grosskreis.h"
 #include "Ortsdaten.h"
+#include "Route.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,13 @@
 #include <utility>
 
 namespace grosskreis {
+
+// The working values that make the calculation (rechne) take the route from
+// `von` to `nach`, as --von/--nach and --paare give them: each angle goes
+// straight into its read field as degrees, minutes and seconds 0, so the
+// calculation works on exactly the angle that was given, as it would on the
+// same angle typed as degrees, minutes and seconds. Not yet computed.
+Arbeitswerte ausPositionen(const Punkt& von, const Punkt& nach);
 
 // Start and destination of a line: split at its one TAB, else at its one
 // semicolon, each without the white space around it and without the double

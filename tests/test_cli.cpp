@@ -8,6 +8,7 @@
 #include "Festkomma.h"
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
+#include "Ortsliste.h"
 #include "Paare.h"
 #include "Stapel.h"
 #include "Wegpunkte.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <span>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -148,6 +151,15 @@ TEST_F(Cli, FehlerAufStderrMitExitcodeEins)
     EXPECT_EQ(l.err, "grosskreis-cli: '0,5' ist kein gültiger Gleitkommawert\n");
 }
 
+// The version is the project's, as CMake knows it.
+TEST_F(Cli, VersionDesProjekts)
+{
+    const auto l = starte({"--version"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "grosskreis-cli " GROSSKREIS_VERSION "\n");
+    EXPECT_EQ(l.err, "");
+}
+
 TEST_F(Cli, HilfeUndFalscherAufruf)
 {
     auto l = starte({"--help"});
@@ -161,6 +173,57 @@ TEST_F(Cli, HilfeUndFalscherAufruf)
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
         EXPECT_NE(l.err.find("Aufruf: grosskreis-cli"), std::string::npos);
+    }
+}
+
+// Whether `text` holds `wort` as a word of its own: not as part of a longer
+// name ("kurs" in "loxodrome_kurs") nor of an option ("--wegpunkte").
+bool nenntWort(std::string_view text, std::string_view wort)
+{
+    const auto wortzeichen = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
+    for (std::size_t i = text.find(wort); i != std::string_view::npos; i = text.find(wort, i + 1)) {
+        const std::size_t danach = i + wort.size();
+        if ((i == 0 || !wortzeichen(text[i - 1])) && (danach == text.size() || !wortzeichen(text[danach])))
+            return true;
+    }
+    return false;
+}
+
+// The help and the manual page name every field of the answers and of
+// --orte, each by the name the answers write, so that neither falls behind
+// a field that comes or is renamed. The help's lines of fields, made from
+// those names, fit an 80-column terminal.
+TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
+{
+    using namespace grosskreis;
+    std::vector<std::string_view> felder{kZeilenfeld, kFehlerfeld, kWegpunktefeld, kHinweisfeld};
+    using Tafel = std::span<const char* const>;
+    for (const Tafel tafel :
+         {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
+          Tafel(kOrtFelder), Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
+        felder.insert(felder.end(), tafel.begin(), tafel.end());
+
+    const auto l = starte({"--help"});
+    ASSERT_EQ(l.status, 0);
+    const std::string handbuch = lies(GROSSKREIS_HANDBUCH);
+    ASSERT_FALSE(handbuch.empty());
+    for (const std::string_view feld : felder) {
+        EXPECT_TRUE(nenntWort(l.aus, feld)) << feld << " fehlt in der Hilfe";
+        EXPECT_TRUE(nenntWort(handbuch, feld)) << feld << " fehlt im Handbuch";
+    }
+
+    const std::size_t anfang = l.aus.find("\nFelder von csv");
+    ASSERT_NE(anfang, std::string::npos);
+    const std::size_t ende = l.aus.find("\n\n", anfang + 1);
+    ASSERT_NE(ende, std::string::npos);
+    std::istringstream abschnitt(l.aus.substr(anfang + 1, ende - anfang));
+    for (std::string zeile; std::getline(abschnitt, zeile);) {
+        const auto spalten = std::count_if(zeile.begin(), zeile.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(spalten, 79) << zeile;
     }
 }
 
@@ -646,11 +709,7 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
 {
-    grosskreis::Arbeitswerte w;
-    w.vNB.Grad = -(33 + 52 / 60.0);
-    w.vOL.Grad = 151.2;
-    w.nNB.Grad = 51.5;
-    w.nOL.Grad = -7 / 60.0;
+    grosskreis::Arbeitswerte w = grosskreis::ausPositionen({-(33 + 52 / 60.0), 151.2}, {51.5, -7 / 60.0});
     grosskreis::rechne(w);
     return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
 }

@@ -12,6 +12,7 @@
 #include "Landdaten.h"
 #include "Landkarte.h"
 #include "Loxodrome.h"
+#include "Rechnung.h"
 #include "Route.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
@@ -45,16 +46,7 @@ bool aufLand(const Land& l, QPointF p)
 
 Arbeitswerte rechne(const QString& texte)
 {
-    const QStringList t = texte.split(QLatin1Char(' '));
-    std::string s[12];
-    Koordinatentexte k;
-    for (int i = 0; i < 12; ++i) {
-        s[i] = t[i].toStdString();
-        k[static_cast<std::size_t>(i)] = s[i];
-    }
-    Arbeitswerte w;
-    Berechne(k, ".", w);
-    return w;
+    return testhilfe::gerechnet(texte.toStdString());
 }
 
 // Twelve texts in the calculator's order: start lat d m s, destination lat

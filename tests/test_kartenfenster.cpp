@@ -10,6 +10,7 @@
 #include "Landkarte.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
+#include "Rechnung.h"
 #include "Unit1.h"
 #include "Wegpunkte.h"
 
@@ -698,13 +699,7 @@ private slots:
         const auto* modell = karte->wegpunkte->tabelleT->model();
         QCOMPARE(int(route.size()), punkte);
         QCOMPARE(modell->rowCount(), punkte);
-        const QStringList teile = texte.split(QLatin1Char(' '));
-        std::array<std::string, 12> gelesen;
-        Koordinatentexte k;
-        for (std::size_t i = 0; i < k.size(); ++i)
-            k[i] = gelesen[i] = teile[qsizetype(i)].toStdString();
-        Arbeitswerte w;
-        Berechne(k, ".", w);
+        const Arbeitswerte w = testhilfe::gerechnet(texte.toStdString());
         const Wegpunkte wp = grosskreis::wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
         for (int i = 0; i < punkte; ++i) {
             QCOMPARE(QString::fromStdString(route[std::size_t(i)].name),

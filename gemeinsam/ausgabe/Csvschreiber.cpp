@@ -31,13 +31,15 @@ Csvschreiber::Csvschreiber(const Ausgabeoptionen& o)
 
 void Csvschreiber::anfang(std::string& ziel)
 {
-    ziel += "zeile";
+    ziel += kZeilenfeld;
     for (const Feldgruppe g : gruppen_)
         for (const char* name : felderDer(g)) {
             ziel += ',';
             ziel += name;
         }
-    ziel += ",fehler\r\n";
+    ziel += ',';
+    ziel += kFehlerfeld;
+    ziel += "\r\n";
 }
 
 void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,

@@ -26,7 +26,7 @@ Json satzvorlage(const Ausgabeoptionen& o)
 {
     Json eigen = eigenschaften(gefragteGruppen(o));
     if (o.wegpunkte)
-        eigen["wegpunkte_hinweis"] = nullptr;
+        eigen[kHinweisfeld] = nullptr;
     return feature(nullptr, std::move(eigen));
 }
 
@@ -34,7 +34,7 @@ Json satzvorlage(const Ausgabeoptionen& o)
 Schablone wegpunktvorlage()
 {
     Json eigen = Json::object();
-    eigen["zeile"] = nullptr;
+    eigen[kZeilenfeld] = nullptr;
     for (const std::string_view name : kWegpunktFelder)
         if (name != "breite" && name != "laenge")
             eigen[std::string(name)] = nullptr;
@@ -81,7 +81,7 @@ GeoJsonschreiber::GeoJsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
       satz_(satzvorlage(o), gefragteGruppen(o), 1, o.wegpunkte ? 1 : 0, hinweis_.size()),
       wegpunkt_(wegpunktvorlage()),
-      fehlersatz_(schablone(feature(nullptr, {{"zeile", nullptr}, {"fehler", nullptr}}))),
+      fehlersatz_(schablone(feature(nullptr, {{kZeilenfeld, nullptr}, {kFehlerfeld, nullptr}}))),
       linie_(schablone({{"type", "LineString"}, {"coordinates", nullptr}})),
       linien_(schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}})),
       sammlung_(schablone({{"type", "FeatureCollection"}, {"features", nullptr}}))

@@ -34,7 +34,7 @@ void haengeJsonWertAn(std::string& ziel, const Wert& v)
 Json eigenschaften(const std::vector<Feldgruppe>& gruppen)
 {
     Json e = Json::object();
-    e["zeile"] = nullptr;
+    e[kZeilenfeld] = nullptr;
     for (const Feldgruppe g : gruppen)
         for (const char* name : felderDer(g))
             e[name] = nullptr;

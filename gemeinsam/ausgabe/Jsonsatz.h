@@ -34,11 +34,7 @@ struct Wert;
 // A value as JSON writes it (null for none).
 void haengeJsonWertAn(std::string& ziel, const Wert& v);
 
-// What a route along a meridian says instead of a table of meridians.
-inline constexpr std::string_view kEntlangMeridian =
-    "Die Route folgt einem Meridian und kreuzt keinen anderen.";
-
-// "zeile" and the fields of the groups, in their order, each null.
+// kZeilenfeld and the fields of the groups, in their order, each null.
 Json eigenschaften(const std::vector<Feldgruppe>& gruppen);
 
 // The template of one record (json) or route Feature (geojson) and the

@@ -13,8 +13,8 @@ Json satzvorlage(const Ausgabeoptionen& o)
 {
     Json satz = eigenschaften(gefragteGruppen(o));
     if (o.wegpunkte) {
-        satz["wegpunkte"] = nullptr;
-        satz["wegpunkte_hinweis"] = nullptr;
+        satz[kWegpunktefeld] = nullptr;
+        satz[kHinweisfeld] = nullptr;
     }
     return satz;
 }
@@ -35,7 +35,7 @@ Schablone wegpunktvorlage()
 Jsonschreiber::Jsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
       satz_(satzvorlage(o), gefragteGruppen(o), 0, o.wegpunkte ? 2 : 0, hinweis_.size()),
-      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone({{"zeile", nullptr}, {"fehler", nullptr}}))
+      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone({{kZeilenfeld, nullptr}, {kFehlerfeld, nullptr}}))
 {
 }
 

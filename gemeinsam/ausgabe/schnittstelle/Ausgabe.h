@@ -105,12 +105,22 @@ inline constexpr const char* kWgs84LoxodromenFelder[] = {
     "wgs84_loxodrome_mehr_km",
     "wgs84_loxodrome_mehr_prozent",
 };
+// The first field of every record, its line's number from 1, and the last,
+// the message of a failed line; an error record holds just these two.
+inline constexpr const char* kZeilenfeld = "zeile";
+inline constexpr const char* kFehlerfeld = "fehler";
 // The fields of one waypoint: its number (0 for the start), name ("von",
 // "WP01", ..., "nach"), position, distance from the start along the great
 // circle, and the rhumb-line leg on to the next point (null at "nach").
 inline constexpr const char* kWegpunktFelder[] = {
     "nr", "name", "breite", "laenge", "ab_start_km", "kurs", "strecke_km",
 };
+// With waypoints, the field that lists them (json), and the one that holds
+// kEntlangMeridian where the route runs along a meridian, else null.
+inline constexpr const char* kWegpunktefeld = "wegpunkte";
+inline constexpr const char* kHinweisfeld = "wegpunkte_hinweis";
+inline constexpr std::string_view kEntlangMeridian =
+    "Die Route folgt einem Meridian und kreuzt keinen anderen.";
 
 // The full labels of the places used for start and destination: a text,
 // or null (csv: empty) for a position.
