@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ortsliste.h"
 
+#include "Festkomma.h"
+
 #include <nlohmann/json.hpp>
 
 #include <iterator>

@@ -31,7 +31,7 @@ std::string_view ohneAnfuehrung(std::string_view s)
 
 } // namespace
 
-Arbeitswerte ausPositionen(const Position& von, const Position& nach)
+Arbeitswerte ausPositionen(const Punkt& von, const Punkt& nach)
 {
     Arbeitswerte w;
     w.vNB.Grad = von.breite;

@@ -10,7 +10,7 @@
 #include "Ausgabe.h"
 #include "Grosskreis.h"
 #include "Ortsdaten.h"
-#include "Positionstext.h"
+#include "Route.h"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ namespace grosskreis {
 // straight into its read field as degrees, minutes and seconds 0, so the
 // calculation works on exactly the angle that was given, as it would on the
 // same angle typed as degrees, minutes and seconds. Not yet computed.
-Arbeitswerte ausPositionen(const Position& von, const Position& nach);
+Arbeitswerte ausPositionen(const Punkt& von, const Punkt& nach);
 
 // Start and destination of a line: split at its one TAB, else at its one
 // semicolon, each without the white space around it and without the double

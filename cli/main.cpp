@@ -153,7 +153,7 @@ int main(int argc, char** argv)
         optionen.wegpunkte = aufruf.wegpunkte;
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
-        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen.trenner) : nullptr);
+        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen) : nullptr);
         if (aufruf.art == Aufruf::Art::Paare)
             return stapel(ausgabe, Paarleser());
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);

@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Festkomma.h"
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
 #include "Ortsliste.h"
@@ -649,6 +650,51 @@ TEST_F(Cli, LoxodromeInTextCsvUndJson)
     EXPECT_EQ(j["loxodrome_mehr_km"], 0.1);
     EXPECT_EQ(j["loxodrome_mehr_prozent"], 0.02);
     EXPECT_FALSE(j.contains("wgs84_loxodrome_kurs"));
+}
+
+// csv, json and geojson name the same fields in the same order whatever
+// groups the options ask for: the csv header (without "fehler"), the keys
+// of a json record and those of a geojson route's properties.
+TEST(Ausgabe, DieselbenFelderInDerselbenReihenfolge)
+{
+    using namespace grosskreis;
+    Arbeitswerte w;
+    w.vNB.Grad = 49.3;
+    w.vOL.Grad = 8.45;
+    w.nNB.Grad = 52.5;
+    w.nOL.Grad = 13.4;
+    rechne(w);
+    const auto schluessel = [](const nlohmann::ordered_json& j) {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : j.items())
+            namen.push_back(eintrag.key());
+        return namen;
+    };
+    for (int wahl = 0; wahl < 8; ++wahl) {
+        SCOPED_TRACE("wgs84 " + std::to_string(wahl & 1) + ", loxodrome " + std::to_string(wahl >> 1 & 1) +
+                     ", orte " + std::to_string(wahl >> 2 & 1));
+        Ausgabeoptionen o(Format::Csv, wahl & 1);
+        o.loxodrome = wahl & 2;
+        o.orte = wahl & 4;
+        const auto antwort = [&](Format format) {
+            o.format = format;
+            Ausgabe ausgabe(o);
+            ausgabe.anfang();
+            ausgabe.ergebnis(1, w, {"Speyer", "Berlin"});
+            ausgabe.ende();
+            return ausgabe.puffer();
+        };
+        const std::string csv = antwort(Format::Csv);
+        std::vector<std::string> kopf;
+        std::istringstream zeile(csv.substr(0, csv.find('\r')));
+        for (std::string name; std::getline(zeile, name, ',');)
+            kopf.push_back(name);
+        ASSERT_EQ(kopf.back(), "fehler");
+        kopf.pop_back();
+        EXPECT_EQ(schluessel(nlohmann::ordered_json::parse(antwort(Format::Json))), kopf);
+        const auto geo = nlohmann::ordered_json::parse(antwort(Format::GeoJson));
+        EXPECT_EQ(schluessel(geo["features"][0]["properties"]), kopf);
+    }
 }
 
 const std::vector<std::string> kSydneyLondon{"--von", "33°52'S 151°12'E", "--nach", "51°30'N 0°7'W"};

@@ -7,9 +7,9 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
-#include "Positionstext.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
+#include "Winkeltext.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,8 +2,8 @@
 #include "Routenangaben.h"
 
 #include "Ellipsoid.h"
-#include "Positionstext.h"
 #include "Route.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 #include <cmath>

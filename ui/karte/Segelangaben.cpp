@@ -3,8 +3,8 @@
 
 #include "Ellipsoid.h"
 #include "Loxodrome.h"
-#include "Positionstext.h"
 #include "Route.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 namespace grosskreis {

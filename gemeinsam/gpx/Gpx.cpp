@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gpx.h"
 
+#include "Festkomma.h"
+#include "Maskierung.h"
 #include "Route.h"
 #include "Zahltext.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace grosskreis {
 
@@ -141,7 +144,7 @@ private:
 
 class Gpxstapel : public Dokumentschreiber {
 public:
-    explicit Gpxstapel(std::string trenner) : gpx_(std::move(trenner)) {}
+    explicit Gpxstapel(const Ausgabeoptionen& o) : teilung_(o.wegpunkte), gpx_(o.trenner) {}
 
     void anfang(std::string& ziel) override
     {
@@ -150,10 +153,18 @@ public:
                                    "beantworteter Eingabezeile"));
         gpx_.gibAb(ziel);
     }
-    void route(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w, const Wegpunkte& wp) override
+    void ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen&) override
     {
-        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, w, wp, {});
+        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, w, wegpunkte(w, teilung_), {});
         gpx_.gibAb(ziel);
+    }
+    // GPX has no error record: the line is left out, and named on standard
+    // error.
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung) override
+    {
+        meldungen += "Zeile " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen, meldung);
+        meldungen += '\n';
     }
     void ende(std::string& ziel) override
     {
@@ -162,6 +173,7 @@ public:
     }
 
 private:
+    std::optional<Teilung> teilung_;
     Gpxtext gpx_;
 };
 
@@ -177,9 +189,9 @@ std::string gpxLaenge(double laenge)
     return zahlMitPunkt(l, 6);
 }
 
-std::unique_ptr<Dokumentschreiber> gpxSchreiber(std::string trenner)
+std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
 {
-    return std::make_unique<Gpxstapel>(std::move(trenner));
+    return std::make_unique<Gpxstapel>(optionen);
 }
 
 std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wp, std::string_view trenner,

@@ -24,10 +24,12 @@
 
 namespace grosskreis {
 
-// The batch mode's GPX: one <rte> per answer, named "Zeile N" and numbered N,
-// in one document. Figures in the descriptions with the given decimal
-// separator.
-std::unique_ptr<Dokumentschreiber> gpxSchreiber(std::string trenner);
+// The batch mode's GPX for Ausgabe: one <rte> per answer, named "Zeile N"
+// and numbered N, in one document, with the waypoints the options ask for
+// (start and destination at least). Figures in the descriptions with the
+// options' decimal separator. A failed line is left out and named in
+// Ausgabe's meldungen().
+std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen);
 
 // The names of the route's two ends.
 struct Gpxnamen {
