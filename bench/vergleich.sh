@@ -124,7 +124,7 @@ lauf() {
         if ! cmp -s "$arbeit/alt.$teil" "$arbeit/neu.$teil"; then
             unterschiede=$((unterschiede + 1))
             echo "ANDERS: $name ($teil)"
-            diff "$arbeit/alt.$teil" "$arbeit/neu.$teil" | head -4 | cut -c1-300
+            { diff "$arbeit/alt.$teil" "$arbeit/neu.$teil" || true; } | head -4 | cut -c1-300
         fi
     done
 }
