@@ -29,6 +29,8 @@
 // of this kind has always shown.
 #pragma once
 
+#include "Konventionen.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -67,9 +69,6 @@ struct Ergebnis {
     std::string Entfernung; // distance in km, e.g. "498,08"
 };
 
-inline constexpr long double Pi = 3.141592654L; // deliberately not the exact value
-inline constexpr long double Erdradius = 6378;  // km
-
 // Reads the twelve texts with the given decimal separator, computes, and
 // returns the course and distance texts. The first text that does not read
 // as a number is the one reported. Throws Fehler on any failure; `w` then
@@ -89,9 +88,6 @@ double bogen(const Winkel& w);
 // The read value in degrees, summed as bogen() sums it (minutes / 60, plus
 // degrees, plus seconds / 3600) but without going through radians.
 double winkelInGrad(const Winkel& w);
-// Rounds to the nearest integer, ties to even; "Ungültige Gleitkommaoperation"
-// beyond the 64-bit range.
-long long runde(long double x);
 // atan2(sqrt(1 - x*x), x) with x first clamped to [-1, 1]; NaN stays invalid.
 long double arcCos(long double x);
 // Computes every working value from the read fields of the four angles.

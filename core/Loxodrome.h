@@ -55,10 +55,6 @@ struct Loxodromenfakten {
 // The rhumb line from start to destination of a successful calculation.
 Loxodromenfakten loxodromenfakten(const Arbeitswerte& w);
 
-// A course rounded as the calculator shows courses: to hundredths, ties to
-// even, in (0, 360] (a course that rounds to 0 is 360).
-double kursGerundet(double kurs);
-
 // `anzahl` (at least 2) points evenly spaced along the rhumb line from
 // `von` to `nach`, for a map: the line is straight in longitude and
 // isometric latitude, so short steps are nearly straight on any map.

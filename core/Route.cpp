@@ -10,8 +10,6 @@ namespace grosskreis {
 
 namespace {
 
-using ld = long double;
-
 // The geometry runs in double precision: ample for a course to the
 // hundredth of a degree and a point to the millionth, and several times
 // faster than the extended format the calculation itself uses.
@@ -69,26 +67,6 @@ Vektor ostAn(const SinKos& laenge)
     return {-laenge.sin, laenge.cos, 0};
 }
 
-// Radians back to degrees through the same approximate pi that made them.
-double grad(ld bogen)
-{
-    return static_cast<double>(180 * bogen / Pi);
-}
-
-double normiereLaenge(double laenge)
-{
-    // Within one turn either side (all the angles here but typed ones) one
-    // exact step does what std::remainder does, at a fraction of its cost.
-    double l = laenge;
-    if (std::abs(l) > 540)
-        l = std::remainder(l, 360.0);
-    else if (l > 180)
-        l -= 360;
-    else if (l < -180)
-        l += 360;
-    return l == -180 ? 180 : l;
-}
-
 // The length of (x, y) for parts of a unit vector, where std::hypot's care
 // for overflow is not needed.
 double eben(double x, double y)
@@ -98,26 +76,18 @@ double eben(double x, double y)
 
 Punkt punktAus(const Vektor& v)
 {
-    return {grad(std::atan2(v.z, eben(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
+    return {gradAusBogen(std::atan2(v.z, eben(v.x, v.y))),
+            normiereLaenge(gradAusBogen(std::atan2(v.y, v.x)))};
 }
 
 // A typed position as a point: as typed where the latitude is in range,
 // otherwise where the formulas put it (95° N is 85° N on the far meridian).
 Punkt punktAus(const Winkel& nb, const Winkel& ol)
 {
-    const double breite = grad(nb.Bogen);
+    const double breite = gradAusBogen(nb.Bogen);
     if (std::abs(breite) <= 90)
-        return {breite, normiereLaenge(grad(ol.Bogen))};
+        return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
     return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
-}
-
-// A course in radians (atan2 of its east and north parts) as the calculator
-// states courses: in (0, 360] degrees, due north 360.
-double kursGrad(double ost, double nord)
-{
-    const ld a = std::atan2(ost, nord);
-    const ld kurs = ost > 0 ? a : 2 * Pi - std::abs(a);
-    return grad(kurs);
 }
 
 // The great circle through start and destination, as p(t) = p1 cos t + u sin t.
@@ -167,7 +137,7 @@ Kreis kreis(const Arbeitswerte& w)
         k.cosWinkel = punkt(k.p1, k.p2);
     } else {
         k.gegenpunkt = true;
-        const SinKos kurs = sinKos(static_cast<double>(static_cast<ld>(w.Kurs) * Pi / 180));
+        const SinKos kurs = sinKos(bogenAusGrad(w.Kurs));
         k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
         k.festerWinkel = w.Zentri;
@@ -188,30 +158,14 @@ std::vector<Punkt> punkteAuf(const Kreis& k, double bis, int anzahl)
 
 } // namespace
 
-double seemeilen(double km)
-{
-    return static_cast<double>(km / KmJeSeemeile);
-}
-
-double landmeilen(double km)
-{
-    return static_cast<double>(km / KmJeLandmeile);
-}
-
-double hundertstel(double x)
-{
-    return static_cast<double>(std::rint(static_cast<ld>(x) * 100) / 100);
-}
-
 namespace {
 
 double endkursAuf(const Kreis& k)
 {
     // The direction of travel on arrival.
     const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel()) : k.p2);
-    const double kurs = hundertstel(
-        kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
-    return kurs == 0 ? 360 : kurs;
+    return kursGerundet(
+        kursAusRichtung(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
 }
 
 // Whether the point v of the circle lies on the route: t, its angle from
@@ -341,10 +295,10 @@ std::optional<double> breiteAmMeridianAuf(const Kreis& k, double laenge)
 {
     if (laeuftEntlangMeridian(k))
         return std::nullopt;
-    const SinKos l = sinKos(static_cast<double>(static_cast<ld>(laenge) * Pi / 180));
+    const SinKos l = sinKos(bogenAusGrad(laenge));
     // n . (cos(lat) cos(lon), cos(lat) sin(lon), sin(lat)) = 0, solved for the
     // latitude; atan keeps it within [-90°, 90°].
-    return grad(std::atan(-(k.n.x * l.cos + k.n.y * l.sin) / k.n.z));
+    return gradAusBogen(std::atan(-(k.n.x * l.cos + k.n.y * l.sin) / k.n.z));
 }
 
 // Where a line along the circle must be cut for a map: across the 180°
@@ -393,22 +347,14 @@ std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
 // than from a point, which near a pole says little about its longitude.
 double meridianAn(const Kreis& k, double t)
 {
-    const double halb = grad(std::atan2(k.n.x, -k.n.y));
+    const double halb = gradAusBogen(std::atan2(k.n.x, -k.n.y));
     const double gegen = normiereLaenge(halb + 180);
     const Vektor v = k.an(t);
     const double l = std::atan2(v.y, v.x);
     const auto abstand = [&](double laenge) {
-        return std::abs(std::remainder(static_cast<double>(static_cast<ld>(laenge) * Pi / 180) - l,
-                                       2 * std::numbers::pi));
+        return std::abs(std::remainder(bogenAusGrad(laenge) - l, 2 * std::numbers::pi));
     };
     return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
-}
-
-// An end of a line at a pole gets the longitude of the meridian the line
-// runs along there, so that on a map it does not run along the pole's edge.
-bool amPol(const Punkt& p)
-{
-    return std::abs(p.breite) > 90 - 1e-9;
 }
 
 std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)
@@ -453,9 +399,11 @@ std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl,
             p.laenge = meridianAn(k, t);
         teile.back().push_back(p);
     }
-    if (amPol(teile.front().front()))
+    // An end at a pole gets the longitude of the meridian the line runs
+    // along there, so that on a map it does not run along the pole's edge.
+    if (amPol(teile.front().front().breite))
         teile.front().front().laenge = meridianAn(k, kDaneben);
-    if (amPol(teile.back().back()))
+    if (amPol(teile.back().back().breite))
         teile.back().back().laenge = meridianAn(k, bis - kDaneben);
     for (auto& teil : teile)
         legeAufSeite(teil);
@@ -541,11 +489,6 @@ Punkt zielpunkt(const Arbeitswerte& w)
     return punktAus(w.nNB, w.nOL);
 }
 
-double kursAusRichtung(double ost, double nord)
-{
-    return kursGrad(ost, nord);
-}
-
 namespace {
 
 // The angle of a point of the circle from the start, in [0, 2 pi).
@@ -585,9 +528,8 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     for (; richtung * (m - von) < spanne - kAmMeridian; m += richtung * schritt) {
         const double laenge = normiereLaenge(m);
         const double breite = *breiteAmMeridianAuf(k, laenge);
-        const ld g = Pi / 180;
-        const Vektor v =
-            einheit(sinKos(static_cast<double>(breite * g)), sinKos(static_cast<double>(laenge * g)));
+        const Vektor v = einheit(sinKos(static_cast<double>(breite * BogenJeGrad)),
+                                 sinKos(static_cast<double>(laenge * BogenJeGrad)));
         // A meridian a hair's breadth from an end can meet the circle just
         // behind it: that point is the end itself, not a waypoint.
         const double t = winkelAuf(k, v);

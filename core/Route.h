@@ -33,6 +33,7 @@
 #pragma once
 
 #include "Grosskreis.h"
+#include "Konventionen.h"
 
 #include <optional>
 #include <vector>
@@ -44,16 +45,6 @@ struct Punkt {
     double laenge = 0; // degrees, east positive, in [-180, 180]
     bool operator==(const Punkt&) const = default;
 };
-
-inline constexpr long double KmJeSeemeile = 1.852L;     // international nautical mile
-inline constexpr long double KmJeLandmeile = 1.609344L; // international statute mile
-
-// Kilometres to nautical and statute miles, unrounded.
-double seemeilen(double km);
-double landmeilen(double km);
-
-// Rounds to hundredths, ties to even, as the calculator rounds its results.
-double hundertstel(double x);
 
 // Whether start and destination are antipodal, to within 1e-9 radians of
 // arc (6 mm) as |p1 x p2| tells it. Then every
@@ -115,10 +106,6 @@ std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzah
 // meridian); the ends of routenpunkte() and fakten().
 Punkt startpunkt(const Arbeitswerte& w);
 Punkt zielpunkt(const Arbeitswerte& w);
-
-// A direction given by its east and north parts as the calculator states
-// courses: degrees in (0, 360], due north 360, unrounded.
-double kursAusRichtung(double ost, double nord);
 
 // A place on the route and its angle from the start along the great circle,
 // in radians (times 6378 km, its distance from the start).

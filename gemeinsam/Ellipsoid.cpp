@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ellipsoid.h"
 
+#include "Konventionen.h"
 #include "Route.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -19,8 +20,7 @@ namespace {
 // (0, 360], due north 360.
 double kurs(double azimut)
 {
-    const double k = hundertstel(azimut <= 0 ? azimut + 360 : azimut);
-    return k == 0 ? 360 : k;
+    return kursGerundet(kursAusAzimut(azimut));
 }
 
 // The read positions in degrees (latitude, longitude of the start, then of
@@ -68,7 +68,6 @@ std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w)
         return std::nullopt;
     double geodaete = 0, loxodrome = 0, azimut = 0;
     GeographicLib::Geodesic::WGS84().Inverse((*o)[0], (*o)[1], (*o)[2], (*o)[3], geodaete);
-    const auto amPol = [](double breite) { return std::abs(breite) > 90 - 1e-9; };
     if (amPol((*o)[0]) || amPol((*o)[2])) {
         // From or to a pole the rhumb line is the meridian, the geodesic
         // itself, as on the sphere (Loxodrome.h). Rhumb stands in for the
