@@ -6,18 +6,19 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Gpx.h"
-#include "Grosskreis.h"
 #include "Maskierung.h"
 #include "Ortsdaten.h"
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Positionstext.h"
+#include "Route.h"
 #include "Stapel.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -182,7 +183,7 @@ int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit 
 int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
-    Arbeitswerte w;
+    std::optional<Route> route;
     std::string vonOrt, nachOrt;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
@@ -191,25 +192,22 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
             // the same angle typed as degrees, minutes and seconds.
             const Ortsangabe von = leseOrtOderPosition(aufruf.von);
             const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
-            w.vNB.Grad = von.position.breite;
-            w.vOL.Grad = von.position.laenge;
-            w.nNB.Grad = nach.position.breite;
-            w.nOL.Grad = nach.position.laenge;
+            route = Route::ausGrad(von.position.breite, von.position.laenge, nach.position.breite,
+                                   nach.position.laenge);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
                 t[i] = aufruf.texte[i];
-            liesTexte(t, ausgabe.optionen().trenner, w);
+            route = Route::ausTexten(t, ausgabe.optionen().trenner);
         }
-        rechne(w);
     } catch (const Fehler& f) {
         melde(f.meldung());
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, w, {vonOrt, nachOrt});
+    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }

@@ -27,6 +27,11 @@
 // format (long double on x86-64) and every working value is rounded to a
 // double when it is stored, so results match the hundredths a calculator
 // of this kind has always shown.
+//
+// The working values are the calculation's own scratch: the calculator
+// window and the steps below fill them. Everything else takes the route
+// made from them once (Route.h); the constants and rounding rules live in
+// Konventionen.h.
 #pragma once
 
 #include "Konventionen.h"

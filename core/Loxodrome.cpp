@@ -51,19 +51,17 @@ Loxodrome loxodrome(const Punkt& von, const Punkt& nach)
             std::hypot(s.dBreite, q * s.dLaenge) * static_cast<double>(Erdradius)};
 }
 
-Loxodromenfakten loxodromenfakten(const Arbeitswerte& w)
+Loxodromenfakten loxodromenfakten(const Route& route)
 {
-    const Loxodrome l = loxodrome(startpunkt(w), zielpunkt(w));
+    const Loxodrome l = loxodrome(route.startpunkt(), route.zielpunkt());
     Loxodromenfakten f;
     f.kurs = kursGerundet(l.kurs);
     f.entfernungKm = hundertstel(l.entfernungKm);
     // Both ways are equal along the equator or a meridian; a difference
     // below zero is rounding, as is one that rounds to -0.
-    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - w.Entfernung));
-    f.mehrProzent =
-        w.EntfernungRoh > 0
-            ? std::max(0.0, hundertstel((l.entfernungKm - w.EntfernungRoh) / w.EntfernungRoh * 100))
-            : 0;
+    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - route.entfernungKm()));
+    const double roh = route.entfernungRohKm();
+    f.mehrProzent = roh > 0 ? std::max(0.0, hundertstel((l.entfernungKm - roh) / roh * 100)) : 0;
     return f;
 }
 

@@ -8,14 +8,14 @@
 
 namespace grosskreis {
 
-namespace {
-
 // The geometry runs in double precision: ample for a course to the
 // hundredth of a degree and a point to the millionth, and several times
 // faster than the extended format the calculation itself uses.
-struct Vektor {
-    double x = 0, y = 0, z = 0;
-};
+using kugel::Kreis;
+using kugel::SinKos;
+using kugel::Vektor;
+
+namespace {
 
 Vektor operator*(double s, const Vektor& v)
 {
@@ -37,10 +37,6 @@ double betrag(const Vektor& v)
 {
     return std::sqrt(punkt(v, v));
 }
-
-struct SinKos {
-    double sin = 0, cos = 1;
-};
 
 SinKos sinKos(double x)
 {
@@ -89,25 +85,6 @@ Punkt punktAus(const Winkel& nb, const Winkel& ol)
         return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
     return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
 }
-
-// The great circle through start and destination, as p(t) = p1 cos t + u sin t.
-struct Kreis {
-    Vektor p1;
-    Vektor u; // the direction of travel at the start
-    Vektor n; // the circle's unit normal, p1 x u
-    Vektor p2;
-    SinKos breite2, laenge2; // of the destination
-    bool gegenpunkt = false; // (nearly) antipodal: the circle comes from the course
-    // The central angle from start to destination is atan2(|p1 x p2|, p1.p2),
-    // taken only where it is needed; near antipodes it is the calculation's.
-    double sinWinkel = 0, cosWinkel = 1, festerWinkel = 0;
-    double winkel() const { return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel); }
-    Vektor an(double t) const
-    {
-        const SinKos sc = sinKos(t);
-        return sc.cos * p1 + sc.sin * u;
-    }
-};
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
 // purposes (a few centimetres on the Earth) and the normal is taken from the
@@ -191,7 +168,7 @@ bool liegtAufDerRoute(const Kreis& k, const Vektor& v)
     return t <= k.winkel() + 1e-12;
 }
 
-std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
+std::optional<Scheitel> scheitelAuf(const Kreis& k, const Punkt& von, const Punkt& nach)
 {
     // The circle's highest point lies in the plane of n and the pole:
     // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
@@ -214,9 +191,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
         // A pole, give or take the millimetres by which the calculator's pi
         // misses 180°: its longitude is that of the meridian the route runs
         // on.
-        const Punkt von = punktAus(w.vNB, w.vOL);
-        s.punkt = {v.z > 0 ? 90.0 : -90.0,
-                   std::abs(von.breite) < 90 ? von.laenge : punktAus(w.nNB, w.nOL).laenge};
+        s.punkt = {v.z > 0 ? 90.0 : -90.0, std::abs(von.breite) < 90 ? von.laenge : nach.laenge};
     } else {
         s.punkt = punktAus(v);
     }
@@ -227,41 +202,71 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
 
 } // namespace
 
-bool gegenpunkte(const Arbeitswerte& w)
+double Kreis::winkel() const
 {
-    return kreis(w).gegenpunkt;
+    return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel);
 }
 
-double kugelentfernungKm(const Arbeitswerte& w)
+Vektor Kreis::an(double t) const
 {
-    return static_cast<double>(kreis(w).winkel() * Erdradius);
+    const SinKos sc = sinKos(t);
+    return sc.cos * p1 + sc.sin * u;
 }
 
-double endkurs(const Arbeitswerte& w)
+Route::Route(const Arbeitswerte& w)
+    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL)), ziel_(punktAus(w.nNB, w.nOL)), vNB_(w.vNB),
+      vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung), entfernungRoh_(w.EntfernungRoh),
+      kurs_(w.Kurs), zentri_(w.Zentri)
 {
-    return endkursAuf(kreis(w));
 }
 
-std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+Route Route::ausTexten(const Koordinatentexte& texte, std::string_view trenner)
 {
-    return scheitelAuf(kreis(w), w);
+    Arbeitswerte w;
+    liesTexte(texte, trenner, w);
+    rechne(w);
+    return Route(w);
 }
 
-std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
+Route Route::ausGrad(double vonBreite, double vonLaenge, double nachBreite, double nachLaenge)
 {
-    const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, k.winkel(), anzahl);
+    Arbeitswerte w;
+    w.vNB.Grad = vonBreite;
+    w.vOL.Grad = vonLaenge;
+    w.nNB.Grad = nachBreite;
+    w.nOL.Grad = nachLaenge;
+    rechne(w);
+    return Route(w);
+}
+
+double Route::kugelentfernungKm() const
+{
+    return static_cast<double>(kreis_.winkel() * Erdradius);
+}
+
+double Route::endkurs() const
+{
+    return endkursAuf(kreis_);
+}
+
+std::optional<Scheitel> Route::scheitel() const
+{
+    return scheitelAuf(kreis_, start_, ziel_);
+}
+
+std::vector<Punkt> Route::routenpunkte(int anzahl) const
+{
+    std::vector<Punkt> punkte = punkteAuf(kreis_, kreis_.winkel(), anzahl);
     // The ends are the positions as typed, not their round trip.
-    punkte.front() = punktAus(w.vNB, w.vOL);
-    punkte.back() = punktAus(w.nNB, w.nOL);
+    punkte.front() = start_;
+    punkte.back() = ziel_;
     return punkte;
 }
 
-std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
+std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
 {
-    const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::numbers::pi, anzahl);
-    punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
+    std::vector<Punkt> punkte = punkteAuf(kreis_, 2 * std::numbers::pi, anzahl);
+    punkte.front() = punkte.back() = start_;
     return punkte;
 }
 
@@ -443,50 +448,36 @@ std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
     return teile;
 }
 
-std::optional<double> breiteAmMeridian(const Arbeitswerte& w, double laenge)
+std::optional<double> Route::breiteAmMeridian(double laenge) const
 {
-    return breiteAmMeridianAuf(kreis(w), laenge);
+    return breiteAmMeridianAuf(kreis_, laenge);
 }
 
-std::vector<std::vector<Punkt>> routenteile(const Arbeitswerte& w, int anzahl)
+std::vector<std::vector<Punkt>> Route::routenteile(int anzahl) const
 {
-    const Kreis k = kreis(w);
-    return teileAuf(k, k.winkel(), anzahl, punktAus(w.vNB, w.vOL), punktAus(w.nNB, w.nOL));
+    return teileAuf(kreis_, kreis_.winkel(), anzahl, start_, ziel_);
 }
 
-std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzahl)
+std::vector<std::vector<Punkt>> Route::grosskreisteile(int anzahl) const
 {
-    const Punkt von = punktAus(w.vNB, w.vOL);
-    return teileAuf(kreis(w), 2 * std::numbers::pi, anzahl, von, von);
+    return teileAuf(kreis_, 2 * std::numbers::pi, anzahl, start_, start_);
 }
 
-Routenfakten fakten(const Arbeitswerte& w)
+Routenfakten Route::fakten() const
 {
     Routenfakten f;
-    f.entfernungKm = w.Entfernung;
+    f.entfernungKm = entfernung_;
     // From the distance as shown, so that the three figures agree with each
     // other to the hundredth a reader can check.
-    f.seemeilen = hundertstel(seemeilen(w.Entfernung));
-    f.landmeilen = hundertstel(landmeilen(w.Entfernung));
-    f.anfangskurs = w.Kurs;
-    // One circle for both, built once.
-    const Kreis k = kreis(w);
-    f.endkurs = endkursAuf(k);
-    f.von = punktAus(w.vNB, w.vOL);
-    f.nach = punktAus(w.nNB, w.nOL);
-    f.scheitel = scheitelAuf(k, w);
-    f.gegenpunkte = k.gegenpunkt;
+    f.seemeilen = hundertstel(seemeilen(entfernung_));
+    f.landmeilen = hundertstel(landmeilen(entfernung_));
+    f.anfangskurs = kurs_;
+    f.endkurs = endkursAuf(kreis_);
+    f.von = start_;
+    f.nach = ziel_;
+    f.scheitel = scheitelAuf(kreis_, start_, ziel_);
+    f.gegenpunkte = kreis_.gegenpunkt;
     return f;
-}
-
-Punkt startpunkt(const Arbeitswerte& w)
-{
-    return punktAus(w.vNB, w.vOL);
-}
-
-Punkt zielpunkt(const Arbeitswerte& w)
-{
-    return punktAus(w.nNB, w.nOL);
 }
 
 namespace {
@@ -500,9 +491,9 @@ double winkelAuf(const Kreis& k, const Vektor& v)
 
 } // namespace
 
-std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittGrad)
+std::vector<Routenort> Route::meridiankreuzungen(double schrittGrad) const
 {
-    const Kreis k = kreis(w);
+    const Kreis& k = kreis_;
     if (laeuftEntlangMeridian(k))
         return {};
     const double schritt = std::max(schrittGrad, 1.0);
@@ -512,9 +503,9 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     // would not do: a latitude beyond 90° puts the start on the far
     // meridian.)
     const double richtung = k.n.z > 0 ? 1 : -1;
-    const double von = startpunkt(w).laenge;
+    const double von = start_.laenge;
     // The longitude swept on the way, in [0, 360).
-    double spanne = std::fmod(richtung * (zielpunkt(w).laenge - von), 360.0);
+    double spanne = std::fmod(richtung * (ziel_.laenge - von), 360.0);
     if (spanne < 0)
         spanne += 360;
     constexpr double kAmMeridian = 1e-9; // degrees
@@ -539,9 +530,9 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     return orte;
 }
 
-std::vector<Routenort> routenorteImAbstand(const Arbeitswerte& w, double schrittWinkel)
+std::vector<Routenort> Route::routenorteImAbstand(double schrittWinkel) const
 {
-    const Kreis k = kreis(w);
+    const Kreis& k = kreis_;
     const double schritt = std::max(schrittWinkel, 1e-6);
     const double bis = k.winkel();
     const bool meridian = laeuftEntlangMeridian(k);

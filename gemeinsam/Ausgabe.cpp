@@ -87,10 +87,10 @@ void haengeLoxodromeAn(const std::optional<Loxodromenfakten>& l, Werte& v, std::
 
 // The fields after the first twelve (--wgs84, --loxodrome) from v[i] on;
 // returns how many fields v then holds.
-std::size_t haengeZusaetzeAn(const Arbeitswerte& w, const Ausgabeoptionen& o, Werte& v, std::size_t i)
+std::size_t haengeZusaetzeAn(const Route& route, const Ausgabeoptionen& o, Werte& v, std::size_t i)
 {
     if (o.wgs84) {
-        if (const auto e = wgs84(w)) {
+        if (const auto e = wgs84(route)) {
             v[i++] = zahl(e->entfernungKm);
             v[i++] = zahl(e->anfangskurs);
             v[i++] = zahl(e->endkurs);
@@ -101,16 +101,16 @@ std::size_t haengeZusaetzeAn(const Arbeitswerte& w, const Ausgabeoptionen& o, We
         }
     }
     if (o.loxodrome)
-        haengeLoxodromeAn(loxodromenfakten(w), v, i);
+        haengeLoxodromeAn(loxodromenfakten(route), v, i);
     if (o.loxodrome && o.wgs84)
-        haengeLoxodromeAn(wgs84Loxodrome(w), v, i);
+        haengeLoxodromeAn(wgs84Loxodrome(route), v, i);
     return i;
 }
 
 // The fields in the order of feldnamen(); returns how many.
-std::size_t werteAus(const Arbeitswerte& w, const Ausgabeoptionen& o, Werte& v)
+std::size_t werteAus(const Route& route, const Ausgabeoptionen& o, Werte& v)
 {
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = route.fakten();
     std::size_t i = 0;
     v[i++] = zahl(f.entfernungKm);
     v[i++] = zahl(f.seemeilen);
@@ -129,7 +129,7 @@ std::size_t werteAus(const Arbeitswerte& w, const Ausgabeoptionen& o, Werte& v)
     v[i++] = zahl(f.von.laenge, kMillionstel);
     v[i++] = zahl(f.nach.breite, kMillionstel);
     v[i++] = zahl(f.nach.laenge, kMillionstel);
-    return haengeZusaetzeAn(w, o, v, i);
+    return haengeZusaetzeAn(route, o, v, i);
 }
 
 // Two digits for each of 00..99.
@@ -465,12 +465,12 @@ void Ausgabe::anfang()
     }
 }
 
-void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte)
+void Ausgabe::ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte)
 {
     if (optionen_.format == Format::Text) {
-        puffer_ += zahlZuText(w.Kurs, optionen_.trenner);
+        puffer_ += zahlZuText(route.kurs(), optionen_.trenner);
         puffer_ += '\t';
-        puffer_ += zahlZuText(w.Entfernung, optionen_.trenner);
+        puffer_ += zahlZuText(route.entfernungKm(), optionen_.trenner);
         const auto spalten = [&](bool da, std::initializer_list<double> werte) {
             for (const double x : werte) {
                 puffer_ += '\t';
@@ -478,7 +478,7 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
             }
         };
         if (optionen_.wgs84) {
-            const auto e = wgs84(w);
+            const auto e = wgs84(route);
             spalten(e.has_value(), {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,
                                     e ? e->abweichungProzent : 0});
         }
@@ -487,19 +487,19 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
                     {l ? l->kurs : 0, l ? l->entfernungKm : 0, l ? l->mehrKm : 0, l ? l->mehrProzent : 0});
         };
         if (optionen_.loxodrome)
-            loxodrome(loxodromenfakten(w));
+            loxodrome(loxodromenfakten(route));
         if (optionen_.loxodrome && optionen_.wgs84)
-            loxodrome(wgs84Loxodrome(w));
+            loxodrome(wgs84Loxodrome(route));
         puffer_ += '\n';
         return;
     }
     if (optionen_.format == Format::Gpx) {
-        dokument_->route(puffer_, zeile, w, wegpunkte(w, optionen_.wegpunkte));
+        dokument_->route(puffer_, zeile, route, wegpunkte(route, optionen_.wegpunkte));
         return;
     }
 
     Werte werte;
-    const std::size_t anzahl = werteAus(w, optionen_, werte);
+    const std::size_t anzahl = werteAus(route, optionen_, werte);
     // The record is put together in one piece and appended at once.
     if (!satz_)
         satz_ = std::make_unique<char[]>(satzGroesse_);
@@ -524,13 +524,13 @@ void Ausgabe::ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnam
     const bool geo = optionen_.format == Format::GeoJson;
     std::optional<Wegpunkte> wp;
     if (optionen_.wegpunkte)
-        wp = wegpunkte(w, optionen_.wegpunkte);
+        wp = wegpunkte(route, optionen_.wegpunkte);
     const std::vector<Stueck>& s = json_->satzStuecke;
     std::size_t teil = 0;
     if (geo) {
         beginneFeature();
         puffer_ += json_->satz[teil++];
-        haengeGeometrieAn(w);
+        haengeGeometrieAn(route);
     }
     p = schreibe(p, s[teil++]);
     p = std::to_chars(p, p + 20, zeile).ptr;
@@ -627,10 +627,10 @@ void Ausgabe::haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp)
     }
 }
 
-void Ausgabe::haengeGeometrieAn(const Arbeitswerte& w)
+void Ausgabe::haengeGeometrieAn(const Route& route)
 {
-    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
-    const auto teile = routenteile(w, schritte + 1);
+    const int schritte = std::max(1, static_cast<int>(std::ceil(route.entfernungRohKm() / kSchrittKm)));
+    const auto teile = route.routenteile(schritte + 1);
     const Schablone& s = teile.size() == 1 ? json_->linie : json_->linien;
     puffer_ += s[0];
     if (teile.size() == 1)

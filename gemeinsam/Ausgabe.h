@@ -43,7 +43,7 @@
 // position) and the hint into the route's properties.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <cstdint>
@@ -113,9 +113,9 @@ class Dokumentschreiber {
 public:
     virtual ~Dokumentschreiber() = default;
     virtual void anfang(std::string& ziel) = 0;
-    // One successful calculation, `zeile` counting from 1, with its
-    // waypoints (start and destination at least).
-    virtual void route(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
+    // The route of one successful calculation, `zeile` counting from 1,
+    // with its waypoints (start and destination at least).
+    virtual void route(std::string& ziel, std::uint64_t zeile, const Route& route,
                        const Wegpunkte& wegpunkte) = 0;
     virtual void ende(std::string& ziel) = 0;
 };
@@ -154,10 +154,10 @@ public:
     // What comes before the first answer: the CSV header, the opening of the
     // FeatureCollection. Nothing for text and json.
     void anfang();
-    // One successful calculation by its working values; the text format
-    // writes course and distance as Berechne returns them. `zeile` counts
-    // from 1. `orte` is written where the options ask for places.
-    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte = {});
+    // The route of one successful calculation; the text format writes
+    // course and distance as Berechne returns them. `zeile` counts from 1.
+    // `orte` is written where the options ask for places.
+    void ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte = {});
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung);
     // What comes after the last answer: the closing of the FeatureCollection.
@@ -170,7 +170,7 @@ public:
 
 private:
     struct Vorlagen;
-    void haengeGeometrieAn(const Arbeitswerte& w);
+    void haengeGeometrieAn(const Route& route);
     void haengeWegpunktAn(const Wegpunkte& wp, std::size_t i, std::uint64_t zeile);
     void haengeWegpunkteAn(const Wegpunkte& wp);
     void haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp);

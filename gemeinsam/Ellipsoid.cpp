@@ -25,10 +25,11 @@ double kurs(double azimut)
 
 // The read positions in degrees (latitude, longitude of the start, then of
 // the destination), or nothing where one has no place on the ellipsoid.
-std::optional<std::array<double, 4>> orte(const Arbeitswerte& w)
+std::optional<std::array<double, 4>> orte(const Route& route)
 {
-    const std::array<double, 4> o{winkelInGrad(w.vNB), winkelInGrad(w.vOL), winkelInGrad(w.nNB),
-                                  winkelInGrad(w.nOL)};
+    const Gelesen von = route.vonGelesen();
+    const Gelesen nach = route.nachGelesen();
+    const std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
     for (const double g : o)
         if (!std::isfinite(g))
             return std::nullopt;
@@ -39,9 +40,9 @@ std::optional<std::array<double, 4>> orte(const Arbeitswerte& w)
 
 } // namespace
 
-std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
+std::optional<Ellipsoidfakten> wgs84(const Route& route)
 {
-    const auto o = orte(w);
+    const auto o = orte(route);
     if (!o)
         return std::nullopt;
     double meter = 0, azimut1 = 0, azimut2 = 0;
@@ -56,14 +57,14 @@ std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
     // figure loses its precision on short routes (+16 % for 11 cm). Two
     // positions too close for the double vectors to tell apart differ by
     // nothing either way.
-    const double kugel = kugelentfernungKm(w);
+    const double kugel = route.kugelentfernungKm();
     f.abweichungProzent = kugel > 0 ? hundertstel((km - kugel) / kugel * 100) : 0;
     return f;
 }
 
-std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w)
+std::optional<Loxodromenfakten> wgs84Loxodrome(const Route& route)
 {
-    const auto o = orte(w);
+    const auto o = orte(route);
     if (!o)
         return std::nullopt;
     double geodaete = 0, loxodrome = 0, azimut = 0;

@@ -9,6 +9,7 @@
 #include "Maskierung.h"
 #include "Paare.h"
 #include "Stapel.h"
+#include "Teilungstext.h"
 #include "Wegpunkte.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <poll.h>
 #include <random>
 #include <spawn.h>
@@ -600,13 +602,8 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
 {
-    grosskreis::Arbeitswerte w;
-    w.vNB.Grad = -(33 + 52 / 60.0);
-    w.vOL.Grad = 151.2;
-    w.nNB.Grad = 51.5;
-    w.nOL.Grad = -7 / 60.0;
-    grosskreis::rechne(w);
-    return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
+    const auto route = grosskreis::Route::ausGrad(-(33 + 52 / 60.0), 151.2, 51.5, -7 / 60.0);
+    return grosskreis::wegpunkte(route, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
 }
 
 TEST_F(Cli, WegpunkteInJson)
@@ -1395,5 +1392,47 @@ TEST_F(Cli, OrtsoptionenFalschKombiniert)
         l.err.starts_with("grosskreis-cli: --von und --nach, --orte und --paare schließen einander aus.\n"))
         << l.err;
 }
+
+// --wegpunkte: the division as the command line writes it.
+struct Teilungstext {
+    const char* text;
+    std::optional<grosskreis::Teilung> teilung;
+};
+
+const Teilungstext kTeilungstexte[] = {
+    {"10°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10}},
+    {"5grad", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 5}},
+    {"1°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 1}},
+    {"20GRAD", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 20}},
+    {"500km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 500}},
+    {"2,5KM", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 2.5}},
+    {"300sm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300}},
+    {"300.5nm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300.5}},
+    {"1km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 1}},
+    {"3°", std::nullopt},    // not a step of the table
+    {"0.5km", std::nullopt}, // below the smallest step
+    {"0sm", std::nullopt},   // likewise
+    {"-5km", std::nullopt},  // no sign
+    {"500", std::nullopt},   // no unit
+    {"km", std::nullopt},    // no number
+    {"5 km", std::nullopt},  // no space
+    {"1,2,3km", std::nullopt},
+    {"1e3km", std::nullopt},
+    {"", std::nullopt},
+};
+
+void PrintTo(const Teilungstext& f, std::ostream* os)
+{
+    *os << '"' << f.text << '"';
+}
+
+class Teilungstexte : public ::testing::TestWithParam<Teilungstext> {};
+
+TEST_P(Teilungstexte, WerdenGelesen)
+{
+    EXPECT_EQ(grosskreis::teilungAus(GetParam().text), GetParam().teilung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
 
 } // namespace

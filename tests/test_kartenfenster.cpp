@@ -705,7 +705,7 @@ private slots:
             k[i] = gelesen[i] = teile[qsizetype(i)].toStdString();
         Arbeitswerte w;
         Berechne(k, ".", w);
-        const Wegpunkte wp = grosskreis::wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        const Wegpunkte wp = grosskreis::wegpunkte(Route(w), Teilung{Teilung::Art::Meridiane, 10});
         for (int i = 0; i < punkte; ++i) {
             QCOMPARE(QString::fromStdString(route[std::size_t(i)].name),
                      modell->index(i, 0).data().toString());
