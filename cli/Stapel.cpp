@@ -60,14 +60,22 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
                                    (anzahl == 1 ? " Feld" : " Felder") + ", erwartet werden 12.");
         return false;
     }
+    // The plain text format needs no route: only the two texts of Berechne.
     std::optional<Route> route;
+    std::optional<Ergebnis> ergebnis;
     try {
-        route = Route::ausTexten(texte, ausgabe.optionen().trenner);
+        if (ausgabe.brauchtRoute())
+            route = Route::ausTexten(texte, ausgabe.optionen().trenner);
+        else
+            ergebnis = Berechne(texte, ausgabe.optionen().trenner);
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;
     }
-    ausgabe.ergebnis(nummer, *route);
+    if (route)
+        ausgabe.ergebnis(nummer, *route);
+    else
+        ausgabe.ergebnis(*ergebnis);
     return true;
 }
 

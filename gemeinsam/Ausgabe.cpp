@@ -465,6 +465,19 @@ void Ausgabe::anfang()
     }
 }
 
+bool Ausgabe::brauchtRoute() const
+{
+    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome;
+}
+
+void Ausgabe::ergebnis(const Ergebnis& texte)
+{
+    puffer_ += texte.Kurs;
+    puffer_ += '\t';
+    puffer_ += texte.Entfernung;
+    puffer_ += '\n';
+}
+
 void Ausgabe::ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte)
 {
     if (optionen_.format == Format::Text) {

@@ -158,6 +158,14 @@ public:
     // course and distance as Berechne returns them. `zeile` counts from 1.
     // `orte` is written where the options ask for places.
     void ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte = {});
+    // Whether the answers need more than the calculator's two result texts:
+    // all but the plain text format (no --wgs84, no --loxodrome). Without,
+    // the batch mode skips the route and passes Berechne's texts.
+    bool brauchtRoute() const;
+    // One successful calculation in the plain text format, only where
+    // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
+    // writes them from the route.
+    void ergebnis(const Ergebnis& texte);
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung);
     // What comes after the last answer: the closing of the FeatureCollection.
