@@ -122,8 +122,9 @@ inline double normiereLaengeRest(double laenge)
     return l == -180 ? 180 : l;
 }
 
-// Whether a latitude in degrees is a pole: within a millionth of an arc
-// second of ±90°, since the calculator's pi leaves 90° typed a hair off it.
+// Whether a latitude in degrees is a pole: within 1e-9° (a few millionths
+// of an arc second) of ±90°, since the calculator's pi leaves 90° typed a
+// hair off it.
 inline bool amPol(double breite)
 {
     return std::abs(breite) > 90 - 1e-9;

@@ -98,6 +98,8 @@ constexpr double kFastGegenpunkt = 1e-9;
 // equatorial plane runs along a meridian, through both poles.
 constexpr double kPiSpiel = 1e-9;
 
+// The circle of a calculation: its normal, and the rule for (nearly)
+// antipodal positions. Made here only, once per Route.
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
