@@ -2,9 +2,10 @@
 #include "Paare.h"
 
 #include "Fehler.h"
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace grosskreis {
 
@@ -30,16 +31,6 @@ std::string_view ohneAnfuehrung(std::string_view s)
 }
 
 } // namespace
-
-Arbeitswerte ausPositionen(const Punkt& von, const Punkt& nach)
-{
-    Arbeitswerte w;
-    w.vNB.Grad = von.breite;
-    w.vOL.Grad = von.laenge;
-    w.nNB.Grad = nach.breite;
-    w.nOL.Grad = nach.laenge;
-    return w;
-}
 
 std::pair<std::string_view, std::string_view> teilePaar(std::string_view zeile)
 {
@@ -84,7 +75,7 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
     // Starting afresh only here keeps both sides of a line alive.
     if (gemerkt_.size() + 2 > kGemerkt)
         gemerkt_.clear();
-    Arbeitswerte w;
+    std::optional<Route> route;
     Ortsnamen namen;
     try {
         const auto [vonText, nachText] = teilePaar(zeile);
@@ -94,14 +85,14 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
         const Gelesen& nach = lies(nachText); // may rehash, but `von` is a node of its own
         if (!nach.fehler.empty())
             throw Fehler(nach.fehler);
-        w = ausPositionen(von.angabe.position, nach.angabe.position);
+        // As for --von and --nach, the angles go straight into the fields.
+        route = Route::ausGrad(von.angabe.position, nach.angabe.position);
         namen = {von.bezeichnung, nach.bezeichnung};
-        rechne(w);
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;
     }
-    ausgabe.ergebnis(nummer, w, namen);
+    ausgabe.ergebnis(nummer, *route, namen);
     return true;
 }
 

@@ -6,19 +6,20 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Gpx.h"
-#include "Grosskreis.h"
 #include "Hilfe.h"
 #include "Maskierung.h"
 #include "Ortsdaten.h"
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Positionstext.h"
+#include "Route.h"
 #include "Stapel.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -79,28 +80,27 @@ int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit 
 int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
-    Arbeitswerte w;
+    std::optional<Route> route;
     std::string vonOrt, nachOrt;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
             const Ortsangabe von = leseOrtOderPosition(aufruf.von);
             const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
-            w = ausPositionen(von.position, nach.position);
+            route = Route::ausGrad(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
                 t[i] = aufruf.texte[i];
-            liesTexte(t, ausgabe.optionen().trenner, w);
+            route = Route::ausTexten(t, ausgabe.optionen().trenner);
         }
-        rechne(w);
     } catch (const Fehler& f) {
         melde(f.meldung());
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, w, {vonOrt, nachOrt});
+    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }

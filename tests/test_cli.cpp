@@ -11,6 +11,7 @@
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Stapel.h"
+#include "Teilungstext.h"
 #include "Wegpunkte.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <poll.h>
 #include <random>
 #include <span>
@@ -658,12 +660,7 @@ TEST_F(Cli, LoxodromeInTextCsvUndJson)
 TEST(Ausgabe, DieselbenFelderInDerselbenReihenfolge)
 {
     using namespace grosskreis;
-    Arbeitswerte w;
-    w.vNB.Grad = 49.3;
-    w.vOL.Grad = 8.45;
-    w.nNB.Grad = 52.5;
-    w.nOL.Grad = 13.4;
-    rechne(w);
+    const Route route = Route::ausGrad({49.3, 8.45}, {52.5, 13.4});
     const auto schluessel = [](const nlohmann::ordered_json& j) {
         std::vector<std::string> namen;
         for (const auto& eintrag : j.items())
@@ -680,7 +677,7 @@ TEST(Ausgabe, DieselbenFelderInDerselbenReihenfolge)
             o.format = format;
             Ausgabe ausgabe(o);
             ausgabe.anfang();
-            ausgabe.ergebnis(1, w, {"Speyer", "Berlin"});
+            ausgabe.ergebnis(1, route, {"Speyer", "Berlin"});
             ausgabe.ende();
             return ausgabe.puffer();
         };
@@ -709,9 +706,8 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
 {
-    grosskreis::Arbeitswerte w = grosskreis::ausPositionen({-(33 + 52 / 60.0), 151.2}, {51.5, -7 / 60.0});
-    grosskreis::rechne(w);
-    return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
+    const auto route = grosskreis::Route::ausGrad({-(33 + 52 / 60.0), 151.2}, {51.5, -7 / 60.0});
+    return grosskreis::wegpunkte(route, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
 }
 
 TEST_F(Cli, WegpunkteInJson)
@@ -1500,5 +1496,47 @@ TEST_F(Cli, OrtsoptionenFalschKombiniert)
         l.err.starts_with("grosskreis-cli: --von und --nach, --orte und --paare schließen einander aus.\n"))
         << l.err;
 }
+
+// --wegpunkte: the division as the command line writes it.
+struct Teilungstext {
+    const char* text;
+    std::optional<grosskreis::Teilung> teilung;
+};
+
+const Teilungstext kTeilungstexte[] = {
+    {"10°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10}},
+    {"5grad", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 5}},
+    {"1°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 1}},
+    {"20GRAD", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 20}},
+    {"500km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 500}},
+    {"2,5KM", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 2.5}},
+    {"300sm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300}},
+    {"300.5nm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300.5}},
+    {"1km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 1}},
+    {"3°", std::nullopt},    // not a step of the table
+    {"0.5km", std::nullopt}, // below the smallest step
+    {"0sm", std::nullopt},   // likewise
+    {"-5km", std::nullopt},  // no sign
+    {"500", std::nullopt},   // no unit
+    {"km", std::nullopt},    // no number
+    {"5 km", std::nullopt},  // no space
+    {"1,2,3km", std::nullopt},
+    {"1e3km", std::nullopt},
+    {"", std::nullopt},
+};
+
+void PrintTo(const Teilungstext& f, std::ostream* os)
+{
+    *os << '"' << f.text << '"';
+}
+
+class Teilungstexte : public ::testing::TestWithParam<Teilungstext> {};
+
+TEST_P(Teilungstexte, WerdenGelesen)
+{
+    EXPECT_EQ(grosskreis::teilungAus(GetParam().text), GetParam().teilung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
 
 } // namespace

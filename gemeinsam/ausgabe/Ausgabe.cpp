@@ -59,4 +59,17 @@ Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> gp
 
 Ausgabe::~Ausgabe() = default;
 
+bool Ausgabe::brauchtRoute() const
+{
+    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome;
+}
+
+void Ausgabe::ergebnis(const Ergebnis& texte)
+{
+    puffer_ += texte.Kurs;
+    puffer_ += '\t';
+    puffer_ += texte.Entfernung;
+    puffer_ += '\n';
+}
+
 } // namespace grosskreis

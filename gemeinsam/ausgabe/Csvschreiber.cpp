@@ -42,8 +42,7 @@ void Csvschreiber::anfang(std::string& ziel)
     ziel += "\r\n";
 }
 
-void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
-                            const Ortsnamen& orte)
+void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte)
 {
     // The numbers are put together in one piece and appended at once.
     char* const anfang = satz_.get();
@@ -59,7 +58,7 @@ void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeit
             }
             continue;
         }
-        const std::size_t anzahl = werteDerGruppe(g, w, werte);
+        const std::size_t anzahl = werteDerGruppe(g, route, werte);
         for (std::size_t i = 0; i < anzahl; ++i) {
             *p++ = ',';
             p = schreibeWert(p, werte[i], "");

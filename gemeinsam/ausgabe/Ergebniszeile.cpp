@@ -6,22 +6,20 @@
 
 namespace grosskreis {
 
-std::string ergebniszeile(const Arbeitswerte& w, std::string_view trenner, std::string_view von,
+std::string ergebniszeile(const Route& route, std::string_view trenner, std::string_view von,
                           std::string_view nach)
 {
-    const auto position = [trenner](const Winkel& breite, const Winkel& laenge) {
-        return dmsText(winkelInGrad(breite), true, trenner, 3) + ", " +
-               dmsText(winkelInGrad(laenge), false, trenner, 3);
+    const auto position = [trenner](const Gelesen& p) {
+        return dmsText(p.breite, true, trenner, 3) + ", " + dmsText(p.laenge, false, trenner, 3);
     };
-    const std::string ergebnis =
-        ": " + zahlZuText(w.Entfernung, trenner) + " km, Kurs " + zahlZuText(w.Kurs, trenner) + "°";
+    const std::string ergebnis = ": " + zahlZuText(route.entfernungKm(), trenner) + " km, Kurs " +
+                                 zahlZuText(route.kurs(), trenner) + "°";
     if (von.empty() && nach.empty())
-        return "von " + position(w.vNB, w.vOL) + " nach " + position(w.nNB, w.nOL) + ergebnis;
-    const auto ende = [&](std::string_view name, const Winkel& breite, const Winkel& laenge) {
-        return name.empty() ? position(breite, laenge)
-                            : std::string(name) + " (" + position(breite, laenge) + ")";
+        return "von " + position(route.vonGelesen()) + " nach " + position(route.nachGelesen()) + ergebnis;
+    const auto ende = [&](std::string_view name, const Gelesen& p) {
+        return name.empty() ? position(p) : std::string(name) + " (" + position(p) + ")";
     };
-    return ende(von, w.vNB, w.vOL) + " → " + ende(nach, w.nNB, w.nOL) + ergebnis;
+    return ende(von, route.vonGelesen()) + " → " + ende(nach, route.nachGelesen()) + ergebnis;
 }
 
 } // namespace grosskreis

@@ -94,18 +94,18 @@ void GeoJsonschreiber::anfang(std::string& ziel)
     ziel += "[\n";
 }
 
-void GeoJsonschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
+void GeoJsonschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                                 const Ortsnamen& orte)
 {
     std::optional<Wegpunkte> wp;
     if (teilung_)
-        wp = wegpunkte(w, teilung_);
+        wp = wegpunkte(route, teilung_);
     beginneFeature(ziel);
     ziel += satz_.teil(0);
-    haengeGeometrieAn(ziel, w);
+    haengeGeometrieAn(ziel, route);
     char* const anfang = satz_.puffer();
     std::size_t teil = 1;
-    char* p = satz_.schreibeFelder(ziel, anfang, teil, zeile, w, orte);
+    char* p = satz_.schreibeFelder(ziel, anfang, teil, zeile, route, orte);
     if (wp) {
         p = satz_.schreibeTeil(p, teil++);
         p = schreibeText(p, wp->entlangMeridian ? std::string_view(hinweis_) : "null");
@@ -116,10 +116,10 @@ void GeoJsonschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Ar
         haengePunktFeaturesAn(ziel, zeile, *wp);
 }
 
-void GeoJsonschreiber::haengeGeometrieAn(std::string& ziel, const Arbeitswerte& w) const
+void GeoJsonschreiber::haengeGeometrieAn(std::string& ziel, const Route& route) const
 {
-    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSchrittKm)));
-    const auto teile = routenteile(w, schritte + 1);
+    const int schritte = std::max(1, static_cast<int>(std::ceil(route.entfernungRohKm() / kSchrittKm)));
+    const auto teile = route.routenteile(schritte + 1);
     const Schablone& s = teile.size() == 1 ? linie_ : linien_;
     ziel += s[0];
     if (teile.size() == 1)

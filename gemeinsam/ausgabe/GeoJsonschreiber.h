@@ -14,15 +14,14 @@ class GeoJsonschreiber : public Dokumentschreiber {
 public:
     explicit GeoJsonschreiber(const Ausgabeoptionen& o);
     void anfang(std::string& ziel) override;
-    void ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
-                  const Ortsnamen& orte) override;
+    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override;
     void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
                 std::string_view meldung) override;
     void ende(std::string& ziel) override;
 
 private:
     void beginneFeature(std::string& ziel); // a comma before every feature but the first
-    void haengeGeometrieAn(std::string& ziel, const Arbeitswerte& w) const;
+    void haengeGeometrieAn(std::string& ziel, const Route& route) const;
     void haengePunktFeaturesAn(std::string& ziel, std::uint64_t zeile, const Wegpunkte& wp) const;
 
     std::optional<Teilung> teilung_;

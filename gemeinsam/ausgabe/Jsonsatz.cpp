@@ -76,7 +76,7 @@ char* Satzschablone::schreibeTeil(char* p, std::size_t i) const
 }
 
 char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, std::uint64_t zeile,
-                                    const Arbeitswerte& w, const Ortsnamen& orte) const
+                                    const Route& route, const Ortsnamen& orte) const
 {
     char* const anfang = satz_.get();
     p = schreibeTeil(p, i++);
@@ -95,7 +95,7 @@ char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, 
             }
             continue;
         }
-        const std::size_t anzahl = werteDerGruppe(g, w, werte);
+        const std::size_t anzahl = werteDerGruppe(g, route, werte);
         for (std::size_t k = 0; k < anzahl; ++k) {
             p = schreibeTeil(p, i++);
             p = schreibeWert(p, werte[k], "null");

@@ -59,8 +59,8 @@ public:
     // piece, into the buffer at `p`; the places go to `ziel` after what the
     // buffer holds up to `p`, and the buffer starts anew. Returns the end in
     // the buffer; `i` is then the next piece.
-    char* schreibeFelder(std::string& ziel, char* p, std::size_t& i, std::uint64_t zeile,
-                         const Arbeitswerte& w, const Ortsnamen& orte) const;
+    char* schreibeFelder(std::string& ziel, char* p, std::size_t& i, std::uint64_t zeile, const Route& route,
+                         const Ortsnamen& orte) const;
 
 private:
     struct Stueck;

@@ -39,15 +39,15 @@ Jsonschreiber::Jsonschreiber(const Ausgabeoptionen& o)
 {
 }
 
-void Jsonschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
+void Jsonschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                              const Ortsnamen& orte)
 {
     std::optional<Wegpunkte> wp;
     if (teilung_)
-        wp = wegpunkte(w, teilung_);
+        wp = wegpunkte(route, teilung_);
     char* const anfang = satz_.puffer();
     std::size_t teil = 0;
-    char* p = satz_.schreibeFelder(ziel, anfang, teil, zeile, w, orte);
+    char* p = satz_.schreibeFelder(ziel, anfang, teil, zeile, route, orte);
     if (wp) {
         // The array has no bound: it goes straight into the target.
         p = satz_.schreibeTeil(p, teil++);

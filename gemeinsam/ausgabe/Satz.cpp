@@ -12,9 +12,9 @@ namespace grosskreis {
 
 namespace {
 
-std::size_t routenwerte(const Arbeitswerte& w, Gruppenwerte& v)
+std::size_t routenwerte(const Route& route, Gruppenwerte& v)
 {
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = route.fakten();
     std::size_t i = 0;
     v[i++] = zahl(f.entfernungKm);
     v[i++] = zahl(f.seemeilen);
@@ -36,9 +36,9 @@ std::size_t routenwerte(const Arbeitswerte& w, Gruppenwerte& v)
     return i;
 }
 
-std::size_t wgs84werte(const Arbeitswerte& w, Gruppenwerte& v)
+std::size_t wgs84werte(const Route& route, Gruppenwerte& v)
 {
-    const auto e = wgs84(w);
+    const auto e = wgs84(route);
     if (!e) {
         std::fill_n(v.begin(), std::size(kWgs84Felder), Wert{});
         return std::size(kWgs84Felder);
@@ -65,17 +65,17 @@ std::size_t loxodromenwerte(const std::optional<Loxodromenfakten>& l, Gruppenwer
 
 } // namespace
 
-std::size_t werteDerGruppe(Feldgruppe gruppe, const Arbeitswerte& w, Gruppenwerte& v)
+std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v)
 {
     switch (gruppe) {
     case Feldgruppe::Route:
-        return routenwerte(w, v);
+        return routenwerte(route, v);
     case Feldgruppe::Wgs84:
-        return wgs84werte(w, v);
+        return wgs84werte(route, v);
     case Feldgruppe::Loxodrome:
-        return loxodromenwerte(loxodromenfakten(w), v);
+        return loxodromenwerte(loxodromenfakten(route), v);
     case Feldgruppe::Wgs84Loxodrome:
-        return loxodromenwerte(wgs84Loxodrome(w), v);
+        return loxodromenwerte(wgs84Loxodrome(route), v);
     case Feldgruppe::Orte: // texts, not numbers
         break;
     }

@@ -33,7 +33,7 @@ using Gruppenwerte = std::array<Wert, std::size(kFelder)>;
 
 // The values of a group of numbers (every group but Orte) for a successful
 // calculation, in the order of its names; returns how many.
-std::size_t werteDerGruppe(Feldgruppe gruppe, const Arbeitswerte& w, Gruppenwerte& v);
+std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v);
 
 // The groups the options ask for, in the order of kFeldgruppen.
 std::vector<Feldgruppe> gefragteGruppen(const Ausgabeoptionen& o);

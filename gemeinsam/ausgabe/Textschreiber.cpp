@@ -35,17 +35,17 @@ void haengeLoxodromeAn(std::string& ziel, const std::optional<Loxodromenfakten>&
 
 Textschreiber::Textschreiber(const Ausgabeoptionen& o) : trenner_(o.trenner), gruppen_(gefragteGruppen(o)) {}
 
-void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Arbeitswerte& w, const Ortsnamen&)
+void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& route, const Ortsnamen&)
 {
     for (const Feldgruppe g : gruppen_) {
         switch (g) {
         case Feldgruppe::Route: // course and distance as Berechne returns them
-            ziel += zahlZuText(w.Kurs, trenner_);
+            ziel += zahlZuText(route.kurs(), trenner_);
             ziel += '\t';
-            ziel += zahlZuText(w.Entfernung, trenner_);
+            ziel += zahlZuText(route.entfernungKm(), trenner_);
             break;
         case Feldgruppe::Wgs84: {
-            const auto e = wgs84(w);
+            const auto e = wgs84(route);
             haengeSpaltenAn(ziel, e.has_value(),
                             {e ? e->anfangskurs : 0, e ? e->entfernungKm : 0, e ? e->endkurs : 0,
                              e ? e->abweichungProzent : 0},
@@ -53,10 +53,10 @@ void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Arbeitswert
             break;
         }
         case Feldgruppe::Loxodrome:
-            haengeLoxodromeAn(ziel, loxodromenfakten(w), trenner_);
+            haengeLoxodromeAn(ziel, loxodromenfakten(route), trenner_);
             break;
         case Feldgruppe::Wgs84Loxodrome:
-            haengeLoxodromeAn(ziel, wgs84Loxodrome(w), trenner_);
+            haengeLoxodromeAn(ziel, wgs84Loxodrome(route), trenner_);
             break;
         case Feldgruppe::Orte: // the text format names no places
             break;

@@ -8,8 +8,8 @@
 // buttons.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Kartenanzeige.h"
+#include "Route.h"
 #include "ui_Kartenfenster.h"
 
 #include <QByteArray>
@@ -24,8 +24,8 @@ class Kartenfenster : public Kartenanzeige, public Ui::Kartenfenster {
 public:
     explicit Kartenfenster(QWidget* parent = nullptr);
 
-    // Shows a successful calculation: its route on the map and its facts.
-    void zeige(const grosskreis::Arbeitswerte& werte) override;
+    // Shows the route of a successful calculation on the map, and its facts.
+    void zeige(const grosskreis::Route& route) override;
     void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
@@ -63,7 +63,7 @@ private:
     QString waehleDatei(const QString& name);
 
     QString letzterOrdner_;
-    std::optional<grosskreis::Arbeitswerte> werte_; // the calculation shown
+    std::optional<grosskreis::Route> route_; // the route shown
 };
 
 enum class Bildformat { Png, Svg };

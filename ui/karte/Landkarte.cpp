@@ -237,10 +237,10 @@ void zeichneHinweis(QPainter& maler, const QRectF& ort, const Kartenfarben& f)
 
 } // namespace
 
-Kartenroute baueKartenroute(const Arbeitswerte& w)
+Kartenroute baueKartenroute(const Route& route)
 {
     Kartenroute r;
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = route.fakten();
     r.von = f.von;
     r.nach = f.nach;
     r.gegenpunkte = f.gegenpunkte;
@@ -248,10 +248,10 @@ Kartenroute baueKartenroute(const Arbeitswerte& w)
         r.ausdehnung = ausdehnung({f.von, f.nach});
         return r;
     }
-    const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
-    const auto strecke = routenteile(w, punkteFuer(grad, kSchrittGrad));
+    const double grad = static_cast<double>(route.zentriwinkel() * 180 / std::numbers::pi);
+    const auto strecke = route.routenteile(punkteFuer(grad, kSchrittGrad));
     r.strecke = linienAus(strecke);
-    r.kreis = linienAus(grosskreisteile(w, punkteFuer(360, kKreisSchrittGrad)));
+    r.kreis = linienAus(route.grosskreisteile(punkteFuer(360, kKreisSchrittGrad)));
     if (f.scheitel && f.scheitel->aufDerRoute)
         r.scheitel = f.scheitel->punkt;
     std::vector<Punkt> alle;
@@ -294,9 +294,9 @@ Landkarte::Landkarte(QWidget* parent) : QWidget(parent)
 
 Landkarte::~Landkarte() = default;
 
-void Landkarte::setzeRoute(const Arbeitswerte& werte)
+void Landkarte::setzeRoute(const Route& route)
 {
-    route_ = baueKartenroute(werte);
+    route_ = baueKartenroute(route);
     zeigeGanzeRoute();
     // A new route may have the same fitted view as the old one (the same
     // route turned round): the picture changes all the same.

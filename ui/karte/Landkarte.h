@@ -18,7 +18,6 @@
 // Colours come from the widget's palette.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Kartenansicht.h"
 #include "Route.h"
 #include "Segelzeichnung.h"
@@ -47,7 +46,7 @@ struct Kartenroute {
     std::optional<Punkt> scheitel; // only when it lies on the route
     Ausdehnung ausdehnung;         // of the route (of the two positions for antipodes), unwrapped
     // Antipodal positions: no route is determined, none is drawn, and the
-    // map says so (see gegenpunkte() in Route.h).
+    // map says so (see Route::gegenpunkte()).
     bool gegenpunkte = false;
 };
 
@@ -58,7 +57,7 @@ struct Kartenroute {
 inline constexpr double kSchrittGrad = 0.05;
 inline constexpr double kKreisSchrittGrad = 0.25;
 
-Kartenroute baueKartenroute(const Arbeitswerte& werte);
+Kartenroute baueKartenroute(const Route& route);
 
 // The map's colours, all taken from a palette.
 struct Kartenfarben {
@@ -95,7 +94,7 @@ public:
     ~Landkarte() override;
 
     // Shows the route of a successful calculation in the fitted view.
-    void setzeRoute(const grosskreis::Arbeitswerte& werte);
+    void setzeRoute(const grosskreis::Route& route);
     // The labels of the start and destination markers: place names, or
     // "von" and "nach" where empty.
     void setzeOrtsnamen(const QString& von, const QString& nach);

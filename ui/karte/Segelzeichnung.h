@@ -4,7 +4,7 @@
 // as small rings on the route, which the route's line passes through.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <QColor>
@@ -40,7 +40,7 @@ inline constexpr double kLoxodromenSchrittGrad = 0.05;
 inline constexpr double kWegpunktRadius = 5;
 inline constexpr double kWegpunktAbstand = 2 * kWegpunktRadius + 4;
 
-Segelroute baueSegelroute(const Arbeitswerte& w, const Wegpunkte& wegpunkte, bool loxodromeZeigen);
+Segelroute baueSegelroute(const Route& route, const Wegpunkte& wegpunkte, bool loxodromeZeigen);
 
 // The rhumb line's colour: the route's hue turned nearly half round the
 // colour circle (an orange or red beside a blue accent), or an orange where

@@ -187,7 +187,7 @@ void Rechnermenue::zeigeMenue(const QPoint& ort)
 
 void Rechnermenue::berechnet(const Arbeitswerte& werte)
 {
-    letzte_ = werte;
+    letzte_.emplace(werte);
     // The rows that still hold a place's texts name it.
     const std::array<std::array<QString, 6>, 2> zeilen{texteIn(vonZeile(fenster_)),
                                                        texteIn(nachZeile(fenster_))};

@@ -46,7 +46,7 @@
 #pragma once
 
 #include "Dokumentschreiber.h"
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <cstdint>
@@ -194,13 +194,21 @@ public:
     // What comes before the first answer: the CSV header, the opening of the
     // FeatureCollection. Nothing for text and json.
     void anfang() { schreiber_->anfang(puffer_); }
-    // One successful calculation by its working values; the text format
-    // writes course and distance as Berechne returns them. `zeile` counts
-    // from 1. `orte` is written where the options ask for places.
-    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte = {})
+    // The route of one successful calculation; the text format writes
+    // course and distance as Berechne returns them. `zeile` counts from 1.
+    // `orte` is written where the options ask for places.
+    void ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte = {})
     {
-        schreiber_->ergebnis(puffer_, zeile, w, orte);
+        schreiber_->ergebnis(puffer_, zeile, route, orte);
     }
+    // Whether the answers need more than the calculator's two result texts:
+    // all but the plain text format (no --wgs84, no --loxodrome). Without,
+    // the batch mode skips the route and passes Berechne's texts.
+    bool brauchtRoute() const;
+    // One successful calculation in the plain text format, only where
+    // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
+    // writes them from the route.
+    void ergebnis(const Ergebnis& texte);
     // One failed line with its message as raised.
     void fehler(std::uint64_t zeile, std::string_view meldung)
     {

@@ -9,7 +9,7 @@
 // appends to `ziel`; a call is one answer, never one field.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <cstdint>
 #include <string>
@@ -28,9 +28,9 @@ public:
     virtual ~Dokumentschreiber() = default;
     // What comes before the first answer.
     virtual void anfang(std::string& ziel) = 0;
-    // One successful calculation, `zeile` counting from 1, with the places
-    // of its ends where the options ask for them.
-    virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
+    // The route of one successful calculation, `zeile` counting from 1,
+    // with the places of its ends where the options ask for them.
+    virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                           const Ortsnamen& orte) = 0;
     // One failed line with its message as raised. A format without an error
     // record puts a line "Zeile N: MESSAGE" into `meldungen` instead (for

@@ -7,14 +7,14 @@
 // the calculator shows them, all with the decimal separator `trenner`.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <string>
 #include <string_view>
 
 namespace grosskreis {
 
-std::string ergebniszeile(const Arbeitswerte& w, std::string_view trenner, std::string_view von = {},
+std::string ergebniszeile(const Route& route, std::string_view trenner, std::string_view von = {},
                           std::string_view nach = {});
 
 } // namespace grosskreis

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "Ausgabe.h"
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ inline constexpr double kSpurSchrittKm = 10;
 
 // One route as a whole file: the <rte> with its points and, for display,
 // a <trk> of the great circle from start to destination.
-std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wegpunkte, std::string_view trenner,
+std::string gpxDatei(const Route& route, const Wegpunkte& wegpunkte, std::string_view trenner,
                      const Gpxnamen& namen = {});
 
 // A longitude as GPX writes it: rounded to six decimals, in [-180, 180).

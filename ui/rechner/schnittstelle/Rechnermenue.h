@@ -21,6 +21,7 @@
 #pragma once
 
 #include "Grosskreis.h"
+#include "Route.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -57,8 +58,8 @@ public:
     // The context menu, created on its first showing.
     QMenu* menue();
 
-    // The last successful calculation, if any.
-    const std::optional<grosskreis::Arbeitswerte>& letzteBerechnung() const { return letzte_; }
+    // The route of the last successful calculation, if any.
+    const std::optional<grosskreis::Route>& letzteBerechnung() const { return letzte_; }
     // The map window once it has been opened.
     Kartenanzeige* kartenfenster() const { return karte_.get(); }
     // The search window once it has been opened.
@@ -102,7 +103,7 @@ private:
     QList<QAction*> aktionen_;
     QAction* tauschenA_ = nullptr;
     QPointer<QMenu> menue_;
-    std::optional<grosskreis::Arbeitswerte> letzte_;
+    std::optional<grosskreis::Route> letzte_; // built once per calculation
     std::unique_ptr<Kartenanzeige> karte_;
     std::unique_ptr<Ortssuche> suche_;
     // The place last taken for each row (von, nach) with the six texts it
