@@ -22,11 +22,9 @@ namespace {
 using namespace grosskreis;
 using karte::Landkarte;
 
-Arbeitswerte rechne(const Koordinatentexte& texte)
+Route rechne(const Koordinatentexte& texte)
 {
-    Arbeitswerte w;
-    Berechne(texte, ".", w);
-    return w;
+    return Route::ausTexten(texte, ".");
 }
 
 const Koordinatentexte kSpeyerBerlin{"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"};
@@ -42,7 +40,7 @@ void Neuzeichnen(benchmark::State& state, const Koordinatentexte& texte, double 
 {
     Landkarte karte;
     karte.resize(1000, 700);
-    const Arbeitswerte w = rechne(texte);
+    const Route w = rechne(texte);
     karte.setzeRoute(w);
     if (segeln)
         karte.setzeSegelroute(
@@ -89,7 +87,7 @@ BENCHMARK_CAPTURE(Einpassen, TokioSanFrancisco, kTokioSanFrancisco)->Unit(benchm
 // Once per calculation: the route's paths and the facts.
 void RouteBauen(benchmark::State& state)
 {
-    const Arbeitswerte w = rechne(kTokioSanFrancisco);
+    const Route w = rechne(kTokioSanFrancisco);
     for (auto _ : state)
         benchmark::DoNotOptimize(karte::baueKartenroute(w));
 }
@@ -98,7 +96,7 @@ BENCHMARK(RouteBauen)->Unit(benchmark::kMicrosecond);
 // Once per calculation and division: the waypoints and the rhumb line.
 void SegelrouteBauen(benchmark::State& state)
 {
-    const Arbeitswerte w = rechne(kSydneyLondon);
+    const Route w = rechne(kSydneyLondon);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             karte::baueSegelroute(w, wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10}), true));

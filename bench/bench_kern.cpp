@@ -58,6 +58,19 @@ void ZahlZuText_Zwei(benchmark::State& state)
 }
 BENCHMARK(ZahlZuText_Zwei);
 
+// The route of a calculation, solved once: what every format adds to the
+// calculation before it asks anything.
+void Route_Bauen(benchmark::State& state)
+{
+    Arbeitswerte w;
+    Berechne(kTexte, ",", w);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w);
+        benchmark::DoNotOptimize(Route(w));
+    }
+}
+BENCHMARK(Route_Bauen);
+
 // Every fact of the route on top of a calculation: what csv and json add.
 void Fakten_Route(benchmark::State& state)
 {
@@ -65,7 +78,7 @@ void Fakten_Route(benchmark::State& state)
     Berechne(kTexte, ",", w);
     for (auto _ : state) {
         benchmark::DoNotOptimize(w);
-        benchmark::DoNotOptimize(fakten(w));
+        benchmark::DoNotOptimize(Route(w).fakten());
     }
 }
 BENCHMARK(Fakten_Route);

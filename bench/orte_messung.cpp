@@ -165,7 +165,7 @@ int paare(long anzahl)
     const std::vector<Ort>& orte = ortsverzeichnis().orte();
     // A town's name, an airport's IATA or ICAO code or name, each with the
     // position it stands for.
-    std::vector<std::pair<std::string, Position>> texte;
+    std::vector<std::pair<std::string, Punkt>> texte;
     for (const Ort& o : orte) {
         if (o.art == Ort::Art::Stadt)
             texte.emplace_back(o.name, o.position);

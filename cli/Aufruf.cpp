@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Aufruf.h"
 
+#include "Teilungstext.h"
+
 namespace grosskreis {
 
 namespace {

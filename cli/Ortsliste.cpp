@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ortsliste.h"
 
+#include "Festkomma.h"
+
 #include <nlohmann/json.hpp>
+
+#include <iterator>
+#include <type_traits>
 
 namespace grosskreis {
 
@@ -25,20 +30,25 @@ Json oderNull(const std::string& text)
 Json felder(const Ort& o, std::size_t rang)
 {
     const bool flughafen = o.art == Ort::Art::Flughafen;
+    const Json werte[] = {
+        rang,
+        flughafen ? "flughafen" : "stadt",
+        o.name,
+        bezeichnung(o),
+        oderNull(o.region),
+        oderNull(o.land),
+        oderNull(o.landcode),
+        flughafen ? Json(nullptr) : Json(o.einwohner),
+        oderNull(o.iata),
+        oderNull(o.icao),
+        // Numbers as the answers write them: six decimals, no trailing zeros.
+        Json::parse(zahlMitPunkt(o.position.breite, 6)),
+        Json::parse(zahlMitPunkt(o.position.laenge, 6)),
+    };
+    static_assert(std::extent_v<decltype(werte)> == std::size(kOrtslistenfelder));
     Json j = Json::object();
-    j["rang"] = rang;
-    j["art"] = flughafen ? "flughafen" : "stadt";
-    j["name"] = o.name;
-    j["bezeichnung"] = bezeichnung(o);
-    j["region"] = oderNull(o.region);
-    j["land"] = oderNull(o.land);
-    j["landcode"] = oderNull(o.landcode);
-    j["einwohner"] = flughafen ? Json(nullptr) : Json(o.einwohner);
-    j["iata"] = oderNull(o.iata);
-    j["icao"] = oderNull(o.icao);
-    // Numbers as the answers write them: six decimals, no trailing zeros.
-    j["breite"] = Json::parse(zahlMitPunkt(o.position.breite, 6));
-    j["laenge"] = Json::parse(zahlMitPunkt(o.position.laenge, 6));
+    for (std::size_t i = 0; i < std::size(werte); ++i)
+        j[kOrtslistenfelder[i]] = werte[i];
     return j;
 }
 

@@ -2,9 +2,10 @@
 #include "Paare.h"
 
 #include "Fehler.h"
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace grosskreis {
 
@@ -74,7 +75,7 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
     // Starting afresh only here keeps both sides of a line alive.
     if (gemerkt_.size() + 2 > kGemerkt)
         gemerkt_.clear();
-    Arbeitswerte w;
+    std::optional<Route> route;
     Ortsnamen namen;
     try {
         const auto [vonText, nachText] = teilePaar(zeile);
@@ -85,17 +86,13 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
         if (!nach.fehler.empty())
             throw Fehler(nach.fehler);
         // As for --von and --nach, the angles go straight into the fields.
-        w.vNB.Grad = von.angabe.position.breite;
-        w.vOL.Grad = von.angabe.position.laenge;
-        w.nNB.Grad = nach.angabe.position.breite;
-        w.nOL.Grad = nach.angabe.position.laenge;
+        route = Route::ausGrad(von.angabe.position, nach.angabe.position);
         namen = {von.bezeichnung, nach.bezeichnung};
-        rechne(w);
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;
     }
-    ausgabe.ergebnis(nummer, w, namen);
+    ausgabe.ergebnis(nummer, *route, namen);
     return true;
 }
 

@@ -8,7 +8,9 @@
 #pragma once
 
 #include "Ausgabe.h"
+#include "Grosskreis.h"
 #include "Ortsdaten.h"
+#include "Route.h"
 
 #include <cstdint>
 #include <string>

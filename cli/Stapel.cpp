@@ -2,11 +2,12 @@
 #include "Stapel.h"
 
 #include "Fehler.h"
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -59,15 +60,22 @@ bool verarbeiteZeile(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausg
                                    (anzahl == 1 ? " Feld" : " Felder") + ", erwartet werden 12.");
         return false;
     }
-    Arbeitswerte w;
+    // The plain text format needs no route: only the two texts of Berechne.
+    std::optional<Route> route;
+    std::optional<Ergebnis> ergebnis;
     try {
-        liesTexte(texte, ausgabe.optionen().trenner, w);
-        rechne(w);
+        if (ausgabe.brauchtRoute())
+            route = Route::ausTexten(texte, ausgabe.optionen().trenner);
+        else
+            ergebnis = Berechne(texte, ausgabe.optionen().trenner);
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;
     }
-    ausgabe.ergebnis(nummer, w);
+    if (route)
+        ausgabe.ergebnis(nummer, *route);
+    else
+        ausgabe.ergebnis(*ergebnis);
     return true;
 }
 

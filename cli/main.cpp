@@ -6,18 +6,20 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Gpx.h"
-#include "Grosskreis.h"
+#include "Hilfe.h"
 #include "Maskierung.h"
 #include "Ortsdaten.h"
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Positionstext.h"
+#include "Route.h"
 #include "Stapel.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -32,110 +34,6 @@ constexpr int kErfolg = 0;
 constexpr int kRechenfehler = 1;     // a calculation or a batch line failed
 constexpr int kFalscherAufruf = 2;   // usage
 constexpr int kEinAusgabefehler = 3; // reading the input or writing the output failed
-
-constexpr const char* kHilfe =
-    "Aufruf: grosskreis-cli [OPTIONEN] VB_G VB_M VB_S  NB_G NB_M NB_S  VL_G VL_M VL_S  NL_G NL_M NL_S\n"
-    "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT\n"
-    "       grosskreis-cli [OPTIONEN] -\n"
-    "       grosskreis-cli [OPTIONEN] --paare\n"
-    "       grosskreis-cli [OPTIONEN] --orte TEXT [--alle]\n"
-    "       grosskreis-cli --help | --version\n"
-    "\n"
-    "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
-    "(Kugel mit 6378 km Radius). Breiten zählen nach Norden, Längen nach Osten positiv.\n"
-    "\n"
-    "Mit zwölf Werten, je Grad, Minuten und Sekunden in der Reihenfolge Breite des\n"
-    "Starts, Breite des Ziels, Länge des Starts, Länge des Ziels, wird\n"
-    "\"KURS<TAB>ENTFERNUNG\" ausgegeben (Kurs in Grad, Entfernung in km, beide auf\n"
-    "Hundertstel gerundet).\n"
-    "\n"
-    "Mit \"-\" werden Zeilen mit je zwölf Werten von der Standardeingabe gelesen und\n"
-    "für jede Zeile sofort eine Antwort geschrieben, im Textformat\n"
-    "\"KURS<TAB>ENTFERNUNG\" oder \"Fehler: MELDUNG\". Ein UTF-8-BOM am Anfang wird\n"
-    "übersprungen; Zeilen dürfen mit CRLF enden und ohne das CR bis zu 1048576 Bytes\n"
-    "lang sein.\n"
-    "\n"
-    "Optionen (vor allen Werten, der Wert einer Option als eigenes Argument):\n"
-    "  --von ORT --nach ORT\n"
-    "        Start und Ziel als Text statt der zwölf Werte: eine Position, etwa\n"
-    "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
-    "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\";\n"
-    "        oder, wo der Text keine Ziffer hat, ein Ort: eine Stadt (\"Speyer\",\n"
-    "        \"Muenchen\", \"Sydney, Kanada\") oder ein Flughafen mit IATA- oder\n"
-    "        ICAO-Code (\"FRA\", \"EDDF\") oder Namen. Es gilt der beste Treffer.\n"
-    "  --orte TEXT\n"
-    "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
-    "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
-    "  --alle\n"
-    "        mit --orte alle passenden Orte\n"
-    "  --paare\n"
-    "        Stapelbetrieb für freie Paare: je Zeile Start und Ziel als Ort oder\n"
-    "        Position, getrennt durch einen Tabulator oder ein Semikolon\n"
-    "        (\"FRA;JFK\", \"Speyer;52.52 13.40\")\n"
-    "  --format text|csv|json|geojson|gpx\n"
-    "        text    wie oben (Vorgabe)\n"
-    "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
-    "        json    ein JSON-Objekt je Antwort und Zeile (JSON Lines)\n"
-    "        geojson eine FeatureCollection, je Route ein Feature mit einem\n"
-    "                LineString, oder einem MultiLineString, wenn die Route den\n"
-    "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
-    "        gpx     eine GPX-1.1-Datei, eine Route (<rte>) je beantworteter Zeile\n"
-    "                mit den Punkten von, WP01 ... und nach; eine fehlerhafte Zeile\n"
-    "                fehlt darin, ihre Nummer und Meldung gehen auf stderr\n"
-    "  --wgs84\n"
-    "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
-    "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
-    "        KURS, ENTFERNUNG, ENDKURS, ABWEICHUNG; \"-\", wo es keine gibt)\n"
-    "  --loxodrome\n"
-    "        dazu die Loxodrome (Kursgleiche) von Start zu Ziel: ihr fester Kurs,\n"
-    "        ihre Länge und wie viel länger als der Großkreis sie ist, in km und\n"
-    "        Prozent (im Textformat vier Spalten mehr; mit --wgs84 danach dasselbe\n"
-    "        auf dem Ellipsoid)\n"
-    "  --wegpunkte 10°|500km|300sm\n"
-    "        Wegpunkte auf dem Großkreis, wo er jeden 1., 2., 5., 10., 15. oder 20.\n"
-    "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
-    "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
-    "        nächsten; nur mit json, geojson und gpx\n"
-    "  -h, --help    diese Hilfe\n"
-    "  --version     die Version\n"
-    "\n"
-    "Felder von csv, json und geojson, Zahlen mit Punkt (Entfernungen und Kurse auf\n"
-    "Hundertstel, Positionen in Grad auf sechs Nachkommastellen):\n"
-    "  zeile, entfernung_km, entfernung_sm, entfernung_mi, anfangskurs, endkurs,\n"
-    "  scheitel_breite, scheitel_laenge, scheitel_auf_route, von_breite, von_laenge,\n"
-    "  nach_breite, nach_laenge; mit --wgs84 wgs84_entfernung_km, wgs84_anfangskurs,\n"
-    "  wgs84_endkurs, wgs84_abweichung_prozent; mit --loxodrome loxodrome_kurs,\n"
-    "  loxodrome_entfernung_km, loxodrome_mehr_km, loxodrome_mehr_prozent und mit\n"
-    "  --wgs84 dieselben als wgs84_loxodrome_...; mit --von/--nach und --paare\n"
-    "  von_ort und nach_ort (die volle Bezeichnung des Orts, null bei einer\n"
-    "  Position); fehler (bei einem Fehler sind nur zeile und fehler belegt).\n"
-    "  Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung. Mit\n"
-    "  --wegpunkte hat json das Feld wegpunkte, eine Liste mit nr, name, breite,\n"
-    "  laenge, ab_start_km, kurs und strecke_km je Punkt, und wegpunkte_hinweis\n"
-    "  (sonst null): \"Die Route folgt einem Meridian und kreuzt keinen anderen.\";\n"
-    "  geojson schreibt die Punkte als Point-Features hinter das Feature der Route.\n"
-    "\n"
-    "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
-    "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
-    "Fenster (Komma bei de_DE.UTF-8, Punkt bei C). csv, json und geojson schreiben\n"
-    "immer den Punkt.\n"
-    "\n"
-    "In Meldungen erscheinen Steuerzeichen, DEL und Bytes, die kein UTF-8 sind, als\n"
-    "\\n, \\r, \\t oder \\xHH und ein Rückstrich als \\\\.\n"
-    "\n"
-    "Beispiele:\n"
-    "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
-    "  grosskreis-cli --von \"49°18'21\\\"N 8°27'11\\\"E\" --nach \"52.516667 13.4\"\n"
-    "  grosskreis-cli --von Speyer --nach Berlin\n"
-    "  grosskreis-cli --format json --von FRA --nach JFK\n"
-    "  grosskreis-cli --orte Sydney\n"
-    "  grosskreis-cli --format csv --paare < paare.csv\n"
-    "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
-    "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
-    "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
-    "\n"
-    "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
-    "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
 
 // "grosskreis-cli: MESSAGE" on stderr, the message made safe for a terminal.
 void melde(std::string_view meldung)
@@ -182,34 +80,27 @@ int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit 
 int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
-    Arbeitswerte w;
+    std::optional<Route> route;
     std::string vonOrt, nachOrt;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
-            // The angles go straight into the read fields: the calculation
-            // then works on exactly the angle that was given, as it would on
-            // the same angle typed as degrees, minutes and seconds.
             const Ortsangabe von = leseOrtOderPosition(aufruf.von);
             const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
-            w.vNB.Grad = von.position.breite;
-            w.vOL.Grad = von.position.laenge;
-            w.nNB.Grad = nach.position.breite;
-            w.nOL.Grad = nach.position.laenge;
+            route = Route::ausGrad(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
                 t[i] = aufruf.texte[i];
-            liesTexte(t, ausgabe.optionen().trenner, w);
+            route = Route::ausTexten(t, ausgabe.optionen().trenner);
         }
-        rechne(w);
     } catch (const Fehler& f) {
         melde(f.meldung());
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, w, {vonOrt, nachOrt});
+    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }
@@ -237,13 +128,13 @@ int main(int argc, char** argv)
         liesAufruf(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
-        return gibAusUndSchliesse(kHilfe);
+        return gibAusUndSchliesse(hilfe());
     case Aufruf::Art::Version:
-        return gibAusUndSchliesse("grosskreis-cli 1.1\n");
+        return gibAusUndSchliesse("grosskreis-cli " GROSSKREIS_VERSION "\n");
     case Aufruf::Art::Falsch:
         if (!aufruf.meldung.empty())
             melde(aufruf.meldung);
-        std::fputs(kHilfe, stderr);
+        std::fputs(hilfe().c_str(), stderr);
         return kFalscherAufruf;
     case Aufruf::Art::Einzel:
     case Aufruf::Art::Positionen:
@@ -262,7 +153,7 @@ int main(int argc, char** argv)
         optionen.wegpunkte = aufruf.wegpunkte;
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
-        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen.trenner) : nullptr);
+        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen) : nullptr);
         if (aufruf.art == Aufruf::Art::Paare)
             return stapel(ausgabe, Paarleser());
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);

@@ -24,11 +24,6 @@ long double teile(long double zaehler, long double nenner)
     return q;
 }
 
-double gerundetAufHundertstel(double x)
-{
-    return alsDouble(static_cast<long double>(runde(static_cast<long double>(x) * 100)) / 100);
-}
-
 // The angle in degrees in extended precision. Order fixed: minutes / 60,
 // plus degrees, plus seconds / 3600. Reordering changes the last bits of
 // the result.
@@ -41,23 +36,12 @@ long double summe(const Winkel& w)
 
 double bogen(const Winkel& w)
 {
-    return alsDouble(summe(w) * Pi / 180);
+    return alsDouble(bogenLang(summe(w)));
 }
 
 double winkelInGrad(const Winkel& w)
 {
     return static_cast<double>(summe(w));
-}
-
-long long runde(long double x)
-{
-    // rint rounds ties to even in the default rounding mode (and, unlike
-    // nearbyint, compiles to a single instruction).
-    const long double r = std::rint(x);
-    constexpr long double grenze = 9223372036854775808.0L; // 2^63
-    if (!(r >= -grenze && r < grenze))
-        wirf(meldung::UngueltigeOperation);
-    return static_cast<long long>(r);
 }
 
 long double arcCos(long double x)
@@ -103,7 +87,7 @@ void rechne(Arbeitswerte& w)
     // Strictly east takes the angle as it is; west or the same meridian
     // measures it the other way round (hence due north gives 360, not 0).
     w.Kurs = alsDouble(d.sin > 0 ? a : 2 * Pi - a);
-    w.Kurs = alsDouble(180 * static_cast<long double>(w.Kurs) / Pi);
+    w.Kurs = alsDouble(gradLang(w.Kurs));
     w.Kurs = gerundetAufHundertstel(w.Kurs);
 }
 

@@ -27,7 +27,14 @@
 // format (long double on x86-64) and every working value is rounded to a
 // double when it is stored, so results match the hundredths a calculator
 // of this kind has always shown.
+//
+// The working values are the calculation's own scratch: the calculator
+// window and the steps below fill them. Everything else takes the route
+// made from them once (Route.h); the constants and rounding rules live in
+// Konventionen.h.
 #pragma once
+
+#include "Konventionen.h"
 
 #include <array>
 #include <string>
@@ -67,9 +74,6 @@ struct Ergebnis {
     std::string Entfernung; // distance in km, e.g. "498,08"
 };
 
-inline constexpr long double Pi = 3.141592654L; // deliberately not the exact value
-inline constexpr long double Erdradius = 6378;  // km
-
 // Reads the twelve texts with the given decimal separator, computes, and
 // returns the course and distance texts. The first text that does not read
 // as a number is the one reported. Throws Fehler on any failure; `w` then
@@ -89,9 +93,6 @@ double bogen(const Winkel& w);
 // The read value in degrees, summed as bogen() sums it (minutes / 60, plus
 // degrees, plus seconds / 3600) but without going through radians.
 double winkelInGrad(const Winkel& w);
-// Rounds to the nearest integer, ties to even; "Ungültige Gleitkommaoperation"
-// beyond the 64-bit range.
-long long runde(long double x);
 // atan2(sqrt(1 - x*x), x) with x first clamped to [-1, 1]; NaN stays invalid.
 long double arcCos(long double x);
 // Computes every working value from the read fields of the four angles.

@@ -8,28 +8,9 @@ namespace grosskreis {
 
 namespace {
 
-using ld = long double;
-
-double bogen(double grad)
-{
-    return static_cast<double>(grad * Pi / 180);
-}
-
-double grad(double bogen)
-{
-    return static_cast<double>(bogen * 180 / Pi);
-}
-
 double isometrisch(double breite)
 {
     return std::asinh(std::tan(breite));
-}
-
-// Within a millionth of an arc second of a pole a point is the pole: the
-// calculator's pi leaves 90° typed a hair off it.
-bool amPol(const Punkt& p)
-{
-    return std::abs(p.breite) > 90 - 1e-9;
 }
 
 // Below this difference in isometric latitude (radians) the line runs due
@@ -47,22 +28,13 @@ struct Schritte {
 Schritte schritteVon(const Punkt& von, const Punkt& nach)
 {
     Schritte s;
-    s.breite1 = bogen(von.breite);
-    s.dBreite = bogen(nach.breite) - s.breite1;
-    double dl = std::remainder(nach.laenge - von.laenge, 360.0);
-    if (dl == -180)
-        dl = 180;
-    s.dLaenge = bogen(dl);
-    s.pol = amPol(von) || amPol(nach);
+    s.breite1 = bogenAusGrad(von.breite);
+    s.dBreite = bogenAusGrad(nach.breite) - s.breite1;
+    s.dLaenge = bogenAusGrad(normiereLaengeRest(nach.laenge - von.laenge));
+    s.pol = amPol(von.breite) || amPol(nach.breite);
     if (!s.pol)
-        s.dIso = isometrisch(bogen(nach.breite)) - isometrisch(s.breite1);
+        s.dIso = isometrisch(bogenAusGrad(nach.breite)) - isometrisch(s.breite1);
     return s;
-}
-
-double normiert(double laenge)
-{
-    double l = std::remainder(laenge, 360.0);
-    return l == -180 ? 180 : l;
 }
 
 } // namespace
@@ -79,25 +51,17 @@ Loxodrome loxodrome(const Punkt& von, const Punkt& nach)
             std::hypot(s.dBreite, q * s.dLaenge) * static_cast<double>(Erdradius)};
 }
 
-double kursGerundet(double kurs)
+Loxodromenfakten loxodromenfakten(const Route& route)
 {
-    const double k = hundertstel(kurs);
-    return k == 0 ? 360 : k;
-}
-
-Loxodromenfakten loxodromenfakten(const Arbeitswerte& w)
-{
-    const Loxodrome l = loxodrome(startpunkt(w), zielpunkt(w));
+    const Loxodrome l = loxodrome(route.startpunkt(), route.zielpunkt());
     Loxodromenfakten f;
     f.kurs = kursGerundet(l.kurs);
     f.entfernungKm = hundertstel(l.entfernungKm);
     // Both ways are equal along the equator or a meridian; a difference
     // below zero is rounding, as is one that rounds to -0.
-    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - w.Entfernung));
-    f.mehrProzent =
-        w.EntfernungRoh > 0
-            ? std::max(0.0, hundertstel((l.entfernungKm - w.EntfernungRoh) / w.EntfernungRoh * 100))
-            : 0;
+    f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - route.entfernungKm()));
+    const double roh = route.entfernungRohKm();
+    f.mehrProzent = roh > 0 ? std::max(0.0, hundertstel((l.entfernungKm - roh) / roh * 100)) : 0;
     return f;
 }
 
@@ -105,10 +69,10 @@ std::vector<Punkt> loxodromenpunkte(const Punkt& von, const Punkt& nach, int anz
 {
     anzahl = std::max(anzahl, 2);
     const Schritte s = schritteVon(von, nach);
-    const double laenge1 = bogen(von.laenge), iso1 = s.pol ? 0 : isometrisch(s.breite1);
+    const double laenge1 = bogenAusGrad(von.laenge), iso1 = s.pol ? 0 : isometrisch(s.breite1);
     const bool ostWest = !s.pol && std::abs(s.dIso) <= kOstWest;
     // From or to a pole the line lies on the other end's meridian.
-    const double meridian = amPol(von) ? nach.laenge : von.laenge;
+    const double meridian = amPol(von.breite) ? nach.laenge : von.laenge;
     std::vector<Punkt> punkte;
     punkte.reserve(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
@@ -119,12 +83,12 @@ std::vector<Punkt> loxodromenpunkte(const Punkt& von, const Punkt& nach, int anz
         const double breite = ostWest ? s.breite1 : s.breite1 + f * s.dBreite;
         double laenge;
         if (s.pol)
-            laenge = bogen(meridian);
+            laenge = bogenAusGrad(meridian);
         else if (ostWest)
             laenge = laenge1 + f * s.dLaenge;
         else
             laenge = laenge1 + s.dLaenge * (isometrisch(breite) - iso1) / s.dIso;
-        punkte.push_back({grad(breite), normiert(grad(laenge))});
+        punkte.push_back({gradAusBogen(breite), normiereLaengeRest(gradAusBogen(laenge))});
     }
     punkte.front() = von;
     punkte.back() = nach;

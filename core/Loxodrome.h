@@ -18,9 +18,9 @@
 // 180° by the finite value it stands in for the pole's infinite isometric
 // latitude).
 //
-// Units and angles as in Route.h: points in degrees, courses in (0, 360]
-// with due north 360, degrees and radians converted through the calculator's
-// pi. Double precision throughout.
+// Units and angles as in Route.h (Konventionen.h): points in degrees,
+// courses in (0, 360] with due north 360, degrees and radians converted
+// through the calculator's pi. Double precision throughout.
 #pragma once
 
 #include "Grosskreis.h"
@@ -52,12 +52,8 @@ struct Loxodromenfakten {
     double mehrProzent = 0;
 };
 
-// The rhumb line from start to destination of a successful calculation.
-Loxodromenfakten loxodromenfakten(const Arbeitswerte& w);
-
-// A course rounded as the calculator shows courses: to hundredths, ties to
-// even, in (0, 360] (a course that rounds to 0 is 360).
-double kursGerundet(double kurs);
+// The rhumb line from start to destination of a route.
+Loxodromenfakten loxodromenfakten(const Route& route);
 
 // `anzahl` (at least 2) points evenly spaced along the rhumb line from
 // `von` to `nach`, for a map: the line is straight in longitude and

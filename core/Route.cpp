@@ -8,16 +8,14 @@
 
 namespace grosskreis {
 
-namespace {
-
-using ld = long double;
-
 // The geometry runs in double precision: ample for a course to the
 // hundredth of a degree and a point to the millionth, and several times
 // faster than the extended format the calculation itself uses.
-struct Vektor {
-    double x = 0, y = 0, z = 0;
-};
+using kugel::Kreis;
+using kugel::SinKos;
+using kugel::Vektor;
+
+namespace {
 
 Vektor operator*(double s, const Vektor& v)
 {
@@ -39,10 +37,6 @@ double betrag(const Vektor& v)
 {
     return std::sqrt(punkt(v, v));
 }
-
-struct SinKos {
-    double sin = 0, cos = 1;
-};
 
 SinKos sinKos(double x)
 {
@@ -69,26 +63,6 @@ Vektor ostAn(const SinKos& laenge)
     return {-laenge.sin, laenge.cos, 0};
 }
 
-// Radians back to degrees through the same approximate pi that made them.
-double grad(ld bogen)
-{
-    return static_cast<double>(180 * bogen / Pi);
-}
-
-double normiereLaenge(double laenge)
-{
-    // Within one turn either side (all the angles here but typed ones) one
-    // exact step does what std::remainder does, at a fraction of its cost.
-    double l = laenge;
-    if (std::abs(l) > 540)
-        l = std::remainder(l, 360.0);
-    else if (l > 180)
-        l -= 360;
-    else if (l < -180)
-        l += 360;
-    return l == -180 ? 180 : l;
-}
-
 // The length of (x, y) for parts of a unit vector, where std::hypot's care
 // for overflow is not needed.
 double eben(double x, double y)
@@ -98,46 +72,19 @@ double eben(double x, double y)
 
 Punkt punktAus(const Vektor& v)
 {
-    return {grad(std::atan2(v.z, eben(v.x, v.y))), normiereLaenge(grad(std::atan2(v.y, v.x)))};
+    return {gradAusBogen(std::atan2(v.z, eben(v.x, v.y))),
+            normiereLaenge(gradAusBogen(std::atan2(v.y, v.x)))};
 }
 
 // A typed position as a point: as typed where the latitude is in range,
 // otherwise where the formulas put it (95° N is 85° N on the far meridian).
 Punkt punktAus(const Winkel& nb, const Winkel& ol)
 {
-    const double breite = grad(nb.Bogen);
+    const double breite = gradAusBogen(nb.Bogen);
     if (std::abs(breite) <= 90)
-        return {breite, normiereLaenge(grad(ol.Bogen))};
+        return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
     return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
 }
-
-// A course in radians (atan2 of its east and north parts) as the calculator
-// states courses: in (0, 360] degrees, due north 360.
-double kursGrad(double ost, double nord)
-{
-    const ld a = std::atan2(ost, nord);
-    const ld kurs = ost > 0 ? a : 2 * Pi - std::abs(a);
-    return grad(kurs);
-}
-
-// The great circle through start and destination, as p(t) = p1 cos t + u sin t.
-struct Kreis {
-    Vektor p1;
-    Vektor u; // the direction of travel at the start
-    Vektor n; // the circle's unit normal, p1 x u
-    Vektor p2;
-    SinKos breite2, laenge2; // of the destination
-    bool gegenpunkt = false; // (nearly) antipodal: the circle comes from the course
-    // The central angle from start to destination is atan2(|p1 x p2|, p1.p2),
-    // taken only where it is needed; near antipodes it is the calculation's.
-    double sinWinkel = 0, cosWinkel = 1, festerWinkel = 0;
-    double winkel() const { return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel); }
-    Vektor an(double t) const
-    {
-        const SinKos sc = sinKos(t);
-        return sc.cos * p1 + sc.sin * u;
-    }
-};
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
 // purposes (a few centimetres on the Earth) and the normal is taken from the
@@ -151,6 +98,8 @@ constexpr double kFastGegenpunkt = 1e-9;
 // equatorial plane runs along a meridian, through both poles.
 constexpr double kPiSpiel = 1e-9;
 
+// The circle of a calculation: its normal, and the rule for (nearly)
+// antipodal positions. Made here only, once per Route.
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
@@ -167,7 +116,7 @@ Kreis kreis(const Arbeitswerte& w)
         k.cosWinkel = punkt(k.p1, k.p2);
     } else {
         k.gegenpunkt = true;
-        const SinKos kurs = sinKos(static_cast<double>(static_cast<ld>(w.Kurs) * Pi / 180));
+        const SinKos kurs = sinKos(bogenAusGrad(w.Kurs));
         k.n = kreuz(k.p1, kurs.cos * nordAn(breite1, laenge1) + kurs.sin * ostAn(laenge1));
         k.n = (1 / betrag(k.n)) * k.n;
         k.festerWinkel = w.Zentri;
@@ -188,30 +137,14 @@ std::vector<Punkt> punkteAuf(const Kreis& k, double bis, int anzahl)
 
 } // namespace
 
-double seemeilen(double km)
-{
-    return static_cast<double>(km / KmJeSeemeile);
-}
-
-double landmeilen(double km)
-{
-    return static_cast<double>(km / KmJeLandmeile);
-}
-
-double hundertstel(double x)
-{
-    return static_cast<double>(std::rint(static_cast<ld>(x) * 100) / 100);
-}
-
 namespace {
 
 double endkursAuf(const Kreis& k)
 {
     // The direction of travel on arrival.
     const Vektor richtung = kreuz(k.n, k.gegenpunkt ? k.an(k.winkel()) : k.p2);
-    const double kurs = hundertstel(
-        kursGrad(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
-    return kurs == 0 ? 360 : kurs;
+    return kursGerundet(
+        kursAusRichtung(punkt(richtung, ostAn(k.laenge2)), punkt(richtung, nordAn(k.breite2, k.laenge2))));
 }
 
 // Whether the point v of the circle lies on the route: t, its angle from
@@ -237,7 +170,7 @@ bool liegtAufDerRoute(const Kreis& k, const Vektor& v)
     return t <= k.winkel() + 1e-12;
 }
 
-std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
+std::optional<Scheitel> scheitelAuf(const Kreis& k, const Punkt& von, const Punkt& nach)
 {
     // The circle's highest point lies in the plane of n and the pole:
     // v = (z - (z.n) n) / |...|; a circle along the equator has no such point.
@@ -260,9 +193,7 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
         // A pole, give or take the millimetres by which the calculator's pi
         // misses 180°: its longitude is that of the meridian the route runs
         // on.
-        const Punkt von = punktAus(w.vNB, w.vOL);
-        s.punkt = {v.z > 0 ? 90.0 : -90.0,
-                   std::abs(von.breite) < 90 ? von.laenge : punktAus(w.nNB, w.nOL).laenge};
+        s.punkt = {v.z > 0 ? 90.0 : -90.0, std::abs(von.breite) < 90 ? von.laenge : nach.laenge};
     } else {
         s.punkt = punktAus(v);
     }
@@ -273,41 +204,71 @@ std::optional<Scheitel> scheitelAuf(const Kreis& k, const Arbeitswerte& w)
 
 } // namespace
 
-bool gegenpunkte(const Arbeitswerte& w)
+double Kreis::winkel() const
 {
-    return kreis(w).gegenpunkt;
+    return gegenpunkt ? festerWinkel : std::atan2(sinWinkel, cosWinkel);
 }
 
-double kugelentfernungKm(const Arbeitswerte& w)
+Vektor Kreis::an(double t) const
 {
-    return static_cast<double>(kreis(w).winkel() * Erdradius);
+    const SinKos sc = sinKos(t);
+    return sc.cos * p1 + sc.sin * u;
 }
 
-double endkurs(const Arbeitswerte& w)
+Route::Route(const Arbeitswerte& w)
+    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL)), ziel_(punktAus(w.nNB, w.nOL)), vNB_(w.vNB),
+      vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung), entfernungRoh_(w.EntfernungRoh),
+      kurs_(w.Kurs), zentri_(w.Zentri)
 {
-    return endkursAuf(kreis(w));
 }
 
-std::optional<Scheitel> scheitel(const Arbeitswerte& w)
+Route Route::ausTexten(const Koordinatentexte& texte, std::string_view trenner)
 {
-    return scheitelAuf(kreis(w), w);
+    Arbeitswerte w;
+    liesTexte(texte, trenner, w);
+    rechne(w);
+    return Route(w);
 }
 
-std::vector<Punkt> routenpunkte(const Arbeitswerte& w, int anzahl)
+Route Route::ausGrad(const Punkt& von, const Punkt& nach)
 {
-    const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, k.winkel(), anzahl);
+    Arbeitswerte w;
+    w.vNB.Grad = von.breite;
+    w.vOL.Grad = von.laenge;
+    w.nNB.Grad = nach.breite;
+    w.nOL.Grad = nach.laenge;
+    rechne(w);
+    return Route(w);
+}
+
+double Route::kugelentfernungKm() const
+{
+    return static_cast<double>(kreis_.winkel() * Erdradius);
+}
+
+double Route::endkurs() const
+{
+    return endkursAuf(kreis_);
+}
+
+std::optional<Scheitel> Route::scheitel() const
+{
+    return scheitelAuf(kreis_, start_, ziel_);
+}
+
+std::vector<Punkt> Route::routenpunkte(int anzahl) const
+{
+    std::vector<Punkt> punkte = punkteAuf(kreis_, kreis_.winkel(), anzahl);
     // The ends are the positions as typed, not their round trip.
-    punkte.front() = punktAus(w.vNB, w.vOL);
-    punkte.back() = punktAus(w.nNB, w.nOL);
+    punkte.front() = start_;
+    punkte.back() = ziel_;
     return punkte;
 }
 
-std::vector<Punkt> grosskreispunkte(const Arbeitswerte& w, int anzahl)
+std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
 {
-    const Kreis k = kreis(w);
-    std::vector<Punkt> punkte = punkteAuf(k, 2 * std::numbers::pi, anzahl);
-    punkte.front() = punkte.back() = punktAus(w.vNB, w.vOL);
+    std::vector<Punkt> punkte = punkteAuf(kreis_, 2 * std::numbers::pi, anzahl);
+    punkte.front() = punkte.back() = start_;
     return punkte;
 }
 
@@ -341,10 +302,10 @@ std::optional<double> breiteAmMeridianAuf(const Kreis& k, double laenge)
 {
     if (laeuftEntlangMeridian(k))
         return std::nullopt;
-    const SinKos l = sinKos(static_cast<double>(static_cast<ld>(laenge) * Pi / 180));
+    const SinKos l = sinKos(bogenAusGrad(laenge));
     // n . (cos(lat) cos(lon), cos(lat) sin(lon), sin(lat)) = 0, solved for the
     // latitude; atan keeps it within [-90°, 90°].
-    return grad(std::atan(-(k.n.x * l.cos + k.n.y * l.sin) / k.n.z));
+    return gradAusBogen(std::atan(-(k.n.x * l.cos + k.n.y * l.sin) / k.n.z));
 }
 
 // Where a line along the circle must be cut for a map: across the 180°
@@ -393,22 +354,14 @@ std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
 // than from a point, which near a pole says little about its longitude.
 double meridianAn(const Kreis& k, double t)
 {
-    const double halb = grad(std::atan2(k.n.x, -k.n.y));
+    const double halb = gradAusBogen(std::atan2(k.n.x, -k.n.y));
     const double gegen = normiereLaenge(halb + 180);
     const Vektor v = k.an(t);
     const double l = std::atan2(v.y, v.x);
     const auto abstand = [&](double laenge) {
-        return std::abs(std::remainder(static_cast<double>(static_cast<ld>(laenge) * Pi / 180) - l,
-                                       2 * std::numbers::pi));
+        return std::abs(std::remainder(bogenAusGrad(laenge) - l, 2 * std::numbers::pi));
     };
     return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
-}
-
-// An end of a line at a pole gets the longitude of the meridian the line
-// runs along there, so that on a map it does not run along the pole's edge.
-bool amPol(const Punkt& p)
-{
-    return std::abs(p.breite) > 90 - 1e-9;
 }
 
 std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)
@@ -453,9 +406,11 @@ std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl,
             p.laenge = meridianAn(k, t);
         teile.back().push_back(p);
     }
-    if (amPol(teile.front().front()))
+    // An end at a pole gets the longitude of the meridian the line runs
+    // along there, so that on a map it does not run along the pole's edge.
+    if (amPol(teile.front().front().breite))
         teile.front().front().laenge = meridianAn(k, kDaneben);
-    if (amPol(teile.back().back()))
+    if (amPol(teile.back().back().breite))
         teile.back().back().laenge = meridianAn(k, bis - kDaneben);
     for (auto& teil : teile)
         legeAufSeite(teil);
@@ -495,55 +450,36 @@ std::vector<std::vector<Punkt>> teileAmGegenmeridian(std::vector<Punkt> linie)
     return teile;
 }
 
-std::optional<double> breiteAmMeridian(const Arbeitswerte& w, double laenge)
+std::optional<double> Route::breiteAmMeridian(double laenge) const
 {
-    return breiteAmMeridianAuf(kreis(w), laenge);
+    return breiteAmMeridianAuf(kreis_, laenge);
 }
 
-std::vector<std::vector<Punkt>> routenteile(const Arbeitswerte& w, int anzahl)
+std::vector<std::vector<Punkt>> Route::routenteile(int anzahl) const
 {
-    const Kreis k = kreis(w);
-    return teileAuf(k, k.winkel(), anzahl, punktAus(w.vNB, w.vOL), punktAus(w.nNB, w.nOL));
+    return teileAuf(kreis_, kreis_.winkel(), anzahl, start_, ziel_);
 }
 
-std::vector<std::vector<Punkt>> grosskreisteile(const Arbeitswerte& w, int anzahl)
+std::vector<std::vector<Punkt>> Route::grosskreisteile(int anzahl) const
 {
-    const Punkt von = punktAus(w.vNB, w.vOL);
-    return teileAuf(kreis(w), 2 * std::numbers::pi, anzahl, von, von);
+    return teileAuf(kreis_, 2 * std::numbers::pi, anzahl, start_, start_);
 }
 
-Routenfakten fakten(const Arbeitswerte& w)
+Routenfakten Route::fakten() const
 {
     Routenfakten f;
-    f.entfernungKm = w.Entfernung;
+    f.entfernungKm = entfernung_;
     // From the distance as shown, so that the three figures agree with each
     // other to the hundredth a reader can check.
-    f.seemeilen = hundertstel(seemeilen(w.Entfernung));
-    f.landmeilen = hundertstel(landmeilen(w.Entfernung));
-    f.anfangskurs = w.Kurs;
-    // One circle for both, built once.
-    const Kreis k = kreis(w);
-    f.endkurs = endkursAuf(k);
-    f.von = punktAus(w.vNB, w.vOL);
-    f.nach = punktAus(w.nNB, w.nOL);
-    f.scheitel = scheitelAuf(k, w);
-    f.gegenpunkte = k.gegenpunkt;
+    f.seemeilen = hundertstel(seemeilen(entfernung_));
+    f.landmeilen = hundertstel(landmeilen(entfernung_));
+    f.anfangskurs = kurs_;
+    f.endkurs = endkursAuf(kreis_);
+    f.von = start_;
+    f.nach = ziel_;
+    f.scheitel = scheitelAuf(kreis_, start_, ziel_);
+    f.gegenpunkte = kreis_.gegenpunkt;
     return f;
-}
-
-Punkt startpunkt(const Arbeitswerte& w)
-{
-    return punktAus(w.vNB, w.vOL);
-}
-
-Punkt zielpunkt(const Arbeitswerte& w)
-{
-    return punktAus(w.nNB, w.nOL);
-}
-
-double kursAusRichtung(double ost, double nord)
-{
-    return kursGrad(ost, nord);
 }
 
 namespace {
@@ -557,9 +493,9 @@ double winkelAuf(const Kreis& k, const Vektor& v)
 
 } // namespace
 
-std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittGrad)
+std::vector<Routenort> Route::meridiankreuzungen(double schrittGrad) const
 {
-    const Kreis k = kreis(w);
+    const Kreis& k = kreis_;
     if (laeuftEntlangMeridian(k))
         return {};
     const double schritt = std::max(schrittGrad, 1.0);
@@ -569,9 +505,9 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     // would not do: a latitude beyond 90° puts the start on the far
     // meridian.)
     const double richtung = k.n.z > 0 ? 1 : -1;
-    const double von = startpunkt(w).laenge;
+    const double von = start_.laenge;
     // The longitude swept on the way, in [0, 360).
-    double spanne = std::fmod(richtung * (zielpunkt(w).laenge - von), 360.0);
+    double spanne = std::fmod(richtung * (ziel_.laenge - von), 360.0);
     if (spanne < 0)
         spanne += 360;
     constexpr double kAmMeridian = 1e-9; // degrees
@@ -585,9 +521,8 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     for (; richtung * (m - von) < spanne - kAmMeridian; m += richtung * schritt) {
         const double laenge = normiereLaenge(m);
         const double breite = *breiteAmMeridianAuf(k, laenge);
-        const ld g = Pi / 180;
-        const Vektor v =
-            einheit(sinKos(static_cast<double>(breite * g)), sinKos(static_cast<double>(laenge * g)));
+        const Vektor v = einheit(sinKos(static_cast<double>(breite * BogenJeGrad)),
+                                 sinKos(static_cast<double>(laenge * BogenJeGrad)));
         // A meridian a hair's breadth from an end can meet the circle just
         // behind it: that point is the end itself, not a waypoint.
         const double t = winkelAuf(k, v);
@@ -597,9 +532,9 @@ std::vector<Routenort> meridiankreuzungen(const Arbeitswerte& w, double schrittG
     return orte;
 }
 
-std::vector<Routenort> routenorteImAbstand(const Arbeitswerte& w, double schrittWinkel)
+std::vector<Routenort> Route::routenorteImAbstand(double schrittWinkel) const
 {
-    const Kreis k = kreis(w);
+    const Kreis& k = kreis_;
     const double schritt = std::max(schrittWinkel, 1e-6);
     const double bis = k.winkel();
     const bool meridian = laeuftEntlangMeridian(k);

@@ -8,19 +8,18 @@
 // always the first and the last point; each point but the last has the leg
 // on to the next: its rhumb-line course and length.
 //
-// Same sphere and working values as Berechne: the points lie on the route of
-// Route.h (near antipodes on the circle that leaves on Berechne's course),
-// their distance from the start is measured along it, and the destination's
-// is the calculator's distance.
+// Same sphere as Berechne: the points lie on the Route (Route.h; near
+// antipodes on the circle that leaves on Berechne's course), their distance
+// from the start is measured along it, and the destination's is the
+// calculator's distance. The command line's way of writing a division
+// ("10°", "500km") is read in cli/Teilungstext.h.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Route.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace grosskreis {
@@ -43,12 +42,6 @@ inline constexpr int kMeridianschritte[] = {1, 2, 5, 10, 15, 20};
 // circumference then has some 20 000 waypoints, no more.
 inline constexpr double kKleinsterAbstand = 1;
 
-// Reads a division as the command line takes it: "10°" (or "10grad", one of
-// kMeridianschritte), "500km", "300sm" (or "300nm"), the distance with a
-// point or a comma, at least kKleinsterAbstand and finite; letters in any
-// case. Nothing for any other text.
-std::optional<Teilung> teilungAus(std::string_view text);
-
 // The leg from a point on to the next, as a rhumb line.
 struct Schlag {
     double kurs = 0;      // degrees, (0, 360], rounded to hundredths
@@ -68,10 +61,10 @@ struct Wegpunkte {
     bool entlangMeridian = false;
 };
 
-// The waypoints of a successful calculation. A step below the smallest
-// (1° or kKleinsterAbstand) is taken as the smallest. Without a division,
-// start and destination with the one rhumb line between them.
-Wegpunkte wegpunkte(const Arbeitswerte& w, const std::optional<Teilung>& teilung);
+// The waypoints of a route. A step below the smallest (1° or
+// kKleinsterAbstand) is taken as the smallest. Without a division, start
+// and destination with the one rhumb line between them.
+Wegpunkte wegpunkte(const Route& route, const std::optional<Teilung>& teilung);
 
 // The name of point `i` of `anzahl`: "von", "WP01", "WP02", ... (two digits
 // at least), "nach".

@@ -2,6 +2,7 @@
 #include "Zahltext.h"
 
 #include "Fehler.h"
+#include "Konventionen.h"
 
 #include <array>
 #include <cerrno>
@@ -190,9 +191,7 @@ std::string zweiStellenText(double wert, std::string_view trenner)
 {
     if (!std::isfinite(wert))
         return {};
-    // Rounded as hundertstel() in Route.h rounds: the product in the
-    // extended format, ties to even.
-    double x = static_cast<double>(std::rint(static_cast<long double>(wert) * 100) / 100);
+    double x = hundertstel(wert);
     if (x == 0)
         x = 0;                    // no "-0,00"
     std::array<char, 400> puffer; // the largest double has 309 digits before the point

@@ -6,6 +6,7 @@
 
 #include "Fehler.h"
 #include "Positionstext.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ double gelesen(double grad, std::string_view trenner)
     return static_cast<double>((m / 60 + g) + s / 3600);
 }
 
-void pruefePosition(const Position& p)
+void pruefePosition(const Punkt& p)
 {
     if (!(std::fabs(p.breite) <= 90 && std::fabs(p.laenge) <= 180))
         verletzt("Position ausserhalb", std::to_string(p.breite) + " " + std::to_string(p.laenge));
@@ -66,7 +67,7 @@ void pruefePosition(const Position& p)
         const std::string text =
             dmsText(p.breite, true, trenner, 3) + " " + dmsText(p.laenge, false, trenner, 3);
         try {
-            const Position q = lesePosition(text);
+            const Punkt q = lesePosition(text);
             if (std::fabs(q.breite - p.breite) * 3600 > 0.0005 + 1e-9 ||
                 std::fabs(q.laenge - p.laenge) * 3600 > 0.0005 + 1e-9)
                 verletzt("Anzeigetext gibt die Position nicht zurueck", text);
@@ -82,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     try {
-        const std::vector<Position> p = lesePositionen(text);
+        const std::vector<Punkt> p = lesePositionen(text);
         if (p.empty() || p.size() > 2)
             std::abort();
-        for (const Position& q : p)
+        for (const Punkt& q : p)
             pruefePosition(q);
     } catch (const Fehler& f) {
         pruefeMeldung(f.meldung(), text);

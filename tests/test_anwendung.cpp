@@ -124,6 +124,7 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 5);
         QCOMPARE(QApplication::applicationName(), QStringLiteral("grosskreis"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral(GROSSKREIS_VERSION));
     }
 };
 

@@ -5,16 +5,20 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Festkomma.h"
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
+#include "Ortsliste.h"
 #include "Paare.h"
 #include "Stapel.h"
+#include "Teilungstext.h"
 #include "Wegpunkte.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,8 +28,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <poll.h>
 #include <random>
+#include <span>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -147,6 +153,15 @@ TEST_F(Cli, FehlerAufStderrMitExitcodeEins)
     EXPECT_EQ(l.err, "grosskreis-cli: '0,5' ist kein gültiger Gleitkommawert\n");
 }
 
+// The version is the project's, as CMake knows it.
+TEST_F(Cli, VersionDesProjekts)
+{
+    const auto l = starte({"--version"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "grosskreis-cli " GROSSKREIS_VERSION "\n");
+    EXPECT_EQ(l.err, "");
+}
+
 TEST_F(Cli, HilfeUndFalscherAufruf)
 {
     auto l = starte({"--help"});
@@ -160,6 +175,57 @@ TEST_F(Cli, HilfeUndFalscherAufruf)
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
         EXPECT_NE(l.err.find("Aufruf: grosskreis-cli"), std::string::npos);
+    }
+}
+
+// Whether `text` holds `wort` as a word of its own: not as part of a longer
+// name ("kurs" in "loxodrome_kurs") nor of an option ("--wegpunkte").
+bool nenntWort(std::string_view text, std::string_view wort)
+{
+    const auto wortzeichen = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
+    for (std::size_t i = text.find(wort); i != std::string_view::npos; i = text.find(wort, i + 1)) {
+        const std::size_t danach = i + wort.size();
+        if ((i == 0 || !wortzeichen(text[i - 1])) && (danach == text.size() || !wortzeichen(text[danach])))
+            return true;
+    }
+    return false;
+}
+
+// The help and the manual page name every field of the answers and of
+// --orte, each by the name the answers write, so that neither falls behind
+// a field that comes or is renamed. The help's lines of fields, made from
+// those names, fit an 80-column terminal.
+TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
+{
+    using namespace grosskreis;
+    std::vector<std::string_view> felder{kZeilenfeld, kFehlerfeld, kWegpunktefeld, kHinweisfeld};
+    using Tafel = std::span<const char* const>;
+    for (const Tafel tafel :
+         {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
+          Tafel(kOrtFelder), Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
+        felder.insert(felder.end(), tafel.begin(), tafel.end());
+
+    const auto l = starte({"--help"});
+    ASSERT_EQ(l.status, 0);
+    const std::string handbuch = lies(GROSSKREIS_HANDBUCH);
+    ASSERT_FALSE(handbuch.empty());
+    for (const std::string_view feld : felder) {
+        EXPECT_TRUE(nenntWort(l.aus, feld)) << feld << " fehlt in der Hilfe";
+        EXPECT_TRUE(nenntWort(handbuch, feld)) << feld << " fehlt im Handbuch";
+    }
+
+    const std::size_t anfang = l.aus.find("\nFelder von csv");
+    ASSERT_NE(anfang, std::string::npos);
+    const std::size_t ende = l.aus.find("\n\n", anfang + 1);
+    ASSERT_NE(ende, std::string::npos);
+    std::istringstream abschnitt(l.aus.substr(anfang + 1, ende - anfang));
+    for (std::string zeile; std::getline(abschnitt, zeile);) {
+        const auto spalten = std::count_if(zeile.begin(), zeile.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(spalten, 79) << zeile;
     }
 }
 
@@ -588,6 +654,46 @@ TEST_F(Cli, LoxodromeInTextCsvUndJson)
     EXPECT_FALSE(j.contains("wgs84_loxodrome_kurs"));
 }
 
+// csv, json and geojson name the same fields in the same order whatever
+// groups the options ask for: the csv header (without "fehler"), the keys
+// of a json record and those of a geojson route's properties.
+TEST(Ausgabe, DieselbenFelderInDerselbenReihenfolge)
+{
+    using namespace grosskreis;
+    const Route route = Route::ausGrad({49.3, 8.45}, {52.5, 13.4});
+    const auto schluessel = [](const nlohmann::ordered_json& j) {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : j.items())
+            namen.push_back(eintrag.key());
+        return namen;
+    };
+    for (int wahl = 0; wahl < 8; ++wahl) {
+        SCOPED_TRACE("wgs84 " + std::to_string(wahl & 1) + ", loxodrome " + std::to_string(wahl >> 1 & 1) +
+                     ", orte " + std::to_string(wahl >> 2 & 1));
+        Ausgabeoptionen o(Format::Csv, wahl & 1);
+        o.loxodrome = wahl & 2;
+        o.orte = wahl & 4;
+        const auto antwort = [&](Format format) {
+            o.format = format;
+            Ausgabe ausgabe(o);
+            ausgabe.anfang();
+            ausgabe.ergebnis(1, route, {"Speyer", "Berlin"});
+            ausgabe.ende();
+            return ausgabe.puffer();
+        };
+        const std::string csv = antwort(Format::Csv);
+        std::vector<std::string> kopf;
+        std::istringstream zeile(csv.substr(0, csv.find('\r')));
+        for (std::string name; std::getline(zeile, name, ',');)
+            kopf.push_back(name);
+        ASSERT_EQ(kopf.back(), "fehler");
+        kopf.pop_back();
+        EXPECT_EQ(schluessel(nlohmann::ordered_json::parse(antwort(Format::Json))), kopf);
+        const auto geo = nlohmann::ordered_json::parse(antwort(Format::GeoJson));
+        EXPECT_EQ(schluessel(geo["features"][0]["properties"]), kopf);
+    }
+}
+
 const std::vector<std::string> kSydneyLondon{"--von", "33°52'S 151°12'E", "--nach", "51°30'N 0°7'W"};
 
 std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& b)
@@ -600,13 +706,8 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
 {
-    grosskreis::Arbeitswerte w;
-    w.vNB.Grad = -(33 + 52 / 60.0);
-    w.vOL.Grad = 151.2;
-    w.nNB.Grad = 51.5;
-    w.nOL.Grad = -7 / 60.0;
-    grosskreis::rechne(w);
-    return grosskreis::wegpunkte(w, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
+    const auto route = grosskreis::Route::ausGrad({-(33 + 52 / 60.0), 151.2}, {51.5, -7 / 60.0});
+    return grosskreis::wegpunkte(route, grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10});
 }
 
 TEST_F(Cli, WegpunkteInJson)
@@ -1395,5 +1496,47 @@ TEST_F(Cli, OrtsoptionenFalschKombiniert)
         l.err.starts_with("grosskreis-cli: --von und --nach, --orte und --paare schließen einander aus.\n"))
         << l.err;
 }
+
+// --wegpunkte: the division as the command line writes it.
+struct Teilungstext {
+    const char* text;
+    std::optional<grosskreis::Teilung> teilung;
+};
+
+const Teilungstext kTeilungstexte[] = {
+    {"10°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10}},
+    {"5grad", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 5}},
+    {"1°", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 1}},
+    {"20GRAD", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 20}},
+    {"500km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 500}},
+    {"2,5KM", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 2.5}},
+    {"300sm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300}},
+    {"300.5nm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300.5}},
+    {"1km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 1}},
+    {"3°", std::nullopt},    // not a step of the table
+    {"0.5km", std::nullopt}, // below the smallest step
+    {"0sm", std::nullopt},   // likewise
+    {"-5km", std::nullopt},  // no sign
+    {"500", std::nullopt},   // no unit
+    {"km", std::nullopt},    // no number
+    {"5 km", std::nullopt},  // no space
+    {"1,2,3km", std::nullopt},
+    {"1e3km", std::nullopt},
+    {"", std::nullopt},
+};
+
+void PrintTo(const Teilungstext& f, std::ostream* os)
+{
+    *os << '"' << f.text << '"';
+}
+
+class Teilungstexte : public ::testing::TestWithParam<Teilungstext> {};
+
+TEST_P(Teilungstexte, WerdenGelesen)
+{
+    EXPECT_EQ(grosskreis::teilungAus(GetParam().text), GetParam().teilung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
 
 } // namespace

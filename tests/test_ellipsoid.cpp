@@ -56,7 +56,7 @@ TEST_P(Wgs84, VergleichtMitDerKugel)
 {
     Arbeitswerte w;
     Berechne(GetParam().texte, ".", w);
-    const auto f = wgs84(w);
+    const auto f = wgs84(Route(w));
     const auto& e = GetParam().erwartet;
     ASSERT_EQ(f.has_value(), e.has_value());
     if (!f)
@@ -114,7 +114,7 @@ TEST_P(Wgs84Loxodrome, WieRhumbSolve)
 {
     Arbeitswerte w;
     Berechne(GetParam().texte, ".", w);
-    const auto f = wgs84Loxodrome(w);
+    const auto f = wgs84Loxodrome(Route(w));
     const auto& e = GetParam().erwartet;
     ASSERT_EQ(f.has_value(), e.has_value());
     if (!f)

@@ -12,6 +12,7 @@
 #include "Landdaten.h"
 #include "Landkarte.h"
 #include "Loxodrome.h"
+#include "Rechnung.h"
 #include "Route.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
@@ -43,18 +44,9 @@ bool aufLand(const Land& l, QPointF p)
     return innen;
 }
 
-Arbeitswerte rechne(const QString& texte)
+Route rechne(const QString& texte)
 {
-    const QStringList t = texte.split(QLatin1Char(' '));
-    std::string s[12];
-    Koordinatentexte k;
-    for (int i = 0; i < 12; ++i) {
-        s[i] = t[i].toStdString();
-        k[static_cast<std::size_t>(i)] = s[i];
-    }
-    Arbeitswerte w;
-    Berechne(k, ".", w);
-    return w;
+    return Route(testhilfe::gerechnet(texte.toStdString()));
 }
 
 // Twelve texts in the calculator's order: start lat d m s, destination lat
@@ -152,7 +144,7 @@ private slots:
     {
         QFETCH(QString, texte);
         QFETCH(Ausdehnung, erwartet);
-        const Ausdehnung a = ausdehnung(routenpunkte(rechne(texte), 2001));
+        const Ausdehnung a = ausdehnung(rechne(texte).routenpunkte(2001));
         QVERIFY2(std::abs(a.west - erwartet.west) < 1e-5, qPrintable(QString::number(a.west)));
         QVERIFY2(std::abs(a.ost - erwartet.ost) < 1e-5, qPrintable(QString::number(a.ost)));
         QVERIFY2(std::abs(a.sued - erwartet.sued) < 1e-3, qPrintable(QString::number(a.sued)));
@@ -464,7 +456,7 @@ private slots:
                                 : palette(Qt::white, QColor(239, 239, 239), Qt::black, rot));
         QCOMPARE(kartenfarben(karte.palette()).route, rot);
         karte.resize(1000, 700);
-        const Arbeitswerte w = rechne(texte);
+        const Route w = rechne(texte);
         karte.setzeRoute(w);
 
         QImage bild(QSize(1000, 700) * pixelverhaeltnis, QImage::Format_RGB32);
@@ -474,11 +466,11 @@ private slots:
             karte.zeichne(maler, QSizeF(1000, 700));
         }
         const QSizeF f(1000, 700);
-        const Routenfakten fakt = fakten(w);
+        const Routenfakten fakt = w.fakten();
         const auto von = imBild(karte.ansicht(), f, fakt.von);
         const auto nach = imBild(karte.ansicht(), f, fakt.nach);
         // A quarter of the way: clear of the markers, the vertex included.
-        const auto viertel = imBild(karte.ansicht(), f, routenpunkte(w, 5)[1]);
+        const auto viertel = imBild(karte.ansicht(), f, w.routenpunkte(5)[1]);
         QVERIFY(von && nach && viertel);
         // The start is a filled dot, the destination a ring.
         QVERIFY(farbeNahe(bild, *von, rot));
@@ -744,7 +736,7 @@ private slots:
     // Antipodes: both markers, but no route, no circle and no vertex.
     void gegenpunkteOhneRoute()
     {
-        const Arbeitswerte w = rechne(QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"));
+        const Route w = rechne(QStringLiteral("0 0 0 0 0 0 0 0 0 180 0 0"));
         const Kartenroute r = baueKartenroute(w);
         QVERIFY(r.gegenpunkte);
         QVERIFY(r.strecke.empty() && r.kreis.empty() && !r.scheitel);
@@ -947,7 +939,7 @@ private slots:
                                 : palette(Qt::white, QColor(239, 239, 239), Qt::black, QColor(48, 140, 198)));
         const Kartenfarben f = kartenfarben(karte.palette());
         karte.resize(1000, 700);
-        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
         karte.setzeRoute(w);
         const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
         const QSizeF groesse(1000, 700);
@@ -977,7 +969,7 @@ private slots:
         // pixels of it, dashes and gaps in the rhumb line's colour.
         const QColor lox = loxodromenfarbe(f);
         QVERIFY(abstand(lox, f.route) > 150);
-        const auto linie = loxodromenpunkte(startpunkt(w), zielpunkt(w), 4001);
+        const auto linie = loxodromenpunkte(w.startpunkt(), w.zielpunkt(), 4001);
         const auto zaehle = [&](const QImage& b) {
             int an = 0, aus = 0;
             for (std::size_t i = 1900; i <= 2100; ++i)
@@ -996,7 +988,7 @@ private slots:
     // of Sydney - London in the whole world's view.
     void wegpunkteDraengenSichNicht()
     {
-        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
         const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 1});
         const Segelroute s = baueSegelroute(w, wp, true);
         const QSizeF f(1000, 700);
@@ -1031,7 +1023,7 @@ private slots:
 
     void segelangaben()
     {
-        const Arbeitswerte w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
         const Loxodromenangaben l = loxodromenangaben(w, ",");
         QCOMPARE(l.kugel, "17697,89 km, Kurs 302,48°");
         QCOMPARE(l.kugelErsparnis, "686,30 km (4,03 %)");

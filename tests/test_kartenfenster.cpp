@@ -10,6 +10,7 @@
 #include "Landkarte.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
+#include "Rechnung.h"
 #include "Unit1.h"
 #include "Wegpunkte.h"
 
@@ -699,14 +700,8 @@ private slots:
         const auto* modell = karte->wegpunkte->tabelleT->model();
         QCOMPARE(int(route.size()), punkte);
         QCOMPARE(modell->rowCount(), punkte);
-        const QStringList teile = texte.split(QLatin1Char(' '));
-        std::array<std::string, 12> gelesen;
-        Koordinatentexte k;
-        for (std::size_t i = 0; i < k.size(); ++i)
-            k[i] = gelesen[i] = teile[qsizetype(i)].toStdString();
-        Arbeitswerte w;
-        Berechne(k, ".", w);
-        const Wegpunkte wp = grosskreis::wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        const Route gerechnet(testhilfe::gerechnet(texte.toStdString()));
+        const Wegpunkte wp = grosskreis::wegpunkte(gerechnet, Teilung{Teilung::Art::Meridiane, 10});
         for (int i = 0; i < punkte; ++i) {
             QCOMPARE(QString::fromStdString(route[std::size_t(i)].name),
                      modell->index(i, 0).data().toString());
@@ -722,7 +717,7 @@ private slots:
         const auto spur = gpxpruefung::gelesenVonGpsbabel(pfad, "trk", fehler);
         QVERIFY2(fehler.empty(), fehler.c_str());
         // A point at least every 10 km of the great circle.
-        QVERIFY(spur.size() > w.EntfernungRoh / 10);
+        QVERIFY(spur.size() > gerechnet.entfernungRohKm() / 10);
         QVERIFY(std::abs(spur.front().breite - wp.punkte.front().punkt.breite) < 5e-7);
         QVERIFY(std::abs(spur.back().laenge - wp.punkte.back().punkt.laenge) < 5e-7);
         QFile f(datei);

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks of what gets installed: test_paket.sh CHECK SOURCE_DIR BUILD_DIR
+# Checks of what gets installed: test_paket.sh CHECK SOURCE_DIR BUILD_DIR VERSION
 #   desktop      the menu entry passes desktop-file-validate
 #   metainfo     the AppStream file passes appstreamcli validate
 #   handbuch     both manual pages render without warnings
 #   installation an install into a temporary DESTDIR holds exactly the expected files
 #   copyright    data/copyright is machine-readable (copyright-format 1.0), every
 #                licence it names has its text, and every Files pattern matches a file
+#   version      the release data written by hand (manual pages, AppStream
+#                releases, changelog) name VERSION, the project's version
 # Exits 77 (skipped) when the tool a check needs is missing.
 set -euo pipefail
-pruefung=$1 quelle=$2 bau=$3
+pruefung=$1 quelle=$2 bau=$3 version=${4:-}
 id=com.example.Grosskreisrechner
 
 braucht() {
@@ -63,6 +65,22 @@ for p in c.all_files_paragraphs():
 print("\n".join(fehler) or "in Ordnung")
 sys.exit(1 if fehler else 0)
 PY
+    ;;
+version)
+    fehler=0
+    abweichung() {
+        echo "$1: $2 statt $version"; fehler=1
+    }
+    for seite in "$quelle"/data/man/*.1; do
+        gefunden=$(sed -n 's/^\.TH .* "Großkreisrechner \([^"]*\)" .*/\1/p' "$seite")
+        [ "$gefunden" = "$version" ] || abweichung "$seite (.TH)" "»$gefunden«"
+    done
+    gefunden=$(grep -o -m1 '<release version="[^"]*"' "$quelle/data/$id.metainfo.xml" | cut -d'"' -f2 || true)
+    [ "$gefunden" = "$version" ] || abweichung "$id.metainfo.xml (neueste <release>)" "»$gefunden«"
+    gefunden=$(sed -n '1s/^grosskreis (\([^)]*\)).*/\1/p' "$quelle/data/changelog")
+    [ "$gefunden" = "$version" ] || abweichung "changelog (erster Eintrag)" "»$gefunden«"
+    [ "$fehler" = 0 ] && echo "überall $version"
+    exit "$fehler"
     ;;
 *)
     echo "unbekannte Prüfung: $pruefung" >&2

@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Positionstext.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -35,9 +36,9 @@ std::string ergebnis(std::string_view text, bool genauEine = false)
 {
     try {
         std::string s;
-        const std::vector<Position> p =
-            genauEine ? std::vector<Position>{lesePosition(text)} : lesePositionen(text);
-        for (const Position& q : p)
+        const std::vector<Punkt> p =
+            genauEine ? std::vector<Punkt>{lesePosition(text)} : lesePositionen(text);
+        for (const Punkt& q : p)
             s += "(" + std::to_string(q.breite) + ", " + std::to_string(q.laenge) + ")";
         return s;
     } catch (const Fehler& f) {
@@ -50,7 +51,7 @@ std::string ergebnis(std::string_view text, bool genauEine = false)
 struct Lesefall {
     const char* name;
     std::string_view text;
-    std::vector<Position> erwartet;
+    std::vector<Punkt> erwartet;
 };
 
 const Lesefall kGelesen[] = {
@@ -117,7 +118,7 @@ class Gelesen : public ::testing::TestWithParam<Lesefall> {};
 TEST_P(Gelesen, GibtDiePositionen)
 {
     const Lesefall& f = GetParam();
-    std::vector<Position> p;
+    std::vector<Punkt> p;
     try {
         p = lesePositionen(f.text);
     } catch (const Fehler& e) {
@@ -329,7 +330,7 @@ struct Komma : std::numpunct<char> {
 TEST(Positionstext, GlobalesGebietsschemaMitKommaStoertNicht)
 {
     const std::locale alt = std::locale::global(std::locale(std::locale::classic(), new Komma));
-    const std::vector<Position> p = lesePositionen("N 49° 18.350' E 008° 27.183'");
+    const std::vector<Punkt> p = lesePositionen("N 49° 18.350' E 008° 27.183'");
     const std::string text = dmsText(8.4531, false, ",", 2);
     const char danach = std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
     std::locale::global(alt);
@@ -418,7 +419,7 @@ TEST(DmsText, WirdVomLeserZurueckgelesen)
         const double b = breite(zufall), l = laenge(zufall);
         for (const char* trenner : {",", "."}) {
             const std::string text = dmsText(b, true, trenner, 3) + ", " + dmsText(l, false, trenner, 3);
-            const Position p = lesePosition(text);
+            const Punkt p = lesePosition(text);
             EXPECT_NEAR(p.breite, b, 0.0005 / 3600) << text;
             EXPECT_NEAR(p.laenge, l, 0.0005 / 3600) << text;
         }
@@ -487,8 +488,8 @@ TEST(Auswahltexte, BerechneLiestDenWinkelZurueck)
 // distance GeographicLib gives on the calculator's sphere, to the hundredth.
 TEST(Auswahltexte, SydneyGreenwichWieGeodSolveAufDerKugel)
 {
-    const Position von = lesePosition("33°52'S 151°12'E");
-    const Position nach = lesePosition("51°28'N 0°0'W");
+    const Punkt von = lesePosition("33°52'S 151°12'E");
+    const Punkt nach = lesePosition("51°28'N 0°0'W");
     const auto vB = auswahltexte(von.breite, ","), vL = auswahltexte(von.laenge, ",");
     const auto nB = auswahltexte(nach.breite, ","), nL = auswahltexte(nach.laenge, ",");
     const Koordinatentexte texte{vB[0], vB[1], vB[2], nB[0], nB[1], nB[2],

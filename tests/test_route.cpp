@@ -97,11 +97,11 @@ const Routenfall kRouten[] = {
 
 class Route : public ::testing::TestWithParam<Routenfall> {
 protected:
-    Arbeitswerte rechne()
+    grosskreis::Route rechne()
     {
         Arbeitswerte w;
         Berechne(GetParam().texte, ".", w);
-        return w;
+        return grosskreis::Route(w);
     }
 };
 
@@ -113,12 +113,12 @@ double laengenabstand(double a, double b)
 
 TEST_P(Route, Endkurs)
 {
-    EXPECT_EQ(endkurs(rechne()), GetParam().endkurs);
+    EXPECT_EQ(rechne().endkurs(), GetParam().endkurs);
 }
 
 TEST_P(Route, Scheitel)
 {
-    const auto s = scheitel(rechne());
+    const auto s = rechne().scheitel();
     const auto& erwartet = GetParam().scheitel;
     ASSERT_EQ(s.has_value(), erwartet.has_value());
     if (!s)
@@ -134,10 +134,10 @@ TEST_P(Route, Scheitel)
 
 TEST_P(Route, PunkteVomStartZumZiel)
 {
-    const Arbeitswerte w = rechne();
-    const auto punkte = routenpunkte(w, 201);
+    const grosskreis::Route w = rechne();
+    const auto punkte = w.routenpunkte(201);
     ASSERT_EQ(punkte.size(), 201u);
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = w.fakten();
     EXPECT_EQ(punkte.front(), f.von);
     EXPECT_EQ(punkte.back(), f.nach);
     const Punkt& mitte = punkte[100];
@@ -163,9 +163,9 @@ TEST_P(Route, PunkteVomStartZumZiel)
 // The whole circle passes through the destination and reaches the vertex.
 TEST_P(Route, GanzerKreis)
 {
-    const Arbeitswerte w = rechne();
-    const auto kreis = grosskreispunkte(w, 3601);
-    const Routenfakten f = fakten(w);
+    const grosskreis::Route w = rechne();
+    const auto kreis = w.grosskreispunkte(3601);
+    const Routenfakten f = w.fakten();
     EXPECT_EQ(kreis.front(), f.von);
     EXPECT_EQ(kreis.back(), f.von);
     const double naechster = std::ranges::min(
@@ -189,9 +189,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Route, ::testing::ValuesIn(kRouten),
 
 TEST(Fakten, SpeyerBerlinInAllenEinheiten)
 {
-    Arbeitswerte w;
-    Berechne({"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}, ".", w);
-    const Routenfakten f = fakten(w);
+    Arbeitswerte werte;
+    Berechne({"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}, ".", werte);
+    const grosskreis::Route w(werte);
+    const Routenfakten f = w.fakten();
     EXPECT_EQ(f.entfernungKm, 498.08);
     EXPECT_EQ(f.seemeilen, 268.94);
     EXPECT_EQ(f.landmeilen, 309.49);
@@ -204,12 +205,13 @@ TEST(Fakten, SpeyerBerlinInAllenEinheiten)
 // Positions outside the selectors' ranges are where the formulas put them.
 TEST(Fakten, BreiteUeberNeunzigLiegtJenseitsDesPols)
 {
-    Arbeitswerte w;
-    Berechne({"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, ".", w);
-    const Routenfakten f = fakten(w);
+    Arbeitswerte werte;
+    Berechne({"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, ".", werte);
+    const grosskreis::Route w(werte);
+    const Routenfakten f = w.fakten();
     EXPECT_NEAR(f.von.breite, 85, 1e-6);
     EXPECT_NEAR(f.von.laenge, -170, 1e-6);
-    EXPECT_EQ(fakten(w).nach, (Punkt{0, 0}));
+    EXPECT_EQ(w.fakten().nach, (Punkt{0, 0}));
 }
 
 // Opposite latitudes put the route's middle on the equator: a tie, which
@@ -222,9 +224,10 @@ TEST(Scheitel, GegengleicheBreitenNehmenDenNoerdlichen)
         {"20", "0", "0", "-20", "0", "0", "10", "0", "0", "60", "0", "0"},
     };
     for (const auto& texte : faelle) {
-        Arbeitswerte w;
-        Berechne(texte, ".", w);
-        const auto s = scheitel(w);
+        Arbeitswerte werte;
+        Berechne(texte, ".", werte);
+        const grosskreis::Route w(werte);
+        const auto s = w.scheitel();
         ASSERT_TRUE(s.has_value());
         EXPECT_GT(s->punkt.breite, 0) << texte[0] << " " << texte[3] << " " << texte[6] << " " << texte[9];
     }
@@ -273,11 +276,12 @@ class Laengen : public ::testing::TestWithParam<Laengenfall> {};
 
 TEST_P(Laengen, GegenpunkteUndKugelentfernung)
 {
-    Arbeitswerte w;
-    Berechne(GetParam().texte, ".", w);
-    EXPECT_EQ(gegenpunkte(w), GetParam().gegenpunkte);
-    EXPECT_EQ(fakten(w).gegenpunkte, GetParam().gegenpunkte);
-    const double km = kugelentfernungKm(w);
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route w(werte);
+    EXPECT_EQ(w.gegenpunkte(), GetParam().gegenpunkte);
+    EXPECT_EQ(w.fakten().gegenpunkte, GetParam().gegenpunkte);
+    const double km = w.kugelentfernungKm();
     EXPECT_NEAR(km, GetParam().km, std::max(1e-4, GetParam().km * 1e-9)) << km;
 }
 
@@ -323,9 +327,10 @@ INSTANTIATE_TEST_SUITE_P(Linien, Gegenmeridian, ::testing::ValuesIn(kTeilungen),
 // and that latitude lies on the great circle.
 TEST(Gegenmeridian, TokioSanFrancisco)
 {
-    Arbeitswerte w;
-    Berechne({"35", "41", "0", "37", "47", "0", "139", "41", "0", "-122", "-25", "0"}, ".", w);
-    const auto teile = teileAmGegenmeridian(routenpunkte(w, 721));
+    Arbeitswerte werte;
+    Berechne({"35", "41", "0", "37", "47", "0", "139", "41", "0", "-122", "-25", "0"}, ".", werte);
+    const grosskreis::Route w(werte);
+    const auto teile = teileAmGegenmeridian(w.routenpunkte(721));
     ASSERT_EQ(teile.size(), 2u);
     EXPECT_EQ(teile[0].back().laenge, 180);
     EXPECT_EQ(teile[1].front().laenge, -180);
@@ -370,10 +375,11 @@ class Scheitelregeln : public ::testing::TestWithParam<Scheitelregel> {};
 
 TEST_P(Scheitelregeln, GeltenInScheitelUndFakten)
 {
-    Arbeitswerte w;
-    Berechne(GetParam().texte, ".", w);
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route w(werte);
     const auto& erwartet = GetParam().scheitel;
-    for (const auto& s : {scheitel(w), fakten(w).scheitel}) {
+    for (const auto& s : {w.scheitel(), w.fakten().scheitel}) {
         ASSERT_EQ(s.has_value(), erwartet.has_value());
         if (!s)
             continue;
@@ -421,9 +427,10 @@ class BreiteAmMeridian : public ::testing::TestWithParam<Meridianfall> {};
 
 TEST_P(BreiteAmMeridian, WieGeographicLib)
 {
-    Arbeitswerte w;
-    Berechne(GetParam().texte, ".", w);
-    const auto breite = breiteAmMeridian(w, GetParam().laenge);
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route w(werte);
+    const auto breite = w.breiteAmMeridian(GetParam().laenge);
     ASSERT_EQ(breite.has_value(), GetParam().breite.has_value());
     if (breite) {
         EXPECT_NEAR(*breite, *GetParam().breite, 1e-7);
@@ -474,9 +481,10 @@ class Routenteile : public ::testing::TestWithParam<Teilfall> {};
 
 TEST_P(Routenteile, EndenAufGrosskreisMeridianUndPol)
 {
-    Arbeitswerte w;
-    Berechne(GetParam().texte, ".", w);
-    const auto teile = routenteile(w, 101);
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route w(werte);
+    const auto teile = w.routenteile(101);
     const auto& erwartet = GetParam().teile;
     ASSERT_EQ(teile.size(), erwartet.size());
     const auto gleich = [](const Punkt& p, const Punkt& e) {
@@ -501,14 +509,15 @@ TEST_P(Routenteile, EndenAufGrosskreisMeridianUndPol)
 // or both poles.
 TEST_P(Routenteile, GanzerKreisEbenso)
 {
-    Arbeitswerte w;
-    Berechne(GetParam().texte, ".", w);
-    const auto teile = grosskreisteile(w, 721);
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route w(werte);
+    const auto teile = w.grosskreisteile(721);
     const std::size_t schnitte = teile.size() - 1;
     // Both poles for a circle along a meridian, else the 180° meridian
     // once; one fewer where the start lies on the place of a cut.
     const Punkt& start = teile.front().front();
-    const bool meridian = !breiteAmMeridian(w, 0).has_value();
+    const bool meridian = !w.breiteAmMeridian(0).has_value();
     const bool startAmSchnitt = meridian ? std::abs(start.breite) == 90 : std::abs(start.laenge) == 180;
     EXPECT_EQ(schnitte, (meridian ? 2u : 1u) - (startAmSchnitt ? 1u : 0u));
     for (std::size_t i = 1; i < teile.size(); ++i)

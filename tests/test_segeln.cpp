@@ -27,11 +27,11 @@ using namespace grosskreis;
 
 namespace {
 
-Arbeitswerte rechne(const Koordinatentexte& texte)
+Route rechne(const Koordinatentexte& texte)
 {
     Arbeitswerte w;
     Berechne(texte, ".", w);
-    return w;
+    return Route(w);
 }
 
 double laengenabstand(double a, double b)
@@ -94,8 +94,8 @@ class Loxodromen : public ::testing::TestWithParam<Loxodromenfall> {};
 
 TEST_P(Loxodromen, WieRhumbSolve)
 {
-    const Arbeitswerte w = rechne(GetParam().texte);
-    const Loxodrome l = loxodrome(startpunkt(w), zielpunkt(w));
+    const Route w = rechne(GetParam().texte);
+    const Loxodrome l = loxodrome(w.startpunkt(), w.zielpunkt());
     // The calculator's pi moves each position by millimetres.
     EXPECT_NEAR(l.kurs, GetParam().kurs, 1e-7);
     EXPECT_NEAR(l.entfernungKm, GetParam().km, 1e-5);
@@ -105,8 +105,8 @@ TEST_P(Loxodromen, WieRhumbSolve)
 // of them has the same course, and they are evenly spaced along it.
 TEST_P(Loxodromen, PunkteAufDerLinie)
 {
-    const Arbeitswerte w = rechne(GetParam().texte);
-    const Punkt von = startpunkt(w), nach = zielpunkt(w);
+    const Route w = rechne(GetParam().texte);
+    const Punkt von = w.startpunkt(), nach = w.zielpunkt();
     const Loxodrome ganz = loxodrome(von, nach);
     const auto punkte = loxodromenpunkte(von, nach, 101);
     ASSERT_EQ(punkte.size(), 101u);
@@ -304,14 +304,14 @@ class Wegpunkttabelle : public ::testing::TestWithParam<Wegpunktfall> {};
 TEST_P(Wegpunkttabelle, WieDieFormelUndGeodSolve)
 {
     const Wegpunktfall& fall = GetParam();
-    const Arbeitswerte w = rechne(fall.texte);
+    const Route w = rechne(fall.texte);
     const Wegpunkte wp = wegpunkte(w, fall.teilung);
     EXPECT_EQ(wp.entlangMeridian, fall.entlangMeridian);
     ASSERT_EQ(wp.punkte.size(), fall.zwischen.size() + 2);
-    EXPECT_EQ(wp.punkte.front().punkt, startpunkt(w));
+    EXPECT_EQ(wp.punkte.front().punkt, w.startpunkt());
     EXPECT_EQ(wp.punkte.front().abStartKm, 0);
-    EXPECT_EQ(wp.punkte.back().punkt, zielpunkt(w));
-    EXPECT_EQ(wp.punkte.back().abStartKm, w.Entfernung);
+    EXPECT_EQ(wp.punkte.back().punkt, w.zielpunkt());
+    EXPECT_EQ(wp.punkte.back().abStartKm, w.entfernungKm());
     for (std::size_t i = 0; i < fall.zwischen.size(); ++i) {
         const Wegpunkt& p = wp.punkte[i + 1];
         const Erwartet& e = fall.zwischen[i];
@@ -351,8 +351,8 @@ TEST(Wegpunkte, SchlaegeWieRhumbSolve)
 // leg of a few millimetres before it.
 TEST(Wegpunkte, GeradeAufgehenderSchritt)
 {
-    const Arbeitswerte w = rechne(kSydneyLondon);
-    const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Kilometer, w.EntfernungRoh / 4});
+    const Route w = rechne(kSydneyLondon);
+    const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Kilometer, w.entfernungRohKm() / 4});
     ASSERT_EQ(wp.punkte.size(), 5u);
     EXPECT_NEAR(wp.punkte[3].weiter->streckeKm, wp.punkte[0].weiter->streckeKm, 200);
     EXPECT_GT(wp.punkte[3].weiter->streckeKm, 4000);
@@ -366,46 +366,5 @@ TEST(Wegpunkte, Namen)
     EXPECT_EQ(wegpunktname(4, 5), "nach");
     EXPECT_EQ(wegpunktname(123, 200), "WP123");
 }
-
-struct Teilungstext {
-    const char* text;
-    std::optional<Teilung> teilung;
-};
-
-const Teilungstext kTeilungstexte[] = {
-    {"10°", Teilung{Teilung::Art::Meridiane, 10}},
-    {"5grad", Teilung{Teilung::Art::Meridiane, 5}},
-    {"1°", Teilung{Teilung::Art::Meridiane, 1}},
-    {"20GRAD", Teilung{Teilung::Art::Meridiane, 20}},
-    {"500km", Teilung{Teilung::Art::Kilometer, 500}},
-    {"2,5KM", Teilung{Teilung::Art::Kilometer, 2.5}},
-    {"300sm", Teilung{Teilung::Art::Seemeilen, 300}},
-    {"300.5nm", Teilung{Teilung::Art::Seemeilen, 300.5}},
-    {"1km", Teilung{Teilung::Art::Kilometer, 1}},
-    {"3°", std::nullopt},    // not a step of the table
-    {"0.5km", std::nullopt}, // below the smallest step
-    {"0sm", std::nullopt},   // likewise
-    {"-5km", std::nullopt},  // no sign
-    {"500", std::nullopt},   // no unit
-    {"km", std::nullopt},    // no number
-    {"5 km", std::nullopt},  // no space
-    {"1,2,3km", std::nullopt},
-    {"1e3km", std::nullopt},
-    {"", std::nullopt},
-};
-
-void PrintTo(const Teilungstext& f, std::ostream* os)
-{
-    *os << '"' << f.text << '"';
-}
-
-class Teilungstexte : public ::testing::TestWithParam<Teilungstext> {};
-
-TEST_P(Teilungstexte, WerdenGelesen)
-{
-    EXPECT_EQ(teilungAus(GetParam().text), GetParam().teilung);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
 
 } // namespace

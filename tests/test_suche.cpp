@@ -10,11 +10,11 @@
 #include "Landkarte.h"
 #include "Ortsdaten.h"
 #include "Ortsverzeichnis.h"
-#include "Positionstext.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Suchfenster.h"
 #include "Unit1.h"
+#include "Winkeltext.h"
 
 #include <QClipboard>
 #include <QtTest>

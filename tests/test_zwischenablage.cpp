@@ -133,10 +133,10 @@ private slots:
         const auto& w = menue->letzteBerechnung();
         QVERIFY(w);
         // What the calculation read from the selectors is the pasted angle.
-        QVERIFY(std::abs(winkelInGrad(w->vNB) - vonBreite) < 0.001 * kSekunde);
-        QVERIFY(std::abs(winkelInGrad(w->vOL) - vonLaenge) < 0.001 * kSekunde);
-        QVERIFY(std::abs(winkelInGrad(w->nNB) - nachBreite) < 0.001 * kSekunde);
-        QVERIFY(std::abs(winkelInGrad(w->nOL) - nachLaenge) < 0.001 * kSekunde);
+        QVERIFY(std::abs(w->vonGelesen().breite - vonBreite) < 0.001 * kSekunde);
+        QVERIFY(std::abs(w->vonGelesen().laenge - vonLaenge) < 0.001 * kSekunde);
+        QVERIFY(std::abs(w->nachGelesen().breite - nachBreite) < 0.001 * kSekunde);
+        QVERIFY(std::abs(w->nachGelesen().laenge - nachLaenge) < 0.001 * kSekunde);
     }
 
     // A pasted southern or western value shows its minus in the narrow

@@ -7,9 +7,9 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
-#include "Positionstext.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
+#include "Winkeltext.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -158,10 +158,11 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
 }
 
-void Kartenfenster::zeige(const Arbeitswerte& werte)
+void Kartenfenster::zeige(const Route& route)
 {
-    const Routenangaben a = routenangaben(werte, dezimaltrenner());
-    karte->setzeRoute(werte);
+    route_ = route;
+    const Routenangaben a = routenangaben(route, dezimaltrenner());
+    karte->setzeRoute(route);
 
     setzeText(entfernungL, a.entfernung);
     setzeText(seemeilenL, a.seemeilen);
@@ -185,22 +186,21 @@ void Kartenfenster::zeige(const Arbeitswerte& werte)
     setzeText(wgsEndkursL, a.wgsEndkurs);
     setzeText(wgsHinweisL, a.wgsHinweis);
 
-    const Loxodromenangaben l = loxodromenangaben(werte, dezimaltrenner());
+    const Loxodromenangaben l = loxodromenangaben(route, dezimaltrenner());
     setzeText(loxodromeL, l.kugel);
     setzeText(ersparnisL, l.kugelErsparnis);
     setzeText(wgsLoxodromeL, l.wgs84);
     setzeText(wgsErsparnisL, l.wgs84Ersparnis);
     for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
         feld->setVisible(!l.wgs84.empty());
-    werte_ = werte;
     zeigeSegelroute();
 
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);
     speichernB->setEnabled(true);
     // A route that is not unique is no route to sail.
-    routeSpeichernA->setEnabled(!gegenpunkte(werte));
-    routeSpeichernB->setEnabled(!gegenpunkte(werte));
+    routeSpeichernA->setEnabled(!route.gegenpunkte());
+    routeSpeichernB->setEnabled(!route.gegenpunkte());
     zeigeOrte({}, {});
 }
 
@@ -208,18 +208,18 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
     orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
-    if (!werte_)
+    if (!route_)
         return;
     // "Köln → Berlin"; an end without a name by its position.
     const QString trenner = QString::fromStdString(dezimaltrenner());
-    const auto ende = [&](const QString& name, const Winkel& breite, const Winkel& laenge) {
-        return !name.isEmpty() ? name
-                               : QString::fromStdString(
-                                     dmsText(winkelInGrad(breite), true, trenner.toStdString(), 0) + ", " +
-                                     dmsText(winkelInGrad(laenge), false, trenner.toStdString(), 0));
+    const auto ende = [&](const QString& name, const Gelesen& position) {
+        return !name.isEmpty()
+                   ? name
+                   : QString::fromStdString(dmsText(position.breite, true, trenner.toStdString(), 0) + ", " +
+                                            dmsText(position.laenge, false, trenner.toStdString(), 0));
     };
-    orteL->setText(ende(orte_.von, werte_->vNB, werte_->vOL) + QStringLiteral(" → ") +
-                   ende(orte_.nach, werte_->nNB, werte_->nOL));
+    orteL->setText(ende(orte_.von, route_->vonGelesen()) + QStringLiteral(" → ") +
+                   ende(orte_.nach, route_->nachGelesen()));
     orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
 }
 
@@ -250,21 +250,21 @@ void Kartenfenster::wegpunkteChange()
 
 void Kartenfenster::zeigeSegelroute()
 {
-    if (!werte_)
+    if (!route_)
         return;
-    if (gegenpunkte(*werte_)) {
+    if (route_->gegenpunkte()) {
         wegpunkte->zeigeKeine();
         karte->setzeSegelroute(std::nullopt);
         return;
     }
-    const Wegpunkte wp = grosskreis::wegpunkte(*werte_, wegpunkte->teilung());
+    const Wegpunkte wp = grosskreis::wegpunkte(*route_, wegpunkte->teilung());
     wegpunkte->zeige(wp, dezimaltrenner());
-    karte->setzeSegelroute(baueSegelroute(*werte_, wp, wegpunkte->loxodromeZeigen()));
+    karte->setzeSegelroute(baueSegelroute(*route_, wp, wegpunkte->loxodromeZeigen()));
 }
 
 void Kartenfenster::speichereRoute(const QString& datei)
 {
-    if (!werte_)
+    if (!route_)
         return;
     // The places' short names where the rows hold places, as on the map.
     Gpxnamen namen;
@@ -273,7 +273,7 @@ void Kartenfenster::speichereRoute(const QString& datei)
     if (!orte_.nach.isEmpty())
         namen.nach = orte_.nach.toStdString();
     const std::string gpx =
-        gpxDatei(*werte_, grosskreis::wegpunkte(*werte_, wegpunkte->teilung()), dezimaltrenner(), namen);
+        gpxDatei(*route_, grosskreis::wegpunkte(*route_, wegpunkte->teilung()), dezimaltrenner(), namen);
     schreibeGanz(datei, QByteArray(gpx.data(), static_cast<qsizetype>(gpx.size())), Datei::Route);
 }
 

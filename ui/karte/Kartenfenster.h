@@ -8,9 +8,9 @@
 // buttons.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Kartenanzeige.h"
 #include "Ortsnamen.h"
+#include "Route.h"
 #include "ui_Kartenfenster.h"
 
 #include <QByteArray>
@@ -27,8 +27,8 @@ class Kartenfenster : public Kartenanzeige, public Ui::Kartenfenster {
 public:
     explicit Kartenfenster(QWidget* parent = nullptr);
 
-    // Shows a successful calculation: its route on the map and its facts.
-    void zeige(const Arbeitswerte& werte) override;
+    // Shows the route of a successful calculation on the map, and its facts.
+    void zeige(const Route& route) override;
     void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
@@ -68,8 +68,8 @@ private:
     QString waehleDatei(const QString& name);
 
     QString letzterOrdner_;
-    std::optional<Arbeitswerte> werte_; // the calculation shown
-    Ortsnamen orte_;                    // the names of its ends' places
+    std::optional<Route> route_; // the route shown
+    Ortsnamen orte_;             // the names of its ends' places
 };
 
 enum class Bildformat { Png, Svg };

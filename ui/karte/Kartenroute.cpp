@@ -28,10 +28,10 @@ std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile)
     return linien;
 }
 
-Kartenroute baueKartenroute(const Arbeitswerte& w)
+Kartenroute baueKartenroute(const Route& route)
 {
     Kartenroute r;
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = route.fakten();
     r.von = f.von;
     r.nach = f.nach;
     r.gegenpunkte = f.gegenpunkte;
@@ -39,10 +39,10 @@ Kartenroute baueKartenroute(const Arbeitswerte& w)
         r.ausdehnung = ausdehnung({f.von, f.nach});
         return r;
     }
-    const double grad = static_cast<double>(w.Zentri * 180 / std::numbers::pi);
-    const auto strecke = routenteile(w, punkteFuer(grad, kSchrittGrad));
+    const double grad = static_cast<double>(route.zentriwinkel() * 180 / std::numbers::pi);
+    const auto strecke = route.routenteile(punkteFuer(grad, kSchrittGrad));
     r.strecke = linienAus(strecke);
-    r.kreis = linienAus(grosskreisteile(w, punkteFuer(360, kKreisSchrittGrad)));
+    r.kreis = linienAus(route.grosskreisteile(punkteFuer(360, kKreisSchrittGrad)));
     if (f.scheitel && f.scheitel->aufDerRoute)
         r.scheitel = f.scheitel->punkt;
     std::vector<Punkt> alle;

@@ -4,7 +4,6 @@
 // once per calculation; a view only transforms it.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Kartenansicht.h"
 #include "Route.h"
 
@@ -25,7 +24,7 @@ struct Kartenroute {
     std::optional<Punkt> scheitel; // only when it lies on the route
     Ausdehnung ausdehnung;         // of the route (of the two positions for antipodes), unwrapped
     // Antipodal positions: no route is determined, none is drawn, and the
-    // map says so (see gegenpunkte() in Route.h).
+    // map says so (see Route::gegenpunkte()).
     bool gegenpunkte = false;
 };
 
@@ -36,7 +35,7 @@ struct Kartenroute {
 inline constexpr double kSchrittGrad = 0.05;
 inline constexpr double kKreisSchrittGrad = 0.25;
 
-Kartenroute baueKartenroute(const Arbeitswerte& werte);
+Kartenroute baueKartenroute(const Route& route);
 
 // Lines of points as the map keeps them: x = longitude, y = latitude.
 std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile);

@@ -25,9 +25,9 @@ Landkarte::Landkarte(QWidget* parent) : QWidget(parent)
 
 Landkarte::~Landkarte() = default;
 
-void Landkarte::setzeRoute(const Arbeitswerte& werte)
+void Landkarte::setzeRoute(const Route& route)
 {
-    route_ = baueKartenroute(werte);
+    route_ = baueKartenroute(route);
     bereiteBeschriftungenVor();
     zeigeGanzeRoute();
 }

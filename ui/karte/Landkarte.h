@@ -32,7 +32,7 @@ public:
     ~Landkarte() override;
 
     // Shows the route of a successful calculation in the fitted view.
-    void setzeRoute(const Arbeitswerte& werte);
+    void setzeRoute(const Route& route);
     // The labels of the start and destination markers: place names, or
     // "von" and "nach" where empty.
     void setzeOrtsnamen(const QString& von, const QString& nach);

@@ -2,8 +2,8 @@
 #include "Routenangaben.h"
 
 #include "Ellipsoid.h"
-#include "Positionstext.h"
 #include "Route.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 #include <cmath>
@@ -24,10 +24,10 @@ std::string zweiStellen(double wert, std::string_view trenner, std::string_view 
     return zweiStellenText(wert, trenner) + std::string(einheit);
 }
 
-Routenangaben routenangaben(const Arbeitswerte& w, std::string_view trenner)
+Routenangaben routenangaben(const Route& route, std::string_view trenner)
 {
     Routenangaben a;
-    const Routenfakten f = fakten(w);
+    const Routenfakten f = route.fakten();
     a.entfernung = zweiStellen(f.entfernungKm, trenner, " km");
     a.seemeilen = zweiStellen(f.seemeilen, trenner, " NM");
     a.landmeilen = zweiStellen(f.landmeilen, trenner, " mi");
@@ -58,7 +58,7 @@ Routenangaben routenangaben(const Arbeitswerte& w, std::string_view trenner)
         }
     }
 
-    if (const auto e = wgs84(w)) {
+    if (const auto e = wgs84(route)) {
         a.wgsEntfernung = zweiStellen(e->entfernungKm, trenner, " km");
         a.wgsUnterschied = prozent(e->abweichungProzent, trenner);
         // On the ellipsoid too: the reflection through the Earth's centre

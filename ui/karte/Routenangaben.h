@@ -6,7 +6,7 @@
 // calculation's texts.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <string>
 #include <string_view>
@@ -34,8 +34,8 @@ struct Routenangaben {
     std::string wgsHinweis;     // why there is no comparison; empty when there is one
 };
 
-// The facts of a successful calculation, with the given decimal separator.
-Routenangaben routenangaben(const Arbeitswerte& werte, std::string_view trenner);
+// The facts of a route, with the given decimal separator.
+Routenangaben routenangaben(const Route& route, std::string_view trenner);
 
 // A figure of the facts: rounded to hundredths as the calculator rounds
 // (ties to even), written with exactly two decimals and the given separator,

@@ -3,8 +3,8 @@
 
 #include "Ellipsoid.h"
 #include "Loxodrome.h"
-#include "Positionstext.h"
 #include "Route.h"
+#include "Winkeltext.h"
 #include "Zahltext.h"
 
 namespace grosskreis {
@@ -21,11 +21,11 @@ void beschreibe(const Loxodromenfakten& l, std::string_view trenner, std::string
 
 } // namespace
 
-Loxodromenangaben loxodromenangaben(const Arbeitswerte& w, std::string_view trenner)
+Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner)
 {
     Loxodromenangaben a;
-    beschreibe(loxodromenfakten(w), trenner, a.kugel, a.kugelErsparnis);
-    if (const auto e = wgs84Loxodrome(w))
+    beschreibe(loxodromenfakten(route), trenner, a.kugel, a.kugelErsparnis);
+    if (const auto e = wgs84Loxodrome(route))
         beschreibe(*e, trenner, a.wgs84, a.wgs84Ersparnis);
     return a;
 }

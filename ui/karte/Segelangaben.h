@@ -5,7 +5,7 @@
 // and the rows of the waypoint table.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <array>
@@ -23,7 +23,7 @@ struct Loxodromenangaben {
     std::string wgs84Ersparnis; // what the geodesic saves
 };
 
-Loxodromenangaben loxodromenangaben(const Arbeitswerte& w, std::string_view trenner);
+Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner);
 
 // The waypoint table's columns.
 enum Wegpunktspalte { Punktname, Breite, Laenge, AbStart, Kurs, Strecke, AnzahlSpalten };

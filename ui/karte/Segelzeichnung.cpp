@@ -15,11 +15,11 @@
 
 namespace grosskreis::karte {
 
-Segelroute baueSegelroute(const Arbeitswerte& w, const Wegpunkte& wp, bool loxodromeZeigen)
+Segelroute baueSegelroute(const Route& route, const Wegpunkte& wp, bool loxodromeZeigen)
 {
     Segelroute s;
     s.loxodromeZeigen = loxodromeZeigen;
-    const Punkt von = startpunkt(w), nach = zielpunkt(w);
+    const Punkt von = route.startpunkt(), nach = route.zielpunkt();
     const double spanne = std::max(std::abs(nach.breite - von.breite),
                                    std::abs(std::remainder(nach.laenge - von.laenge, 360.0)));
     const int anzahl = static_cast<int>(std::ceil(spanne / kLoxodromenSchrittGrad)) + 1;

@@ -4,8 +4,8 @@
 // as small rings on the route, which the route's line passes through.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Kartenfarben.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 #include "Weltkopien.h"
 
@@ -39,7 +39,7 @@ inline constexpr double kLoxodromenSchrittGrad = 0.05;
 inline constexpr double kWegpunktRadius = 5;
 inline constexpr double kWegpunktAbstand = 2 * kWegpunktRadius + 4;
 
-Segelroute baueSegelroute(const Arbeitswerte& w, const Wegpunkte& wegpunkte, bool loxodromeZeigen);
+Segelroute baueSegelroute(const Route& route, const Wegpunkte& wegpunkte, bool loxodromeZeigen);
 
 // The rhumb line's colour: the route's hue turned nearly half round the
 // colour circle (an orange or red beside a blue accent), or an orange where

@@ -35,7 +35,7 @@ bool installiereQtUebersetzung(const QLocale& sprache)
 void richteAnwendungEin()
 {
     QApplication::setApplicationName(QStringLiteral("grosskreis"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setApplicationVersion(QStringLiteral(GROSSKREIS_VERSION));
     // The running window matches its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Grosskreisrechner"));
     QIcon symbol;

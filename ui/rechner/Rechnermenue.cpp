@@ -3,6 +3,7 @@
 
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
+#include "Ergebniszeile.h"
 #include "Fehler.h"
 #include "Fehlerbox.h"
 #include "Kartenanzeige.h"
@@ -10,7 +11,7 @@
 #include "Ortsverzeichnis.h"
 #include "Positionstext.h"
 #include "Unit1.h"
-#include "Zahltext.h"
+#include "Winkeltext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,7 +52,7 @@ bool enthaelt(const Zeile& zeile, const QWidget* widget)
 }
 
 // The six selector texts that make the calculator read `p`.
-std::array<QString, 6> auswahltexteFuer(const Position& p, std::string_view trenner)
+std::array<QString, 6> auswahltexteFuer(const Punkt& p, std::string_view trenner)
 {
     const auto breite = auswahltexte(p.breite, trenner);
     const auto laenge = auswahltexte(p.laenge, trenner);
@@ -186,7 +187,7 @@ void Rechnermenue::zeigeMenue(const QPoint& ort)
 
 void Rechnermenue::berechnet(const Arbeitswerte& werte)
 {
-    letzte_ = werte;
+    letzte_.emplace(werte);
     // The rows that still hold a place's texts name it.
     const std::array<std::array<QString, 6>, 2> zeilen{texteIn(vonZeile(fenster_)),
                                                        texteIn(nachZeile(fenster_))};
@@ -244,11 +245,11 @@ void Rechnermenue::nimmOrt(const Ort& ort, bool nach)
 void Rechnermenue::EinfuegenClick()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    const std::vector<Position> positionen = lesePositionen(text.toStdString());
+    const std::vector<Punkt> positionen = lesePositionen(text.toStdString());
     // Every text is made before the first selector changes, so an error
     // leaves all of them as they were.
     std::vector<std::array<QString, 6>> texte;
-    for (const Position& p : positionen)
+    for (const Punkt& p : positionen)
         texte.push_back(auswahltexteFuer(p, dezimaltrenner()));
 
     if (texte.size() == 2) {
@@ -273,29 +274,6 @@ void Rechnermenue::TauschenClick()
     const auto vonTexte = texte(von);
     setzeZeile(von, texte(nach));
     setzeZeile(nach, vonTexte);
-}
-
-std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner)
-{
-    return ergebniszeile(w, trenner, {}, {});
-}
-
-std::string Rechnermenue::ergebniszeile(const Arbeitswerte& w, std::string_view trenner, std::string_view von,
-                                        std::string_view nach)
-{
-    const auto position = [trenner](const Winkel& breite, const Winkel& laenge) {
-        return dmsText(winkelInGrad(breite), true, trenner, 3) + ", " +
-               dmsText(winkelInGrad(laenge), false, trenner, 3);
-    };
-    const std::string ergebnis =
-        ": " + zahlZuText(w.Entfernung, trenner) + " km, Kurs " + zahlZuText(w.Kurs, trenner) + "°";
-    if (von.empty() && nach.empty())
-        return "von " + position(w.vNB, w.vOL) + " nach " + position(w.nNB, w.nOL) + ergebnis;
-    const auto ende = [&](std::string_view name, const Winkel& breite, const Winkel& laenge) {
-        return name.empty() ? position(breite, laenge)
-                            : std::string(name) + " (" + position(breite, laenge) + ")";
-    };
-    return ende(von, w.vNB, w.vOL) + " → " + ende(nach, w.nNB, w.nOL) + ergebnis;
 }
 
 void Rechnermenue::KopierenClick()

@@ -4,6 +4,7 @@
 #include "Anordnung.h"
 #include "Fehlerbox.h"
 #include "Ortsdaten.h"
+#include "Winkeltext.h"
 
 #include <QFutureWatcher>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // successful calculation on a world map with its facts.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <QWidget>
 
@@ -15,8 +15,8 @@ class Kartenanzeige : public QWidget {
 public:
     using QWidget::QWidget;
 
-    // Shows a successful calculation: its route on the map and its facts.
-    virtual void zeige(const grosskreis::Arbeitswerte& werte) = 0;
+    // Shows the route of a successful calculation on the map, and its facts.
+    virtual void zeige(const grosskreis::Route& route) = 0;
     // The short names of the places at the ends of the route shown ("Köln",
     // "FRA"; empty for a plain position): the map labels its markers with
     // them instead of "von" and "nach", and the facts name them. The next

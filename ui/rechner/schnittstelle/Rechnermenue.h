@@ -21,6 +21,7 @@
 #pragma once
 
 #include "Grosskreis.h"
+#include "Route.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -57,8 +58,8 @@ public:
     // The context menu, created on its first showing.
     QMenu* menue();
 
-    // The last successful calculation, if any.
-    const std::optional<grosskreis::Arbeitswerte>& letzteBerechnung() const { return letzte_; }
+    // The route of the last successful calculation, if any.
+    const std::optional<grosskreis::Route>& letzteBerechnung() const { return letzte_; }
     // The map window once it has been opened.
     Kartenanzeige* kartenfenster() const { return karte_.get(); }
     // The search window once it has been opened.
@@ -81,18 +82,10 @@ public:
     // "Start und Ziel tauschen": swaps the von and nach rows.
     void TauschenClick();
     // "Ergebnis kopieren": the last successful calculation as one German
-    // line, and as a CSV record with its header (MIME type text/csv).
-    // Raises Fehler before the first success.
+    // line (ergebniszeile() in Ergebniszeile.h, with the short names of the
+    // places the rows hold), and as a CSV record with its header (MIME type
+    // text/csv). Raises Fehler before the first success.
     void KopierenClick();
-
-    // The line KopierenClick() puts on the clipboard, e.g.
-    // "von 49° 18′ 21″ N, 8° 27′ 11″ E nach 52° 31′ 0″ N, 13° 24′ 0″ E: 498,08 km, Kurs 42,27°".
-    static std::string ergebniszeile(const grosskreis::Arbeitswerte& w, std::string_view trenner);
-    // The same with the places' short names, either may be empty:
-    // "Speyer (49° 19′ 15″ N, 8° 25′ 52″ E) → Berlin (52° 31′ 28″ N, 13° 24′ 38″ E): 498,08 km, Kurs 42,27°";
-    // without any name the line above.
-    static std::string ergebniszeile(const grosskreis::Arbeitswerte& w, std::string_view trenner,
-                                     std::string_view von, std::string_view nach);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -110,7 +103,7 @@ private:
     QList<QAction*> aktionen_;
     QAction* tauschenA_ = nullptr;
     QPointer<QMenu> menue_;
-    std::optional<grosskreis::Arbeitswerte> letzte_;
+    std::optional<grosskreis::Route> letzte_; // built once per calculation
     std::unique_ptr<Kartenanzeige> karte_;
     std::unique_ptr<Ortssuche> suche_;
     // The place last taken for each row (von, nach) with the six texts it

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Positions as people paste them, and angles as the program writes them.
+// Positions as people paste them; the program's own way of writing angles
+// is Winkeltext.h.
 //
 // Problem. Coordinates come from maps, web pages, GPS units and
 // spreadsheets, each in its own notation. lesePositionen() reads one
 // position (latitude, then longitude) or two (start, then destination) from
 // one text; lesePosition() reads exactly one. A text that cannot be read
 // for certain is rejected with a German message, never guessed at.
-// dmsText(), dmText() and auswahltexte() go the other way: an angle as the
-// program shows it, and as the calculator's three selectors take it.
 //
 // Notation. A position is a latitude and a longitude in degrees, north and
 // east positive. One angle is written in one of these forms:
@@ -60,9 +59,9 @@
 //
 // Special cases and ranges. Latitudes lie in [-90, 90], longitudes in
 // [-180, 180], both ends included; nothing is normalised. A text longer than
-// kMaxPositionstext bytes is rejected unread. GeographicLib's DMS reads and
-// writes numbers through C++ streams: where the global C++ locale is not the
-// classic one, every function here makes it so for the length of its call.
+// kMaxPositionstext bytes is rejected unread. GeographicLib's DMS reads
+// numbers through C++ streams: where the global C++ locale is not the
+// classic one, the readers make it so for the length of their call.
 //
 // Errors. Every rejected text throws Fehler. The message names the whole
 // text in »…« and says what was wrong or expected, e.g.
@@ -73,7 +72,8 @@
 // Only a text beyond kMaxPositionstext is named by its beginning and "…".
 #pragma once
 
-#include <array>
+#include "Route.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -81,53 +81,13 @@
 
 namespace grosskreis {
 
-// Degrees, north and east positive.
-struct Position {
-    double breite;
-    double laenge;
-};
-
 // Longest text the readers look at, in bytes.
 inline constexpr std::size_t kMaxPositionstext = 1000;
 
-// One or two positions: start, then destination. Throws Fehler.
-std::vector<Position> lesePositionen(std::string_view text);
+// One or two positions (core's Punkt, degrees): start, then destination. Throws Fehler.
+std::vector<Punkt> lesePositionen(std::string_view text);
 
 // Exactly one position. Throws Fehler, also for a text with two.
-Position lesePosition(std::string_view text);
-
-// An angle for display: whole degrees, minutes and seconds with the
-// seconds rounded to `sekundenstellen` decimals (0 to 11; outside that range
-// the nearer end), trailing zeros and a bare separator dropped, the
-// hemisphere letter last: N/S for a latitude (`breite`), E/W for a
-// longitude. An angle that rounds to zero counts as N or E. Examples with
-// the separator ",":
-//   49.305833, 1 -> "49° 18′ 21″ N"      -33.8666667, 0 -> "33° 52′ 0″ S"
-//   8.4530556, 0 -> "8° 27′ 11″ E"       8.4531, 2 -> "8° 27′ 11,16″ E"
-//   59.9999999, 3 -> "60° 0′ 0″ N"  (the rounding carries into minutes and degrees)
-// Throws Fehler "Ungültige Gleitkommaoperation" for NaN and infinities.
-std::string dmsText(double grad, bool breite, std::string_view trenner, int sekundenstellen);
-
-// An angle in the navigator's form: whole degrees and minutes with one
-// decimal (two digits before the separator), then the hemisphere letter, as
-// dmsText() treats it. With the separator ",":
-//   -33.8666667 -> "33° 52,0′ S"     150.0875 -> "150° 05,3′ E"
-//   59.999999 -> "60° 00,0′ N"  (the rounding carries into the degrees)
-// Throws Fehler "Ungültige Gleitkommaoperation" for NaN and infinities.
-std::string dmText(double grad, bool breite, std::string_view trenner);
-
-// The three selector texts (degrees, minutes, seconds) for an angle, written
-// as core's zahlZuText writes numbers: whole numbers plain, the seconds
-// rounded to thousandths with `trenner` and without trailing zeros. The
-// calculator adds the three whatever their signs, ((minutes / 60 + degrees)
-// + seconds / 3600), so a negative angle puts the minus sign on every part
-// that is not zero; a zero part is "0", never "-0":
-//   49.305833 -> {"49", "18", "20,999"}     -33.8666667 -> {"-33", "-52", "0"}
-//   -0.5 -> {"0", "-30", "0"}
-// Read back that way, the texts give the angle within 0.0005″ (for angles of
-// up to a few thousand degrees; beyond that a double no longer holds a
-// thousandth of a second). Throws Fehler "Ungültige Gleitkommaoperation" for
-// NaN and infinities.
-std::array<std::string, 3> auswahltexte(double grad, std::string_view trenner);
+Punkt lesePosition(std::string_view text);
 
 } // namespace grosskreis

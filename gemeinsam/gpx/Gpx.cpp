@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gpx.h"
 
+#include "Festkomma.h"
+#include "Maskierung.h"
 #include "Route.h"
 #include "Zahltext.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace grosskreis {
 
@@ -79,14 +82,14 @@ public:
     }
 
     // A <rte> with every point of the list.
-    void route(const QString& name, std::uint64_t nummer, const Arbeitswerte& w, const Wegpunkte& wp,
+    void route(const QString& name, std::uint64_t nummer, const Route& route, const Wegpunkte& wp,
                const Gpxnamen& namen)
     {
         xml_.writeStartElement(QStringLiteral("rte"));
         xml_.writeTextElement(QStringLiteral("name"), name);
         xml_.writeTextElement(QStringLiteral("desc"),
-                              text("Großkreis " + zweiStellenText(w.Entfernung, trenner_) +
-                                   " km, Anfangskurs " + zweiStellenText(w.Kurs, trenner_) + "°"));
+                              text("Großkreis " + zweiStellenText(route.entfernungKm(), trenner_) +
+                                   " km, Anfangskurs " + zweiStellenText(route.kurs(), trenner_) + "°"));
         if (nummer > 0)
             xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
         const std::size_t n = wp.punkte.size();
@@ -141,7 +144,7 @@ private:
 
 class Gpxstapel : public Dokumentschreiber {
 public:
-    explicit Gpxstapel(std::string trenner) : gpx_(std::move(trenner)) {}
+    explicit Gpxstapel(const Ausgabeoptionen& o) : teilung_(o.wegpunkte), gpx_(o.trenner) {}
 
     void anfang(std::string& ziel) override
     {
@@ -150,10 +153,18 @@ public:
                                    "beantworteter Eingabezeile"));
         gpx_.gibAb(ziel);
     }
-    void route(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w, const Wegpunkte& wp) override
+    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen&) override
     {
-        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, w, wp, {});
+        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, route, wegpunkte(route, teilung_), {});
         gpx_.gibAb(ziel);
+    }
+    // GPX has no error record: the line is left out, and named on standard
+    // error.
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung) override
+    {
+        meldungen += "Zeile " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen, meldung);
+        meldungen += '\n';
     }
     void ende(std::string& ziel) override
     {
@@ -162,6 +173,7 @@ public:
     }
 
 private:
+    std::optional<Teilung> teilung_;
     Gpxtext gpx_;
 };
 
@@ -177,23 +189,22 @@ std::string gpxLaenge(double laenge)
     return zahlMitPunkt(l, 6);
 }
 
-std::unique_ptr<Dokumentschreiber> gpxSchreiber(std::string trenner)
+std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
 {
-    return std::make_unique<Gpxstapel>(std::move(trenner));
+    return std::make_unique<Gpxstapel>(optionen);
 }
 
-std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wp, std::string_view trenner,
-                     const Gpxnamen& namen)
+std::string gpxDatei(const Route& route, const Wegpunkte& wp, std::string_view trenner, const Gpxnamen& namen)
 {
     std::string datei;
     Gpxtext gpx{std::string(trenner)};
-    const QString route = text(namen.von) + QStringLiteral(" – ") + text(namen.nach);
-    gpx.anfang(QStringLiteral("Großkreisroute ") + route,
+    const QString name = text(namen.von) + QStringLiteral(" – ") + text(namen.nach);
+    gpx.anfang(QStringLiteral("Großkreisroute ") + name,
                QStringLiteral("Großkreis auf einer Kugel mit 6378 km Radius, mit Wegpunkten und den "
                               "Kursen der Loxodromen zwischen ihnen"));
-    gpx.route(route, 0, w, wp, namen);
-    const int schritte = std::max(1, static_cast<int>(std::ceil(w.EntfernungRoh / kSpurSchrittKm)));
-    gpx.spur(QStringLiteral("Großkreis ") + route, routenpunkte(w, schritte + 1));
+    gpx.route(name, 0, route, wp, namen);
+    const int schritte = std::max(1, static_cast<int>(std::ceil(route.entfernungRohKm() / kSpurSchrittKm)));
+    gpx.spur(QStringLiteral("Großkreis ") + name, route.routenpunkte(schritte + 1));
     gpx.ende();
     gpx.gibAb(datei);
     return datei;

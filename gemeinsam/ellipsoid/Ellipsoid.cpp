@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ellipsoid.h"
 
+#include "Konventionen.h"
 #include "Route.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -19,16 +20,16 @@ namespace {
 // (0, 360], due north 360.
 double kurs(double azimut)
 {
-    const double k = hundertstel(azimut <= 0 ? azimut + 360 : azimut);
-    return k == 0 ? 360 : k;
+    return kursGerundet(kursAusAzimut(azimut));
 }
 
 // The read positions in degrees (latitude, longitude of the start, then of
 // the destination), or nothing where one has no place on the ellipsoid.
-std::optional<std::array<double, 4>> orte(const Arbeitswerte& w)
+std::optional<std::array<double, 4>> orte(const Route& route)
 {
-    const std::array<double, 4> o{winkelInGrad(w.vNB), winkelInGrad(w.vOL), winkelInGrad(w.nNB),
-                                  winkelInGrad(w.nOL)};
+    const Gelesen von = route.vonGelesen();
+    const Gelesen nach = route.nachGelesen();
+    const std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
     for (const double g : o)
         if (!std::isfinite(g))
             return std::nullopt;
@@ -39,9 +40,9 @@ std::optional<std::array<double, 4>> orte(const Arbeitswerte& w)
 
 } // namespace
 
-std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
+std::optional<Ellipsoidfakten> wgs84(const Route& route)
 {
-    const auto o = orte(w);
+    const auto o = orte(route);
     if (!o)
         return std::nullopt;
     double meter = 0, azimut1 = 0, azimut2 = 0;
@@ -56,19 +57,18 @@ std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w)
     // figure loses its precision on short routes (+16 % for 11 cm). Two
     // positions too close for the double vectors to tell apart differ by
     // nothing either way.
-    const double kugel = kugelentfernungKm(w);
+    const double kugel = route.kugelentfernungKm();
     f.abweichungProzent = kugel > 0 ? hundertstel((km - kugel) / kugel * 100) : 0;
     return f;
 }
 
-std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w)
+std::optional<Loxodromenfakten> wgs84Loxodrome(const Route& route)
 {
-    const auto o = orte(w);
+    const auto o = orte(route);
     if (!o)
         return std::nullopt;
     double geodaete = 0, loxodrome = 0, azimut = 0;
     GeographicLib::Geodesic::WGS84().Inverse((*o)[0], (*o)[1], (*o)[2], (*o)[3], geodaete);
-    const auto amPol = [](double breite) { return std::abs(breite) > 90 - 1e-9; };
     if (amPol((*o)[0]) || amPol((*o)[2])) {
         // From or to a pole the rhumb line is the meridian, the geodesic
         // itself, as on the sphere (Loxodrome.h). Rhumb stands in for the

@@ -23,7 +23,7 @@
 // airports before medium ones, then by name.
 #pragma once
 
-#include "Positionstext.h"
+#include "Route.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct Ort {
     std::string icao2;           // airport: another ICAO code it is known by, or empty
     std::uint32_t einwohner = 0; // town
     bool gross = false;          // airport: a large one
-    Position position{};
+    Punkt position{};
 };
 
 // The name for a map marker: a town's name, an airport's IATA code (else

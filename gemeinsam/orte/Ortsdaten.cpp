@@ -4,6 +4,7 @@
 #include "Faltung.h"
 #include "Fehler.h"
 #include "Flughafendaten.h"
+#include "Positionstext.h"
 
 #include <geonames.h>
 #include <libintl.h>

@@ -40,7 +40,7 @@ const Ortsverzeichnis& ortsverzeichnis();
 // the text reads as one (lesePosition), else, where it has a letter, the
 // best match among the places ("Speyer", "FRA", "Marseille 01").
 struct Ortsangabe {
-    Position position{};
+    Punkt position{};
     const Ort* ort = nullptr; // the place, where the text named one
 };
 // Throws Fehler where neither works: with the position reader's message

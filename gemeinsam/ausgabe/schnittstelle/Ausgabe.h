@@ -12,24 +12,26 @@
 //            with both, then the same four on the ellipsoid.
 //   csv      RFC 4180: one header line, then one record per answer, CRLF
 //            line ends, fields quoted where they hold a comma, a quote or a
-//            line break. Numbers always with a point.
+//            line break. Numbers always with a point (Festkomma.h).
 //   json     JSON Lines: one object per answer and line.
 //   geojson  One FeatureCollection, one Feature per answer, written as the
 //            answers come: the route as a LineString, or a MultiLineString
 //            when it crosses the 180° meridian; an error as a Feature with a
 //            null geometry. With waypoints, a Point Feature for each follows
 //            the route's Feature on the same line.
-//   gpx      GPX 1.1, one <rte> per answer, written by a Dokumentschreiber
+//   gpx      GPX 1.1, one <rte> per answer, written by the Dokumentschreiber
 //            the front end passes in (GPX needs an XML writer, which this
-//            library does not link). GPX has no error record: a failed line
-//            is left out, and "Zeile N: MESSAGE" goes to meldungen().
+//            library does not link; Gpx.h). GPX has no error record: a
+//            failed line is left out, and "Zeile N: MESSAGE" goes to
+//            meldungen().
 //
-// csv, json and geojson carry the same fields under the same names (see
-// kFelder, and the groups of fields asked for after them): every fact of the
-// route as a number (distances rounded to hundredths, positions to six
-// decimals of a degree), a boolean for
-// whether the vertex lies on the route, null (csv: empty) for what does not
-// exist. An error record holds just the line number and the message. The
+// Each format is one writer behind Dokumentschreiber.h, chosen once.
+//
+// csv, json and geojson carry the same fields under the same names, in the
+// order of kFeldgruppen: every fact of the route as a number (distances
+// rounded to hundredths, positions to six decimals of a degree), a boolean
+// for whether the vertex lies on the route, null (csv: empty) for what does
+// not exist. An error record holds just the line number and the message. The
 // message is exact in JSON as long as it is valid UTF-8 (JSON's own escapes
 // keep it on one line); bytes that are not UTF-8 become U+FFFD. In CSV it
 // carries the visible escapes of the text format, so that every record
@@ -43,12 +45,14 @@
 // position) and the hint into the route's properties.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Dokumentschreiber.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,10 +78,11 @@ struct Ausgabeoptionen {
     std::optional<Teilung> wegpunkte; // json, geojson, gpx: the waypoints
 };
 
-// The record fields of csv, json and geojson, in their order; with --wgs84
-// the four "wgs84_" fields follow, with --loxodrome the four "loxodrome_"
-// fields, and with both the four "wgs84_loxodrome_" fields. "zeile" comes
-// first, "fehler" last.
+// The record fields of csv, json and geojson by group, each group in its
+// order: the route's, then with --wgs84 the four "wgs84_" fields, with
+// --loxodrome the four "loxodrome_" fields, with both the four
+// "wgs84_loxodrome_" fields, and with places kOrtFelder (kFeldgruppen below
+// holds that order). "zeile" comes first, "fehler" (csv) last.
 inline constexpr const char* kFelder[] = {
     "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",     "scheitel_breite",
     "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite", "nach_laenge",
@@ -100,51 +105,86 @@ inline constexpr const char* kWgs84LoxodromenFelder[] = {
     "wgs84_loxodrome_mehr_km",
     "wgs84_loxodrome_mehr_prozent",
 };
+// The first field of every record, its line's number from 1, and the last,
+// the message of a failed line; an error record holds just these two.
+inline constexpr const char* kZeilenfeld = "zeile";
+inline constexpr const char* kFehlerfeld = "fehler";
 // The fields of one waypoint: its number (0 for the start), name ("von",
 // "WP01", ..., "nach"), position, distance from the start along the great
 // circle, and the rhumb-line leg on to the next point (null at "nach").
 inline constexpr const char* kWegpunktFelder[] = {
     "nr", "name", "breite", "laenge", "ab_start_km", "kurs", "strecke_km",
 };
+// With waypoints, the field that lists them (json), and the one that holds
+// kEntlangMeridian where the route runs along a meridian, else null.
+inline constexpr const char* kWegpunktefeld = "wegpunkte";
+inline constexpr const char* kHinweisfeld = "wegpunkte_hinweis";
+inline constexpr std::string_view kEntlangMeridian =
+    "Die Route folgt einem Meridian und kreuzt keinen anderen.";
 
-// Writes a document format for the answers that needs more than this
-// library links: GPX. Each call appends to `ziel`.
-class Dokumentschreiber {
-public:
-    virtual ~Dokumentschreiber() = default;
-    virtual void anfang(std::string& ziel) = 0;
-    // One successful calculation, `zeile` counting from 1, with its
-    // waypoints (start and destination at least).
-    virtual void route(std::string& ziel, std::uint64_t zeile, const Arbeitswerte& w,
-                       const Wegpunkte& wegpunkte) = 0;
-    virtual void ende(std::string& ziel) = 0;
-};
-
-// With places, the full labels of the places used for start and
-// destination follow last: a text, or null (csv: empty) for a position.
+// The full labels of the places used for start and destination: a text,
+// or null (csv: empty) for a position.
 inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
 
-// The places of one answer; empty for none.
-struct Ortsnamen {
-    std::string_view von;
-    std::string_view nach;
+// The groups of record fields in the order csv writes its columns and json
+// and geojson their members, each after "zeile": the route, then what the
+// options ask for. The text format keeps the same order for its columns
+// (course and distance for the route, no places). Every writer takes the
+// order from this table.
+enum class Feldgruppe : std::uint8_t { Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte };
+struct Feldgruppeneintrag {
+    Feldgruppe gruppe;
+    std::span<const char* const> felder;
 };
+inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
+    {Feldgruppe::Route, kFelder},
+    {Feldgruppe::Wgs84, kWgs84Felder},
+    {Feldgruppe::Loxodrome, kLoxodromenFelder},
+    {Feldgruppe::Wgs84Loxodrome, kWgs84LoxodromenFelder},
+    {Feldgruppe::Orte, kOrtFelder},
+};
+
+// Whether the options ask for a group: the route always, the places with
+// `orte`, the others with --wgs84, --loxodrome or both.
+constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
+{
+    switch (g) {
+    case Feldgruppe::Route:
+        return true;
+    case Feldgruppe::Wgs84:
+        return o.wgs84;
+    case Feldgruppe::Loxodrome:
+        return o.loxodrome;
+    case Feldgruppe::Wgs84Loxodrome:
+        return o.wgs84 && o.loxodrome;
+    case Feldgruppe::Orte:
+        return o.orte;
+    }
+    return false;
+}
+
+// The names of a group's fields.
+constexpr std::span<const char* const> felderDer(Feldgruppe g)
+{
+    for (const Feldgruppeneintrag& e : kFeldgruppen)
+        if (e.gruppe == g)
+            return e.felder;
+    return {};
+}
 
 // A field of a CSV record, appended as RFC 4180 asks: in quotes where it
 // holds a comma, a quote or a line break, its quotes doubled.
 void haengeCsvFeldAn(std::string& ziel, std::string_view feld);
 
-// A number as csv, json and geojson write it: rounded to `stellen` (2 or
-// 6) decimals, in fixed notation with a point, without trailing zeros or
-// "-0" (498.08, 715, -0.5, 0.000001); empty for a value that is not finite.
-std::string zahlMitPunkt(double x, int stellen);
-
 // Collects the answers in a buffer that the caller writes out and clears.
+// The writer of the format is chosen once, when the Ausgabe is made; each
+// answer is one call to it.
 class Ausgabe {
 public:
-    // Format::Gpx needs its writer; the other formats take none. Throws
+    // Format::Gpx needs its writer (gpxSchreiber() in Gpx.h), made for the
+    // same options; the other formats take none. Throws
     // std::invalid_argument for a GPX Ausgabe without one.
-    explicit Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> dokument = nullptr);
+    explicit Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> gpx = nullptr);
     ~Ausgabe();
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
@@ -153,15 +193,29 @@ public:
 
     // What comes before the first answer: the CSV header, the opening of the
     // FeatureCollection. Nothing for text and json.
-    void anfang();
-    // One successful calculation by its working values; the text format
-    // writes course and distance as Berechne returns them. `zeile` counts
-    // from 1. `orte` is written where the options ask for places.
-    void ergebnis(std::uint64_t zeile, const Arbeitswerte& w, const Ortsnamen& orte = {});
+    void anfang() { schreiber_->anfang(puffer_); }
+    // The route of one successful calculation; the text format writes
+    // course and distance as Berechne returns them. `zeile` counts from 1.
+    // `orte` is written where the options ask for places.
+    void ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte = {})
+    {
+        schreiber_->ergebnis(puffer_, zeile, route, orte);
+    }
+    // Whether the answers need more than the calculator's two result texts:
+    // all but the plain text format (no --wgs84, no --loxodrome). Without,
+    // the batch mode skips the route and passes Berechne's texts.
+    bool brauchtRoute() const;
+    // One successful calculation in the plain text format, only where
+    // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
+    // writes them from the route.
+    void ergebnis(const Ergebnis& texte);
     // One failed line with its message as raised.
-    void fehler(std::uint64_t zeile, std::string_view meldung);
+    void fehler(std::uint64_t zeile, std::string_view meldung)
+    {
+        schreiber_->fehler(puffer_, meldungen_, zeile, meldung);
+    }
     // What comes after the last answer: the closing of the FeatureCollection.
-    void ende();
+    void ende() { schreiber_->ende(puffer_); }
 
     std::string& puffer() { return puffer_; }
     // Messages for standard error, one "Zeile N: MESSAGE" line each (GPX's
@@ -169,20 +223,10 @@ public:
     std::string& meldungen() { return meldungen_; }
 
 private:
-    struct Vorlagen;
-    void haengeGeometrieAn(const Arbeitswerte& w);
-    void haengeWegpunktAn(const Wegpunkte& wp, std::size_t i, std::uint64_t zeile);
-    void haengeWegpunkteAn(const Wegpunkte& wp);
-    void haengePunktFeaturesAn(std::uint64_t zeile, const Wegpunkte& wp);
-    void beginneFeature(); // GeoJSON: a comma before every feature but the first
     Ausgabeoptionen optionen_;
     std::string puffer_;
     std::string meldungen_;
-    std::unique_ptr<Dokumentschreiber> dokument_;
-    std::unique_ptr<Vorlagen> json_;
-    std::unique_ptr<char[]> satz_; // one record of csv or json as it is written
-    std::size_t satzGroesse_ = 0;  // room it needs at most
-    bool ersterSatz_ = true;       // GeoJSON: no comma before the first feature
+    std::unique_ptr<Dokumentschreiber> schreiber_;
 };
 
 } // namespace grosskreis

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "Ausgabe.h"
-#include "Grosskreis.h"
+#include "Route.h"
 #include "Wegpunkte.h"
 
 #include <memory>
@@ -24,10 +24,12 @@
 
 namespace grosskreis {
 
-// The batch mode's GPX: one <rte> per answer, named "Zeile N" and numbered N,
-// in one document. Figures in the descriptions with the given decimal
-// separator.
-std::unique_ptr<Dokumentschreiber> gpxSchreiber(std::string trenner);
+// The batch mode's GPX for Ausgabe: one <rte> per answer, named "Zeile N"
+// and numbered N, in one document, with the waypoints the options ask for
+// (start and destination at least). Figures in the descriptions with the
+// options' decimal separator. A failed line is left out and named in
+// Ausgabe's meldungen().
+std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen);
 
 // The names of the route's two ends.
 struct Gpxnamen {
@@ -41,7 +43,7 @@ inline constexpr double kSpurSchrittKm = 10;
 
 // One route as a whole file: the <rte> with its points and, for display,
 // a <trk> of the great circle from start to destination.
-std::string gpxDatei(const Arbeitswerte& w, const Wegpunkte& wegpunkte, std::string_view trenner,
+std::string gpxDatei(const Route& route, const Wegpunkte& wegpunkte, std::string_view trenner,
                      const Gpxnamen& namen = {});
 
 // A longitude as GPX writes it: rounded to six decimals, in [-180, 180).

@@ -17,8 +17,8 @@
 // it with the great circle on the sphere.
 #pragma once
 
-#include "Grosskreis.h"
 #include "Loxodrome.h"
+#include "Route.h"
 
 #include <optional>
 
@@ -33,12 +33,13 @@ struct Ellipsoidfakten {
     double abweichungProzent = 0;
 };
 
-// The comparison for the read values of a successful calculation.
-std::optional<Ellipsoidfakten> wgs84(const Arbeitswerte& w);
+// The comparison for the read positions of a route (Route::vonGelesen(),
+// nachGelesen()).
+std::optional<Ellipsoidfakten> wgs84(const Route& route);
 
 // The rhumb line on the ellipsoid beside the geodesic: course and length
 // rounded to hundredths, how much longer as the difference of the rounded
 // lengths and in per cent of the geodesic (never below zero).
-std::optional<Loxodromenfakten> wgs84Loxodrome(const Arbeitswerte& w);
+std::optional<Loxodromenfakten> wgs84Loxodrome(const Route& route);
 
 } // namespace grosskreis

@@ -2,16 +2,14 @@
 #include "Positionstext.h"
 
 #include "Fehler.h"
+#include "Gebietsschema.h"
 #include "Utf8.h"
-#include "Zahltext.h"
 
 #include <GeographicLib/DMS.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <locale>
 #include <optional>
 
 namespace grosskreis {
@@ -19,31 +17,6 @@ namespace grosskreis {
 namespace {
 
 using GeographicLib::DMS;
-
-// --- GeographicLib at the edge ----------------------------------------------
-
-// GeographicLib's DMS reads and writes numbers through C++ streams, which
-// follow the global C++ locale: under one with a decimal comma it misreads
-// "18.35". The program never changes that locale, but a library might; for
-// the length of one call it is the classic one.
-class KlassischesGebietsschema {
-public:
-    KlassischesGebietsschema()
-    {
-        if (std::locale() != std::locale::classic())
-            alt_ = std::locale::global(std::locale::classic());
-    }
-    ~KlassischesGebietsschema()
-    {
-        if (alt_)
-            std::locale::global(*alt_);
-    }
-    KlassischesGebietsschema(const KlassischesGebietsschema&) = delete;
-    KlassischesGebietsschema& operator=(const KlassischesGebietsschema&) = delete;
-
-private:
-    std::optional<std::locale> alt_;
-};
 
 // --- Characters ---------------------------------------------------------------
 
@@ -208,14 +181,14 @@ public:
     {
     }
 
-    std::vector<Position> positionen(bool genauEine)
+    std::vector<Punkt> positionen(bool genauEine)
     {
         zerlege();
         hatZeichen_ = std::any_of(marken_.begin(), marken_.end(),
                                   [](const Marke& m) { return istEinheit(m.art) || m.art == Art::Richtung; });
         const std::vector<Winkel> winkel = gruppiere();
         pruefe(winkel, genauEine);
-        std::vector<Position> ergebnis;
+        std::vector<Punkt> ergebnis;
         for (std::size_t i = 0; i + 1 < winkel.size(); i += 2)
             ergebnis.push_back(position(winkel[i], winkel[i + 1]));
         return ergebnis;
@@ -604,7 +577,7 @@ private:
         }
     }
 
-    Position position(const Winkel& a, const Winkel& b) const
+    Punkt position(const Winkel& a, const Winkel& b) const
     {
         DMS::flag achseA = DMS::NONE, achseB = DMS::NONE;
         const double wertA = wert(a, achseA);
@@ -616,7 +589,7 @@ private:
         const bool aIstBreite = achseA == DMS::LATITUDE || (achseA == DMS::NONE && achseB != DMS::LATITUDE);
         const Winkel& breite = aIstBreite ? a : b;
         const Winkel& laenge = aIstBreite ? b : a;
-        const Position pos{aIstBreite ? wertA : wertB, aIstBreite ? wertB : wertA};
+        const Punkt pos{aIstBreite ? wertA : wertB, aIstBreite ? wertB : wertA};
         if (!(std::fabs(pos.breite) <= 90))
             ablehnen("Breite außerhalb von -90° bis 90°: " + inZeichen(stueck(breite)));
         if (!(std::fabs(pos.laenge) <= 180))
@@ -639,9 +612,9 @@ std::size_t zwischenZiffern(std::string_view text, char c)
     return n;
 }
 
-bool gleich(const std::vector<Position>& a, const std::vector<Position>& b)
+bool gleich(const std::vector<Punkt>& a, const std::vector<Punkt>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Position& p, const Position& q) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Punkt& p, const Punkt& q) {
         return p.breite == q.breite && p.laenge == q.laenge;
     });
 }
@@ -658,7 +631,7 @@ Fehler mehrdeutig(std::string_view text, Wahlart art)
                "Leerzeichen trennen"));
 }
 
-std::vector<Position> lese(std::string_view text, bool genauEine)
+std::vector<Punkt> lese(std::string_view text, bool genauEine)
 {
     if (text.size() > kMaxPositionstext) {
         std::size_t n = 60;
@@ -680,13 +653,13 @@ std::vector<Position> lese(std::string_view text, bool genauEine)
 
     // Every reading in turn: the text counts only if all valid readings
     // mean the same (49.3,8.45 either way).
-    std::optional<std::vector<Position>> gefunden;
+    std::optional<std::vector<Punkt>> gefunden;
     std::vector<unsigned char> gefundenWahl;
     std::optional<Fehler> ersterFehler;
     std::optional<std::vector<unsigned char>> wahl = std::vector<unsigned char>{};
     for (unsigned lesarten = 0; wahl; ++lesarten) {
         Lesart lesart(std::move(*wahl));
-        std::optional<std::vector<Position>> positionen;
+        std::optional<std::vector<Punkt>> positionen;
         try {
             positionen = Leser(text, kommaZuerstDezimal, lesart).positionen(genauEine);
         } catch (const Fehler& f) {
@@ -715,129 +688,16 @@ std::vector<Position> lese(std::string_view text, bool genauEine)
     throw *ersterFehler;
 }
 
-// --- Writing angles -------------------------------------------------------------
-
-// An angle's magnitude split into whole degrees, whole minutes and the
-// seconds rounded to `stellen` decimals (C notation, without trailing
-// zeros), the rounding carried into minutes and degrees.
-struct Zerlegung {
-    bool negativ;
-    double grad;
-    int minuten;
-    std::string sekunden;
-};
-
-// An angle's magnitude as GeographicLib writes it, down to `bis` with
-// `stellen` decimals: the whole degrees with the carry, and the rest after
-// them ("MM:SS.fff", "MM.m"). GeographicLib rounds the fraction (ties to
-// even) and carries; given only the fraction, its degrees are 0 or 1 and fit
-// any integer type.
-struct Bruchteil {
-    double grad;
-    std::string rest;
-};
-
-Bruchteil kodiere(double grad, DMS::component bis, unsigned stellen)
-{
-    if (!std::isfinite(grad))
-        wirf(meldung::UngueltigeOperation);
-    const double betrag = std::fabs(grad);
-    const double ganz = std::floor(betrag);
-    std::string s;
-    {
-        const KlassischesGebietsschema klassisch;
-        s = DMS::Encode(betrag - ganz, bis, stellen, DMS::NONE, ':');
-    }
-    const std::size_t d = s.find(':');
-    int uebertrag = 0;
-    if (d == std::string::npos || std::from_chars(s.data(), s.data() + d, uebertrag).ec != std::errc())
-        wirf(meldung::UngueltigeOperation);
-    return {ganz + uebertrag, s.substr(d + 1)};
-}
-
-Zerlegung zerlegeWinkel(double grad, int stellen)
-{
-    const Bruchteil b = kodiere(grad, DMS::SECOND, static_cast<unsigned>(stellen));
-    // "MM:SS" or "MM:SS.fff"
-    const std::string& s = b.rest;
-    const std::size_t d = s.find(':');
-    int minuten = 0;
-    if (d == std::string::npos || std::from_chars(s.data(), s.data() + d, minuten).ec != std::errc())
-        wirf(meldung::UngueltigeOperation);
-    std::string sekunden = s.substr(d + 1);
-    if (sekunden.find('.') != std::string::npos) {
-        while (sekunden.back() == '0')
-            sekunden.pop_back();
-        if (sekunden.back() == '.')
-            sekunden.pop_back();
-    }
-    while (sekunden.size() > 1 && sekunden[0] == '0' && sekunden[1] != '.')
-        sekunden.erase(0, 1);
-
-    Zerlegung z{false, b.grad, minuten, std::move(sekunden)};
-    z.negativ = grad < 0 && !(z.grad == 0 && z.minuten == 0 && z.sekunden == "0");
-    return z;
-}
-
-std::string mitTrenner(std::string_view zahl, std::string_view trenner)
-{
-    std::string s;
-    for (const char c : zahl) {
-        if (c == '.')
-            s += trenner;
-        else
-            s += c;
-    }
-    return s;
-}
-
 } // namespace
 
-std::vector<Position> lesePositionen(std::string_view text)
+std::vector<Punkt> lesePositionen(std::string_view text)
 {
     return lese(text, false);
 }
 
-Position lesePosition(std::string_view text)
+Punkt lesePosition(std::string_view text)
 {
     return lese(text, true).front();
-}
-
-std::string dmsText(double grad, bool breite, std::string_view trenner, int sekundenstellen)
-{
-    const Zerlegung z = zerlegeWinkel(grad, std::clamp(sekundenstellen, 0, 11));
-    std::string s = zahlZuText(z.grad, trenner);
-    s += "° ";
-    s += std::to_string(z.minuten);
-    s += "′ ";
-    s += mitTrenner(z.sekunden, trenner);
-    s += "″ ";
-    s += breite ? (z.negativ ? 'S' : 'N') : (z.negativ ? 'W' : 'E');
-    return s;
-}
-
-std::string dmText(double grad, bool breite, std::string_view trenner)
-{
-    const Bruchteil b = kodiere(grad, DMS::MINUTE, 1); // "MM.m"
-    const bool null = b.grad == 0 && b.rest == "00.0";
-    std::string t = zahlZuText(b.grad, trenner);
-    t += "° ";
-    t += mitTrenner(b.rest, trenner);
-    t += "′ ";
-    t += breite ? (grad < 0 && !null ? 'S' : 'N') : (grad < 0 && !null ? 'W' : 'E');
-    return t;
-}
-
-std::array<std::string, 3> auswahltexte(double grad, std::string_view trenner)
-{
-    const Zerlegung z = zerlegeWinkel(grad, 3);
-    std::array<std::string, 3> t{zahlZuText(z.grad, trenner), std::to_string(z.minuten),
-                                 mitTrenner(z.sekunden, trenner)};
-    if (z.negativ)
-        for (std::string& teil : t)
-            if (teil != "0")
-                teil.insert(0, 1, '-');
-    return t;
 }
 
 } // namespace grosskreis

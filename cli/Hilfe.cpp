@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hilfe.h"
+
+#include "Ausgabe.h"
+#include "Ortsliste.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace grosskreis {
+
+namespace {
+
+// The widest line of the generated paragraphs, so that an 80-column
+// terminal shows each on a line of its own.
+constexpr std::size_t kBreite = 79;
+
+// Up to the list of the fields.
+constexpr std::string_view kVorDenFeldern =
+    "Aufruf: grosskreis-cli [OPTIONEN] VB_G VB_M VB_S  NB_G NB_M NB_S  VL_G VL_M VL_S  NL_G NL_M NL_S\n"
+    "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT\n"
+    "       grosskreis-cli [OPTIONEN] -\n"
+    "       grosskreis-cli [OPTIONEN] --paare\n"
+    "       grosskreis-cli [OPTIONEN] --orte TEXT [--alle]\n"
+    "       grosskreis-cli --help | --version\n"
+    "\n"
+    "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
+    "(Kugel mit 6378 km Radius). Breiten zählen nach Norden, Längen nach Osten positiv.\n"
+    "\n"
+    "Mit zwölf Werten, je Grad, Minuten und Sekunden in der Reihenfolge Breite des\n"
+    "Starts, Breite des Ziels, Länge des Starts, Länge des Ziels, wird\n"
+    "\"KURS<TAB>ENTFERNUNG\" ausgegeben (Kurs in Grad, Entfernung in km, beide auf\n"
+    "Hundertstel gerundet).\n"
+    "\n"
+    "Mit \"-\" werden Zeilen mit je zwölf Werten von der Standardeingabe gelesen und\n"
+    "für jede Zeile sofort eine Antwort geschrieben, im Textformat\n"
+    "\"KURS<TAB>ENTFERNUNG\" oder \"Fehler: MELDUNG\". Ein UTF-8-BOM am Anfang wird\n"
+    "übersprungen; Zeilen dürfen mit CRLF enden und ohne das CR bis zu 1048576 Bytes\n"
+    "lang sein.\n"
+    "\n"
+    "Optionen (vor allen Werten, der Wert einer Option als eigenes Argument):\n"
+    "  --von ORT --nach ORT\n"
+    "        Start und Ziel als Text statt der zwölf Werte: eine Position, etwa\n"
+    "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
+    "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\";\n"
+    "        oder, wo der Text keine Ziffer hat, ein Ort: eine Stadt (\"Speyer\",\n"
+    "        \"Muenchen\", \"Sydney, Kanada\") oder ein Flughafen mit IATA- oder\n"
+    "        ICAO-Code (\"FRA\", \"EDDF\") oder Namen. Es gilt der beste Treffer.\n"
+    "  --orte TEXT\n"
+    "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
+    "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
+    "  --alle\n"
+    "        mit --orte alle passenden Orte\n"
+    "  --paare\n"
+    "        Stapelbetrieb für freie Paare: je Zeile Start und Ziel als Ort oder\n"
+    "        Position, getrennt durch einen Tabulator oder ein Semikolon\n"
+    "        (\"FRA;JFK\", \"Speyer;52.52 13.40\")\n"
+    "  --format text|csv|json|geojson|gpx\n"
+    "        text    wie oben (Vorgabe)\n"
+    "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
+    "        json    ein JSON-Objekt je Antwort und Zeile (JSON Lines)\n"
+    "        geojson eine FeatureCollection, je Route ein Feature mit einem\n"
+    "                LineString, oder einem MultiLineString, wenn die Route den\n"
+    "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
+    "        gpx     eine GPX-1.1-Datei, eine Route (<rte>) je beantworteter Zeile\n"
+    "                mit den Punkten von, WP01 ... und nach; eine fehlerhafte Zeile\n"
+    "                fehlt darin, ihre Nummer und Meldung gehen auf stderr\n"
+    "  --wgs84\n"
+    "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
+    "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
+    "        KURS, ENTFERNUNG, ENDKURS, ABWEICHUNG; \"-\", wo es keine gibt)\n"
+    "  --loxodrome\n"
+    "        dazu die Loxodrome (Kursgleiche) von Start zu Ziel: ihr fester Kurs,\n"
+    "        ihre Länge und wie viel länger als der Großkreis sie ist, in km und\n"
+    "        Prozent (im Textformat vier Spalten mehr; mit --wgs84 danach dasselbe\n"
+    "        auf dem Ellipsoid)\n"
+    "  --wegpunkte 10°|500km|300sm\n"
+    "        Wegpunkte auf dem Großkreis, wo er jeden 1., 2., 5., 10., 15. oder 20.\n"
+    "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
+    "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
+    "        nächsten; nur mit json, geojson und gpx\n"
+    "  -h, --help    diese Hilfe\n"
+    "  --version     die Version\n"
+    "\n"
+    "Felder von csv, json und geojson, Zahlen mit Punkt (Entfernungen und Kurse auf\n"
+    "Hundertstel, Positionen in Grad auf sechs Nachkommastellen):\n";
+
+// After it.
+constexpr std::string_view kNachDenFeldern =
+    "\n"
+    "Dezimaltrennzeichen: Eingaben und das Textformat verwenden das Zeichen, das Qts\n"
+    "Gebietsschemadaten für LC_ALL, sonst LC_NUMERIC, sonst LANG angeben, wie das\n"
+    "Fenster (Komma bei de_DE.UTF-8, Punkt bei C). csv, json und geojson schreiben\n"
+    "immer den Punkt.\n"
+    "\n"
+    "In Meldungen erscheinen Steuerzeichen, DEL und Bytes, die kein UTF-8 sind, als\n"
+    "\\n, \\r, \\t oder \\xHH und ein Rückstrich als \\\\.\n"
+    "\n"
+    "Beispiele:\n"
+    "  grosskreis-cli 49 18 21  52 31 0  8 27 11  13 24 0\n"
+    "  grosskreis-cli --von \"49°18'21\\\"N 8°27'11\\\"E\" --nach \"52.516667 13.4\"\n"
+    "  grosskreis-cli --von Speyer --nach Berlin\n"
+    "  grosskreis-cli --format json --von FRA --nach JFK\n"
+    "  grosskreis-cli --orte Sydney\n"
+    "  grosskreis-cli --format csv --paare < paare.csv\n"
+    "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
+    "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
+    "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
+    "\n"
+    "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
+    "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
+
+// Columns of a UTF-8 text on a terminal: one for each character.
+std::size_t spalten(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// `text` filled into lines of at most kBreite columns, each indented by
+// `einzug` spaces; broken at its spaces only.
+std::string umbrochen(std::string_view text, std::size_t einzug)
+{
+    std::string absatz;
+    std::size_t zeile = 0; // columns of the line so far; 0 before its first word
+    while (!text.empty()) {
+        const std::size_t ende = std::min(text.find(' '), text.size());
+        const std::string_view wort = text.substr(0, ende);
+        text.remove_prefix(std::min(ende + 1, text.size()));
+        if (zeile > 0 && zeile + 1 + spalten(wort) <= kBreite) {
+            absatz += ' ';
+            ++zeile;
+        } else {
+            if (zeile > 0)
+                absatz += '\n';
+            absatz.append(einzug, ' ');
+            zeile = einzug;
+        }
+        absatz += wort;
+        zeile += spalten(wort);
+    }
+    return absatz + '\n';
+}
+
+// The names separated by commas, the last one by `letzter`: "a, b, c" or
+// "a, b und c".
+std::string aufgezaehlt(std::span<const char* const> namen, std::string_view letzter = ", ")
+{
+    std::string liste;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0)
+            liste += i + 1 == namen.size() ? letzter : ", ";
+        liste += namen[i];
+    }
+    return liste;
+}
+
+// Every field of csv, json and geojson, from the tables the answers are
+// written by, and those of --orte.
+std::string felder()
+{
+    const std::string zeile = kZeilenfeld, fehler = kFehlerfeld;
+    std::string text = zeile + ", " + aufgezaehlt(kFelder);
+    text += "; mit --wgs84 " + aufgezaehlt(kWgs84Felder);
+    text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenFelder);
+    text += " und mit --wgs84 dieselben als " + aufgezaehlt(kWgs84LoxodromenFelder);
+    text += "; mit --von/--nach und --paare " + aufgezaehlt(kOrtFelder, " und ");
+    text += " (die volle Bezeichnung des Orts, null bei einer Position); " + fehler;
+    text += " (bei einem Fehler sind nur " + zeile + " und " + fehler + " belegt).";
+    text += " Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.";
+    text += " Mit --wegpunkte hat json das Feld " + std::string(kWegpunktefeld) + ", eine Liste mit ";
+    text += aufgezaehlt(kWegpunktFelder, " und ") + " je Punkt, und " + kHinweisfeld;
+    text += " (sonst null): \"" + std::string(kEntlangMeridian) + "\";";
+    text += " geojson schreibt die Punkte als Point-Features hinter das Feature der Route.";
+    text += " Mit --orte stattdessen " + aufgezaehlt(kOrtslistenfelder, " und ") + ".";
+    return umbrochen(text, 2);
+}
+
+} // namespace
+
+const std::string& hilfe()
+{
+    static const std::string text = std::string(kVorDenFeldern) + felder() + std::string(kNachDenFeldern);
+    return text;
+}
+
+} // namespace grosskreis

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Jsonsatz.h"
+
+#include "Satz.h"
+
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace grosskreis {
+
+Schablone schablone(const Json& mitLuecken)
+{
+    const std::string text = mitLuecken.dump();
+    Schablone teile;
+    std::size_t anfang = 0;
+    for (std::size_t pos; (pos = text.find("null", anfang)) != std::string::npos; anfang = pos + 4)
+        teile.push_back(text.substr(anfang, pos - anfang));
+    teile.push_back(text.substr(anfang));
+    return teile;
+}
+
+void haengeJsonTextAn(std::string& ziel, std::string_view text)
+{
+    ziel += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void haengeJsonWertAn(std::string& ziel, const Wert& v)
+{
+    char puffer[kZahlPlatz];
+    ziel.append(puffer, schreibeWert(puffer, v, "null"));
+}
+
+Json eigenschaften(const std::vector<Feldgruppe>& gruppen)
+{
+    Json e = Json::object();
+    e[kZeilenfeld] = nullptr;
+    for (const Feldgruppe g : gruppen)
+        for (const char* name : felderDer(g))
+            e[name] = nullptr;
+    return e;
+}
+
+// A template piece padded with zeros to whole blocks of 16 bytes, copied
+// in blocks into a buffer with room to spare behind.
+struct Satzschablone::Stueck {
+    std::string gepolstert;
+    std::size_t laenge = 0;
+};
+
+Satzschablone::Satzschablone(const Json& vorlage, std::vector<Feldgruppe> gruppen, std::size_t eigene,
+                             std::size_t danach, std::size_t platz)
+    : teile_(schablone(vorlage)), gruppen_(std::move(gruppen))
+{
+    const std::size_t felder = anzahlFelder(gruppen_);
+    if (teile_.size() != eigene + 1 + felder + danach + 1)
+        throw std::logic_error("a field name holds \"null\"");
+    std::size_t groesse = 64 + (1 + felder) * kZahlPlatz + platz;
+    for (const std::string& teil : teile_) {
+        Stueck stueck{teil, teil.size()};
+        stueck.gepolstert.resize((teil.size() + 15) / 16 * 16, '\0');
+        groesse += stueck.gepolstert.size();
+        stuecke_.push_back(std::move(stueck));
+    }
+    satz_ = std::make_unique<char[]>(groesse);
+}
+
+Satzschablone::~Satzschablone() = default;
+
+char* Satzschablone::schreibeTeil(char* p, std::size_t i) const
+{
+    const Stueck& s = stuecke_[i];
+    for (std::size_t k = 0; k < s.gepolstert.size(); k += 16)
+        std::memcpy(p + k, s.gepolstert.data() + k, 16);
+    return p + s.laenge;
+}
+
+char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, std::uint64_t zeile,
+                                    const Route& route, const Ortsnamen& orte) const
+{
+    char* const anfang = satz_.get();
+    p = schreibeTeil(p, i++);
+    p = std::to_chars(p, p + 20, zeile).ptr;
+    Gruppenwerte werte;
+    for (const Feldgruppe g : gruppen_) {
+        if (g == Feldgruppe::Orte) {
+            ziel.append(anfang, p);
+            p = anfang;
+            for (const std::string_view ort : {orte.von, orte.nach}) {
+                ziel += teile_[i++];
+                if (ort.empty())
+                    ziel += "null";
+                else
+                    haengeJsonTextAn(ziel, ort);
+            }
+            continue;
+        }
+        const std::size_t anzahl = werteDerGruppe(g, route, werte);
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            p = schreibeTeil(p, i++);
+            p = schreibeWert(p, werte[k], "null");
+        }
+    }
+    return p;
+}
+
+} // namespace grosskreis

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The writer of one output format. Ausgabe (Ausgabe.h) picks one when it is
+// made and hands it every answer: text, csv, json and geojson are this
+// library's own, GPX comes from the front end (Gpx.h), since it needs an
+// XML writer this library does not link.
+//
+// A writer is made for one set of options and one document: it may keep
+// what it has written so far (GeoJSON's commas between features). Each call
+// appends to `ziel`; a call is one answer, never one field.
+#pragma once
+
+#include "Route.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grosskreis {
+
+// The places of one answer; empty for none.
+struct Ortsnamen {
+    std::string_view von;
+    std::string_view nach;
+};
+
+class Dokumentschreiber {
+public:
+    virtual ~Dokumentschreiber() = default;
+    // What comes before the first answer.
+    virtual void anfang(std::string& ziel) = 0;
+    // The route of one successful calculation, `zeile` counting from 1,
+    // with the places of its ends where the options ask for them.
+    virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
+                          const Ortsnamen& orte) = 0;
+    // One failed line with its message as raised. A format without an error
+    // record puts a line "Zeile N: MESSAGE" into `meldungen` instead (for
+    // standard error, in the visible escapes of Maskierung.h).
+    virtual void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
+                        std::string_view meldung) = 0;
+    // What comes after the last answer.
+    virtual void ende(std::string& ziel) = 0;
+};
+
+} // namespace grosskreis
