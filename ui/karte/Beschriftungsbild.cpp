@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Beschriftungsbild.h"
 
+#include "Vorarbeit.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPathStroker>
-#include <QThreadPool>
 
 #include <atomic>
 #include <future>
@@ -39,8 +40,8 @@ Beschriftungsbild baue(const QString& text, const QFont& kartenschrift)
     return b;
 }
 
-// A label made or being made: by whoever begins it first, the thread pool
-// or the thread that needs it.
+// A label made or being made: by whoever begins it first, the work ahead or
+// the thread that needs it.
 struct Auftrag {
     QString text;
     QFont schrift;
@@ -96,7 +97,7 @@ void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift)
 {
     for (const QString& text : texte)
         if (auto [a, neu] = vorrat().auftrag(text, kartenschrift); neu)
-            QThreadPool::globalInstance()->start([a] { a->erledige(); });
+            imVoraus([a] { a->erledige(); });
 }
 
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift)

@@ -4,8 +4,7 @@
 // sea and lines alike. The outlines come from the font file and stroking
 // them is slow, filling them is not: they are made once per text and font
 // and kept for the rest of the run, and those a map is about to show can be
-// made beforehand on Qt's thread pool (the application waits for the pool
-// at its end).
+// made ahead (Vorarbeit.h).
 #pragma once
 
 #include "Kartenfarben.h"
@@ -32,9 +31,9 @@ struct Beschriftungsbild {
 };
 
 // The label of `text` in the map's font `kartenschrift` (made bold); one
-// being made on the pool is waited for, one not yet begun is made here.
+// being made ahead is waited for, one not yet begun is made here.
 const Beschriftungsbild& beschriftungsbild(const QString& text, const QFont& kartenschrift);
-// Starts making the labels of `texte` on the pool, those not made yet.
+// Makes the labels of `texte` ahead, those not made or begun yet.
 void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift);
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift);
 

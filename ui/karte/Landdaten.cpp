@@ -2,9 +2,9 @@
 #include "Landdaten.h"
 
 #include "Fehler.h"
+#include "Vorarbeit.h"
 
 #include <QFile>
-#include <QThreadPool>
 #include <QtEndian>
 #include <QtGlobal>
 
@@ -176,13 +176,13 @@ const Linien& grenzen()
 
 void ladeVoraus()
 {
-    // The finer land first: it takes the longest, and the first picture of
-    // most routes shows it.
+    // The finer land and the borders: the first picture of most routes
+    // shows both. The coarser land takes a tenth of the time, and a
+    // picture of half the world or more reads it when it needs it.
     static const bool begonnen = [] {
-        QThreadPool::globalInstance()->start([] {
+        imVoraus([] {
             land50();
             grenzen();
-            land();
         });
         return true;
     }();

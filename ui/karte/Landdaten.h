@@ -62,11 +62,10 @@ const Land& land();
 const Land& land50();
 const Linien& grenzen();
 
-// Reads and builds all three on Qt's thread pool, once per program (the
-// application waits for the pool at its end), so that they are ready when a
-// map that is being set up paints its first picture. Asked for before they
-// are built, the data are built at once, or waited for where the pool is
-// building them.
+// Reads and builds the land at 1:50m and the borders ahead (Vorarbeit.h),
+// once per program, so that they are ready when a map that is being set up
+// paints its first picture. Asked for before they are built, the data are
+// built at once, or waited for where they are being built.
 void ladeVoraus();
 
 } // namespace grosskreis::karte
