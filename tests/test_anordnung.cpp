@@ -4,8 +4,8 @@
 // stays around every control, the selectors stay where they were stored;
 // and the spacing rule on its own.
 
-#include "Anordnung.h"
 #include "Anwendung.h"
+#include "Formanpassung.h"
 #include "Infou.h"
 #include "Suchfenster.h"
 #include "Unit1.h"
@@ -135,9 +135,9 @@ private slots:
         QFETCH(QRect, rechtsDanach);
         const QRect innen(0, 0, 100, 30);
         // The order given does not matter.
-        QCOMPARE(plattform::verteile({{links, true}, {rechts, rechtsBeweglich}}, innen),
+        QCOMPARE(rechner::verteile({{links, true}, {rechts, rechtsBeweglich}}, innen),
                  (QList<QRect>{linksDanach, rechtsDanach}));
-        QCOMPARE(plattform::verteile({{rechts, rechtsBeweglich}, {links, true}}, innen),
+        QCOMPARE(rechner::verteile({{rechts, rechtsBeweglich}, {links, true}}, innen),
                  (QList<QRect>{rechtsDanach, linksDanach}));
     }
 
@@ -147,7 +147,7 @@ private slots:
         QLineEdit feld;
         feld.resize(40, 21);
         QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
-        feld.resize(plattform::feldbreiteFuer(&feld, QStringLiteral("20037,51")), 21);
+        feld.resize(rechner::feldbreiteFuer(&feld, QStringLiteral("20037,51")), 21);
         QVERIFY(zeigtGanz(&feld, QStringLiteral("20037,51")));
         feld.resize(feld.width() - 1, 21);
         QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
@@ -256,7 +256,7 @@ private slots:
         for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
             QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->objectName()));
         QVERIFY(fenster.suchfeld->width() >=
-                plattform::feldbreiteFuer(fenster.suchfeld, fenster.suchfeld->placeholderText()));
+                rechner::feldbreiteFuer(fenster.suchfeld, fenster.suchfeld->placeholderText()));
 
         // The longest labels wrap within the list.
         QTRY_VERIFY_WITH_TIMEOUT(fenster.bereit(), 20000);

@@ -4,6 +4,7 @@
 #include "Anordnung.h"
 #include "Dezimaltrenner.h"
 #include "Fehlerbox.h"
+#include "Formanpassung.h"
 #include "Grosskreis.h"
 #include "Infou.h"
 
@@ -19,12 +20,12 @@ namespace {
 void ordneAn(TForm1& fenster)
 {
     plattform::setzePosition(&fenster, QPoint(293, 281)); // the frame's top-left corner
-    plattform::passeBeschriftungenAn(&fenster);
-    plattform::passeFeldAn(fenster.Ergebnis, QStringLiteral("20037,51")); // half the circumference
-    plattform::passeFeldAn(fenster.erg_E, QStringLiteral("359,99"));
-    plattform::schaffeAbstand(&fenster);
-    plattform::macheAuswahlenKompakt(&fenster);
-    plattform::radNurMitFokus(&fenster);
+    rechner::passeBeschriftungenAn(&fenster);
+    rechner::passeFeldAn(fenster.Ergebnis, QStringLiteral("20037,51")); // half the circumference
+    rechner::passeFeldAn(fenster.erg_E, QStringLiteral("359,99"));
+    rechner::schaffeAbstand(&fenster);
+    rechner::macheAuswahlenKompakt(&fenster);
+    rechner::radNurMitFokus(&fenster);
 }
 
 } // namespace
