@@ -138,9 +138,13 @@ void setzePosition(QWidget* fenster, QPoint position)
 
 void halteAufDemBildschirm(QWidget* fenster)
 {
-    new Platzierer(
+    static const QString name = QStringLiteral("halteAufDemBildschirm");
+    if (fenster->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return; // kept already
+    auto* platzierer = new Platzierer(
         fenster, [](QSize aussen, const QRect& frei, QPoint jetzt) { return imBereich(jetzt, aussen, frei); },
         false);
+    platzierer->setObjectName(name);
 }
 
 void zentriereBeimZeigen(QWidget* fenster)
@@ -150,6 +154,117 @@ void zentriereBeimZeigen(QWidget* fenster)
         fenster,
         [](QSize aussen, const QRect& frei, QPoint) { return imBereich(mittig(aussen, frei), aussen, frei); },
         true);
+}
+
+namespace {
+
+long long ueberlappung(const QRect& a, const QRect& b)
+{
+    const QRect s = a.intersected(b);
+    return s.isEmpty() ? 0 : static_cast<long long>(s.width()) * s.height();
+}
+
+// Right of `r`, else left, below, above; where none takes the whole
+// window, the side with the most room, the window shrunk to it down to
+// `mindestens`; else the place that covers least of `r`.
+QRect seitlich(QRect r, QSize fenster, QSize mindestens, QRect b, int abstand)
+{
+    // The room on each side, in the order tried, and where a window of a
+    // given size sits in it: close to the neighbour, level with it.
+    struct Seite {
+        QRect raum;
+        bool waagerecht; // right or left of the neighbour
+        bool davor;      // left of or above it
+    };
+    const Seite seiten[] = {
+        {QRect(QPoint(r.right() + 1 + abstand, b.top()), b.bottomRight()), true, false},
+        {QRect(b.topLeft(), QPoint(r.left() - 1 - abstand, b.bottom())), true, true},
+        {QRect(QPoint(b.left(), r.bottom() + 1 + abstand), b.bottomRight()), false, false},
+        {QRect(b.topLeft(), QPoint(b.right(), r.top() - 1 - abstand)), false, true},
+    };
+    const auto lege = [&](const Seite& s, QSize g) {
+        const QRect& raum = s.raum;
+        const QPoint wunsch = s.waagerecht
+                                  ? QPoint(s.davor ? raum.right() + 1 - g.width() : raum.left(), r.top())
+                                  : QPoint(r.left(), s.davor ? raum.bottom() + 1 - g.height() : raum.top());
+        return QRect(imBereich(wunsch, g, raum), g);
+    };
+
+    for (const Seite& s : seiten)
+        if (s.raum.width() >= fenster.width() && s.raum.height() >= fenster.height())
+            return lege(s, fenster);
+
+    const Seite* beste = nullptr;
+    long long bestePlatz = -1;
+    for (const Seite& s : seiten) {
+        if (s.raum.isEmpty())
+            continue;
+        const QSize g = fenster.boundedTo(s.raum.size());
+        const long long platz = static_cast<long long>(g.width()) * g.height();
+        if (platz > bestePlatz) {
+            bestePlatz = platz;
+            beste = &s;
+        }
+    }
+    if (beste) {
+        const QSize g = fenster.boundedTo(beste->raum.size());
+        if (g.width() >= mindestens.width() && g.height() >= mindestens.height())
+            return lege(*beste, g);
+    }
+
+    // Overlap: each side's position pushed onto the screen; the one that
+    // covers least of the neighbour.
+    const QSize g = fenster.boundedTo(b.size());
+    QRect bester;
+    long long wenigste = -1;
+    for (const Seite& s : seiten) {
+        QRect v = lege(s, g);
+        v.moveTopLeft(imBereich(v.topLeft(), g, b));
+        const long long u = ueberlappung(v, r);
+        if (wenigste < 0 || u < wenigste) {
+            wenigste = u;
+            bester = v;
+        }
+    }
+    return bester;
+}
+
+// Below `r`, else above it, level with its left edge; where neither has
+// room, below it, pushed up onto the screen.
+QRect darunter(QRect r, QSize fenster, QRect b, int abstand)
+{
+    QPoint wunsch(r.left(), r.bottom() + 1 + abstand);
+    const int oben = r.top() - abstand - fenster.height();
+    if (wunsch.y() + fenster.height() > b.bottom() + 1 && oben >= b.top())
+        wunsch.setY(oben);
+    return QRect(imBereich(wunsch, fenster, b), fenster);
+}
+
+} // namespace
+
+QRect platzNeben(QRect nachbar, QSize fenster, QSize mindestens, QRect bildschirm, int abstand,
+                 Nebenlage lage)
+{
+    return lage == Nebenlage::Seitlich ? seitlich(nachbar, fenster, mindestens, bildschirm, abstand)
+                                       : darunter(nachbar, fenster, bildschirm, abstand);
+}
+
+void stelleNeben(QWidget* fenster, const QWidget& nachbar, Nebenlage lage)
+{
+    const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    // Until it is shown, the window's frame is taken to be like the
+    // neighbour's; once Qt knows the real one, halteAufDemBildschirm keeps
+    // the window on the screen by that.
+    const QRect neben = nachbar.frameGeometry();
+    const QSize rahmen = neben.size() - nachbar.size();
+    const QRect platz = platzNeben(neben, fenster->size() + rahmen, fenster->minimumSize() + rahmen,
+                                   bildschirm->availableGeometry(), 8, lage);
+    fenster->resize(platz.size() - rahmen);
+    // For a window, move() places the frame's top-left corner.
+    fenster->move(platz.topLeft());
+    halteAufDemBildschirm(fenster);
 }
 
 } // namespace grosskreis::plattform

@@ -25,7 +25,7 @@ void setzePosition(QWidget* fenster, QPoint position);
 // where it is larger, so that its outer frame lies on the free area of the
 // screen that holds its owner (itself, without one). Where the scale factor
 // is fractional, Qt may count the frame a pixel short on each side: that
-// pixel stays free too.
+// pixel stays free too. Asking for it again changes nothing.
 void halteAufDemBildschirm(QWidget* fenster);
 
 // The top-left corner that centres `groesse` in `verfuegbar` (halves
@@ -38,5 +38,32 @@ QPoint mittig(QSize groesse, const QRect& verfuegbar);
 // has framed the window its frame is taken to be like the owner's; once
 // Qt has learnt the real one, the window is centred by that.
 void zentriereBeimZeigen(QWidget* fenster);
+
+// How a window stands beside its neighbour, and where it goes when the
+// screen has no room for that.
+enum class Nebenlage {
+    // Right of the neighbour, else left of, below or above it, level with
+    // its top or left edge. Where no side takes the whole window, the side
+    // with the most room, the window shrunk to it as long as it keeps its
+    // minimum size; else the place on the screen that covers least of the
+    // neighbour. (The map window beside the calculator.)
+    Seitlich,
+    // Below the neighbour, else above it, level with its left edge; where
+    // neither has room, below it, pushed up onto the screen. (The search
+    // window under the calculator.)
+    Darunter,
+};
+
+// The outer rectangle for a window of outer size `fenster`, at least
+// `mindestens`, beside the neighbour's outer rectangle `nachbar` on the free
+// screen area `bildschirm`, `abstand` pixels apart. It lies on the screen
+// wherever the window fits on it at all.
+QRect platzNeben(QRect nachbar, QSize fenster, QSize mindestens, QRect bildschirm, int abstand,
+                 Nebenlage lage);
+
+// Places the window, frame included, 8 pixels beside `nachbar` on the
+// neighbour's screen (platzNeben with the window's minimum size), shrinks it
+// where that asks for it, and keeps it on the screen (halteAufDemBildschirm).
+void stelleNeben(QWidget* fenster, const QWidget& nachbar, Nebenlage lage);
 
 } // namespace grosskreis::plattform

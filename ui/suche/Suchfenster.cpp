@@ -6,10 +6,8 @@
 #include "Ortsdaten.h"
 
 #include <QFutureWatcher>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPromise>
-#include <QScreen>
 #include <QThreadPool>
 
 #include <memory>
@@ -175,19 +173,8 @@ bool Suchfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Suchfenster::zeigeBei(const QWidget& nachbar)
 {
-    if (!isVisible() && !testAttribute(Qt::WA_Moved)) {
-        // Below the neighbour, else above it, kept on its screen. Until it
-        // is shown, this window's frame is taken to be like the neighbour's.
-        const QRect neben = nachbar.frameGeometry();
-        const QSize aussen = size() + (neben.size() - nachbar.size());
-        const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
-        const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(QPoint(), aussen);
-        QPoint wunsch(neben.left(), neben.bottom() + 1 + 8);
-        if (wunsch.y() + aussen.height() > frei.bottom() + 1 &&
-            neben.top() - 8 - aussen.height() >= frei.top())
-            wunsch.setY(neben.top() - 8 - aussen.height());
-        plattform::setzePosition(this, plattform::imBereich(wunsch, aussen, frei));
-    }
+    if (!isVisible() && !testAttribute(Qt::WA_Moved))
+        plattform::stelleNeben(this, nachbar, plattform::Nebenlage::Darunter);
     show();
     raise();
     activateWindow();
