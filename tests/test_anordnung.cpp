@@ -24,6 +24,9 @@
 #include <set>
 
 using namespace grosskreis;
+using info::Tinfof;
+using rechner::TForm1;
+using suche::Suchfenster;
 
 Q_DECLARE_METATYPE(grosskreis::plattform::Nebenlage)
 
@@ -248,7 +251,7 @@ private slots:
         // Against the stored layout: selectors, buttons and the panel stay;
         // labels and fields keep their rows and their order in them.
         QWidget gespeichert;
-        Ui::TForm1 form;
+        rechner::Ui::TForm1 form;
         form.setupUi(&gespeichert);
         const auto vorher = [&gespeichert](const QWidget* w) {
             return gespeichert.findChild<QWidget*>(w->objectName())->geometry();

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 using namespace grosskreis;
+using namespace grosskreis::info;
+using rechner::TForm1;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-using namespace grosskreis;
+namespace grosskreis::suche {
 
 namespace {
 
@@ -69,9 +69,9 @@ Suchfenster::Suchfenster(QWidget* parent) : Ortssuche(parent, Qt::Window)
     suchfeld->installEventFilter(this);
     connect(suchfeld, &QLineEdit::textChanged, this, &Suchfenster::sucheNeu);
     connect(trefferliste, &QListWidget::currentRowChanged, this, &Suchfenster::auswahlGeaendert);
-    plattform::verbinde(trefferliste, &QListWidget::itemActivated, this, &Suchfenster::eingabeClick);
-    plattform::verbinde(vonB, &QPushButton::clicked, this, &Suchfenster::vonClick);
-    plattform::verbinde(nachB, &QPushButton::clicked, this, &Suchfenster::nachClick);
+    plattform::verbinde(trefferliste, &QListWidget::itemActivated, this, &Suchfenster::uebernimm);
+    plattform::verbinde(vonB, &QPushButton::clicked, this, &Suchfenster::nimmAlsStart);
+    plattform::verbinde(nachB, &QPushButton::clicked, this, &Suchfenster::nimmAlsZiel);
     connect(schliessenB, &QPushButton::clicked, this, &QWidget::close);
     connect(schliessenA, &QAction::triggered, this, &QWidget::close);
 
@@ -129,17 +129,17 @@ void Suchfenster::waehle(Ziel ziel)
     emit gewaehlt(*treffer_[static_cast<std::size_t>(zeile)], ziel);
 }
 
-void Suchfenster::vonClick()
+void Suchfenster::nimmAlsStart()
 {
     waehle(Ziel::Von);
 }
 
-void Suchfenster::nachClick()
+void Suchfenster::nimmAlsZiel()
 {
     waehle(Ziel::Nach);
 }
 
-void Suchfenster::eingabeClick()
+void Suchfenster::uebernimm()
 {
     if (trefferliste->currentRow() < 0)
         return;
@@ -162,7 +162,7 @@ bool Suchfenster::eventFilter(QObject* objekt, QEvent* ereignis)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            plattform::behandle([this] { eingabeClick(); });
+            plattform::behandle([this] { uebernimm(); });
             return true;
         default:
             break;
@@ -186,3 +186,5 @@ std::unique_ptr<Ortssuche> neueOrtssuche()
 {
     return std::make_unique<Suchfenster>();
 }
+
+} // namespace grosskreis::suche
