@@ -3,6 +3,7 @@
 
 #include "Anordnung.h"
 #include "Fehlerbox.h"
+#include "Geonamesbibliothek.h"
 #include "Ortsdaten.h"
 
 #include <QFutureWatcher>
@@ -33,6 +34,7 @@ QFuture<void> ladung()
         versprechen->start();
         QThreadPool::globalInstance()->start([versprechen] {
             try {
+                ladeGeonames(); // the towns' library, not loaded at the program's start
                 ortsverzeichnis();
             } catch (const std::exception& e) {
                 ladefehler() = QString::fromUtf8(e.what());
