@@ -20,6 +20,9 @@
 
 #include <cstdio>
 
+using grosskreis::rechner::Rechnermenue;
+using grosskreis::rechner::TForm1;
+
 namespace {
 
 // Waits for the first paint of any widget in a window of type T.

@@ -29,6 +29,8 @@
 #include <sys/statvfs.h>
 
 using namespace grosskreis;
+using rechner::Rechnermenue;
+using rechner::TForm1;
 using testhilfe::druecke;
 
 namespace {

@@ -22,6 +22,9 @@
 #include <optional>
 
 using namespace grosskreis;
+using rechner::Rechnermenue;
+using rechner::TForm1;
+using suche::Suchfenster;
 using testhilfe::druecke;
 
 namespace {
@@ -199,7 +202,7 @@ private slots:
 
         // An airport by its code; swapping keeps each row's place.
         waehle(QStringLiteral("FRA"), true);
-        menue->TauschenClick();
+        menue->tauscheStartUndZiel();
         berechneUndKopiere();
         QCOMPARE(k->karte->vonName(), QStringLiteral("FRA"));
         QCOMPARE(k->karte->nachName(), QStringLiteral("Speyer"));

@@ -15,9 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStandardPaths>
 
 using namespace grosskreis;
@@ -314,17 +312,7 @@ void Kartenfenster::schliessenClick()
 
 void Kartenfenster::stelleNeben(const QWidget& nachbar)
 {
-    const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    // Until it is shown, this window's frame is taken to be as wide as the
-    // neighbour's.
-    const QRect neben = nachbar.frameGeometry();
-    const QSize rahmen = neben.size() - nachbar.size();
-    const QRect platz =
-        karte::platzNeben(neben, size() + rahmen, minimumSize() + rahmen, bildschirm->availableGeometry(), 8);
-    resize(platz.size() - rahmen);
-    move(platz.topLeft());
+    plattform::stelleNeben(this, nachbar, plattform::Nebenlage::Seitlich);
 }
 
 std::unique_ptr<Kartenanzeige> neueKartenanzeige()
