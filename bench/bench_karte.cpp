@@ -20,6 +20,7 @@
 namespace {
 
 using namespace grosskreis;
+using karte::Landkarte;
 
 Route rechne(const Koordinatentexte& texte)
 {
@@ -69,15 +70,17 @@ BENCHMARK_CAPTURE(Neuzeichnen, SydneyLondon_dreifach_segeln, kSydneyLondon, 3.0,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt_segeln, kSydneyLondon, 0.0, 1, true)->Unit(benchmark::kMillisecond);
 
-// On each resize while the view is fitted, and once per calculation: the
-// fitted view with the labels placed (twice) at 1000 x 700.
+// Once per picture after a calculation or a resize while the view is
+// fitted: the fitted view with the labels placed (twice) at 1000 x 700.
 void Einpassen(benchmark::State& state, const Koordinatentexte& texte)
 {
     Landkarte karte;
     karte.resize(1000, 700);
     karte.setzeRoute(rechne(texte));
-    for (auto _ : state)
+    for (auto _ : state) {
         karte.zeigeGanzeRoute();
+        benchmark::DoNotOptimize(karte.ansicht());
+    }
 }
 BENCHMARK_CAPTURE(Einpassen, TokioSanFrancisco, kTokioSanFrancisco)->Unit(benchmark::kMicrosecond);
 

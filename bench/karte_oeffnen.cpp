@@ -6,8 +6,10 @@
 // back in the event loop, which has then handed it to the window system.
 //
 // Prints "rechner_ms=<calculator> karte_ms=<first Ctrl+K> wieder_ms=<Ctrl+K
-// after Escape>". Run it once per measurement: the first Ctrl+K of a run
-// also reads the land data.
+// after Escape>", and the CPU time the window system thread spent on each
+// (rechner_cpu_ms=...), which other load on the machine leaves as it is.
+// Run it once per measurement: the first Ctrl+K of a run also reads the land
+// data.
 
 #include "Kartenfenster.h"
 #include "Rechnermenue.h"
@@ -19,11 +21,21 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+
+using grosskreis::karte::Kartenfenster;
 
 using grosskreis::rechner::Rechnermenue;
 using grosskreis::rechner::TForm1;
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Waits for the first paint of any widget in a window of type T.
 template <typename T> class Bildwaechter : public QObject {
@@ -38,11 +50,14 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         return ms_;
     }
+    // The thread's CPU time in the same span.
+    double cpuMs() const { return cpuMs_; }
     void scharf(const QElapsedTimer* uhr)
     {
         uhr_ = uhr;
         ms_ = -1;
         gesehen_ = false;
+        cpuAb_ = threadCpuMs();
     }
 
 protected:
@@ -51,7 +66,10 @@ protected:
         if (uhr_ && !gesehen_ && ereignis->type() == QEvent::Paint && objekt->isWidgetType() &&
             qobject_cast<T*>(static_cast<QWidget*>(objekt)->window())) {
             gesehen_ = true;
-            QTimer::singleShot(0, this, [this] { ms_ = static_cast<double>(uhr_->nsecsElapsed()) / 1e6; });
+            QTimer::singleShot(0, this, [this] {
+                ms_ = static_cast<double>(uhr_->nsecsElapsed()) / 1e6;
+                cpuMs_ = threadCpuMs() - cpuAb_;
+            });
         }
         return false;
     }
@@ -60,6 +78,8 @@ private:
     const QElapsedTimer* uhr_ = nullptr;
     bool gesehen_ = false;
     double ms_ = -1;
+    double cpuAb_ = 0;
+    double cpuMs_ = -1;
 };
 
 } // namespace
@@ -76,6 +96,7 @@ int main(int argc, char** argv)
     Rechnermenue* menue = richteRechnermenueEin(rechner);
     rechner.show();
     const double rechnerMs = rechnerBild.warte(uhr);
+    const double rechnerCpu = rechnerBild.cpuMs();
 
     // Speyer to Berlin, calculated.
     const char* const berlin[12] = {"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"};
@@ -93,6 +114,7 @@ int main(int argc, char** argv)
     uhr.start();
     QTest::keyClick(&rechner, Qt::Key_K, Qt::ControlModifier);
     const double karteMs = kartenBild.warte(uhr);
+    const double karteCpu = kartenBild.cpuMs();
 
     menue->kartenfenster()->close();
     QApplication::setActiveWindow(&rechner);
@@ -102,6 +124,8 @@ int main(int argc, char** argv)
     QTest::keyClick(&rechner, Qt::Key_K, Qt::ControlModifier);
     const double wiederMs = kartenBild.warte(uhr);
 
-    std::printf("rechner_ms=%.1f karte_ms=%.1f wieder_ms=%.1f\n", rechnerMs, karteMs, wiederMs);
+    std::printf("rechner_ms=%.1f karte_ms=%.1f wieder_ms=%.1f rechner_cpu_ms=%.1f karte_cpu_ms=%.1f "
+                "wieder_cpu_ms=%.1f\n",
+                rechnerMs, karteMs, wiederMs, rechnerCpu, karteCpu, kartenBild.cpuMs());
     return rechnerMs < 0 || karteMs < 0 || wiederMs < 0;
 }

@@ -31,6 +31,7 @@
 using namespace grosskreis;
 using rechner::Rechnermenue;
 using rechner::TForm1;
+using namespace grosskreis::karte;
 using testhilfe::druecke;
 
 namespace {

@@ -22,6 +22,7 @@
 #include <optional>
 
 using namespace grosskreis;
+using grosskreis::karte::Kartenfenster;
 using rechner::Rechnermenue;
 using rechner::TForm1;
 using suche::Suchfenster;

@@ -2,6 +2,7 @@
 #include "Kartendetail.h"
 
 #include "Farbmischung.h"
+#include "Weltkopien.h"
 
 #include <QPainter>
 #include <QPen>
@@ -34,11 +35,9 @@ void zeichneGrenzen(QPainter& maler, const Ansicht& a, QSizeF f, const Kartenfar
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setPen(stift);
     maler.setBrush(Qt::NoBrush);
-    const auto [erste, letzte] = kopien(a, f, g.west, g.ost);
-    for (int k = erste; k <= letzte; ++k)
-        for (const QPolygonF& linie :
-             sichtbareLinien(g.linien, QTransform::fromTranslate(360.0 * k, 0) * abb, flaeche, 1))
-            maler.drawPolyline(linie);
+    for (const QPolygonF& linie :
+         Weltkopien::imBild(a, f, g.west, g.ost).sichtbareLinien(g.linien, g.liniengrenzen, abb, flaeche, 1))
+        maler.drawPolyline(linie);
     maler.restore();
 }
 

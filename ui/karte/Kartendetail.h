@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Kartenansicht.h"
+#include "Kartenfarben.h"
 #include "Landdaten.h"
-#include "Landkarte.h"
 
 #include <QColor>
 #include <QSizeF>

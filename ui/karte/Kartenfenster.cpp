@@ -18,7 +18,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-using namespace grosskreis;
+namespace grosskreis::karte {
 
 namespace {
 
@@ -133,7 +133,7 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     karte->addAction(routeSpeichernA);
     plattform::verbinde(routeSpeichernA, &QAction::triggered, this, &Kartenfenster::routeSpeichernClick);
     plattform::verbinde(routeSpeichernB, &QPushButton::clicked, this, &Kartenfenster::routeSpeichernClick);
-    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::zeigeSegelroute);
+    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::wegpunkteChange);
     // The map gets the room the panel does not need; the panel starts with
     // about six rows of its table.
     teiler->setStretchFactor(0, 1);
@@ -204,6 +204,7 @@ void Kartenfenster::zeige(const Route& route)
 
 void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
+    orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
     if (!route_)
         return;
@@ -215,9 +216,9 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
                    : QString::fromStdString(dmsText(position.breite, true, trenner.toStdString(), 0) + ", " +
                                             dmsText(position.laenge, false, trenner.toStdString(), 0));
     };
-    orteL->setText(ende(von, route_->vonGelesen()) + QStringLiteral(" → ") +
-                   ende(nach, route_->nachGelesen()));
-    orteL->setVisible(!von.isEmpty() || !nach.isEmpty());
+    orteL->setText(ende(orte_.von, route_->vonGelesen()) + QStringLiteral(" → ") +
+                   ende(orte_.nach, route_->nachGelesen()));
+    orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -240,6 +241,11 @@ bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return Kartenanzeige::eventFilter(objekt, ereignis);
 }
 
+void Kartenfenster::wegpunkteChange()
+{
+    zeigeSegelroute();
+}
+
 void Kartenfenster::zeigeSegelroute()
 {
     if (!route_)
@@ -251,7 +257,7 @@ void Kartenfenster::zeigeSegelroute()
     }
     const Wegpunkte wp = grosskreis::wegpunkte(*route_, wegpunkte->teilung());
     wegpunkte->zeige(wp, dezimaltrenner());
-    karte->setzeSegelroute(karte::baueSegelroute(*route_, wp, wegpunkte->loxodromeZeigen()));
+    karte->setzeSegelroute(baueSegelroute(*route_, wp, wegpunkte->loxodromeZeigen()));
 }
 
 void Kartenfenster::speichereRoute(const QString& datei)
@@ -260,10 +266,10 @@ void Kartenfenster::speichereRoute(const QString& datei)
         return;
     // The places' short names where the rows hold places, as on the map.
     Gpxnamen namen;
-    if (!karte->vonName().isEmpty())
-        namen.von = karte->vonName().toStdString();
-    if (!karte->nachName().isEmpty())
-        namen.nach = karte->nachName().toStdString();
+    if (!orte_.von.isEmpty())
+        namen.von = orte_.von.toStdString();
+    if (!orte_.nach.isEmpty())
+        namen.nach = orte_.nach.toStdString();
     const std::string gpx =
         gpxDatei(*route_, grosskreis::wegpunkte(*route_, wegpunkte->teilung()), dezimaltrenner(), namen);
     schreibeGanz(datei, QByteArray(gpx.data(), static_cast<qsizetype>(gpx.size())), Datei::Route);
@@ -315,7 +321,9 @@ void Kartenfenster::stelleNeben(const QWidget& nachbar)
     plattform::stelleNeben(this, nachbar, plattform::Nebenlage::Seitlich);
 }
 
+} // namespace grosskreis::karte
+
 std::unique_ptr<Kartenanzeige> neueKartenanzeige()
 {
-    return std::make_unique<Kartenfenster>();
+    return std::make_unique<grosskreis::karte::Kartenfenster>();
 }

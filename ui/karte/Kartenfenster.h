@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Kartenanzeige.h"
+#include "Ortsnamen.h"
 #include "Route.h"
 #include "ui_Kartenfenster.h"
 
@@ -18,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+namespace grosskreis::karte {
+
 class Kartenfenster : public Kartenanzeige, public Ui::Kartenfenster {
     Q_OBJECT
 
@@ -25,7 +28,7 @@ public:
     explicit Kartenfenster(QWidget* parent = nullptr);
 
     // Shows the route of a successful calculation on the map, and its facts.
-    void zeige(const grosskreis::Route& route) override;
+    void zeige(const Route& route) override;
     void zeigeOrte(const QString& von, const QString& nach) override;
     void stelleNeben(const QWidget& nachbar) override;
     bool hatBerechnung() const { return seiten->currentWidget() == mitBerechnung; }
@@ -55,6 +58,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The panel's division or rhumb-line box changed.
+    void wegpunkteChange();
     // The waypoints and rhumb line of the division the panel shows, in the
     // panel and on the map.
     void zeigeSegelroute();
@@ -63,9 +68,12 @@ private:
     QString waehleDatei(const QString& name);
 
     QString letzterOrdner_;
-    std::optional<grosskreis::Route> route_; // the route shown
+    std::optional<Route> route_; // the route shown
+    Ortsnamen orte_;             // the names of its ends' places
 };
 
 enum class Bildformat { Png, Svg };
 // The format a file name's ending asks for, or nothing for another ending.
 std::optional<Bildformat> bildformatFuer(const QString& datei);
+
+} // namespace grosskreis::karte

@@ -2,6 +2,7 @@
 #include "Landdaten.h"
 
 #include "Fehler.h"
+#include "Vorarbeit.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -125,6 +126,7 @@ Linien baueLinien(const std::vector<Ring>& ringe)
             continue;
         const auto& p = ring.punkte;
         l.linien.emplace_back(QList<QPointF>(p.begin(), p.end()));
+        l.liniengrenzen.push_back(l.linien.back().boundingRect());
         for (const QPointF& q : p) {
             l.west = erster ? q.x() : std::min(l.west, q.x());
             l.ost = erster ? q.x() : std::max(l.ost, q.x());
@@ -170,6 +172,21 @@ const Linien& grenzen()
 {
     static const Linien gebaut = eingebaut<Linien>(":/karte/grenzen-50m.bin", baueLinien);
     return gebaut;
+}
+
+void ladeVoraus()
+{
+    // The finer land and the borders: the first picture of most routes
+    // shows both. The coarser land takes a tenth of the time, and a
+    // picture of half the world or more reads it when it needs it.
+    static const bool begonnen = [] {
+        imVoraus([] {
+            land50();
+            grenzen();
+        });
+        return true;
+    }();
+    (void)begonnen;
 }
 
 } // namespace grosskreis::karte

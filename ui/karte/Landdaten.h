@@ -48,7 +48,8 @@ Land baueLand(const std::vector<Ring>& ringe);
 // Open lines, such as the borders between countries.
 struct Linien {
     std::vector<QPolygonF> linien;
-    double west = 0; // the longitudes they span, as Land's
+    std::vector<QRectF> liniengrenzen; // the bounds of each line
+    double west = 0;                   // the longitudes they span, as Land's
     double ost = 0;
 };
 
@@ -60,5 +61,11 @@ Linien baueLinien(const std::vector<Ring>& ringe);
 const Land& land();
 const Land& land50();
 const Linien& grenzen();
+
+// Reads and builds the land at 1:50m and the borders ahead (Vorarbeit.h),
+// once per program, so that they are ready when a map that is being set up
+// paints its first picture. Asked for before they are built, the data are
+// built at once, or waited for where they are being built.
+void ladeVoraus();
 
 } // namespace grosskreis::karte

@@ -2,8 +2,7 @@
 #include "Segelzeichnung.h"
 
 #include "Farbmischung.h"
-#include "Kartenansicht.h"
-#include "Landkarte.h"
+#include "Kartenroute.h"
 #include "Loxodrome.h"
 
 #include <QLineF>
@@ -24,13 +23,7 @@ Segelroute baueSegelroute(const Route& route, const Wegpunkte& wp, bool loxodrom
     const double spanne = std::max(std::abs(nach.breite - von.breite),
                                    std::abs(std::remainder(nach.laenge - von.laenge, 360.0)));
     const int anzahl = static_cast<int>(std::ceil(spanne / kLoxodromenSchrittGrad)) + 1;
-    for (const auto& teil : teileAmGegenmeridian(loxodromenpunkte(von, nach, anzahl))) {
-        QPolygonF linie;
-        linie.reserve(static_cast<qsizetype>(teil.size()));
-        for (const Punkt& p : teil)
-            linie.append(QPointF(p.laenge, p.breite));
-        s.loxodrome.push_back(std::move(linie));
-    }
+    s.loxodrome = linienAus(teileAmGegenmeridian(loxodromenpunkte(von, nach, anzahl)));
     for (std::size_t i = 1; i + 1 < wp.punkte.size(); ++i)
         s.wegpunkte.push_back(wp.punkte[i].punkt);
     return s;
@@ -62,34 +55,32 @@ QPen loxodromenstift(const Kartenfarben& f)
 }
 
 std::vector<QPointF> wegpunktorte(const std::vector<Punkt>& wegpunkte, const QTransform& abb,
-                                  std::pair<int, int> kopien, const QRectF& sicht)
+                                  const Weltkopien& kopien, const QRectF& sicht)
 {
     std::vector<QPointF> orte;
-    for (int k = kopien.first; k <= kopien.second; ++k) {
+    kopien.fuerJede([&](int k) {
         std::optional<QPointF> letzter;
         for (const Punkt& p : wegpunkte) {
-            const QPointF ort = abb.map(QPointF(p.laenge + 360.0 * k, p.breite));
+            const QPointF ort = Weltkopien::ort(k, abb, p);
             if (!sicht.contains(ort) || (letzter && QLineF(*letzter, ort).length() < kWegpunktAbstand))
                 continue;
             orte.push_back(ort);
             letzter = ort;
         }
-    }
+    });
     return orte;
 }
 
-void zeichneSegelroute(QPainter& maler, const Segelroute& s, const QTransform& abb,
-                       std::pair<int, int> kopien, const QRectF& sicht, const Kartenfarben& f)
+void zeichneSegelroute(QPainter& maler, const Segelroute& s, const QTransform& abb, const Weltkopien& kopien,
+                       const QRectF& sicht, const Kartenfarben& f)
 {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, true);
     if (s.loxodromeZeigen) {
         maler.setPen(loxodromenstift(f));
         maler.setBrush(Qt::NoBrush);
-        for (int k = kopien.first; k <= kopien.second; ++k)
-            for (const QPolygonF& l :
-                 sichtbareLinien(s.loxodrome, QTransform::fromTranslate(360.0 * k, 0) * abb, sicht, 2))
-                maler.drawPolyline(l);
+        for (const QPolygonF& l : kopien.sichtbareLinien(s.loxodrome, abb, sicht, 2))
+            maler.drawPolyline(l);
     }
     maler.setPen(QPen(f.schrift, 1.5));
     maler.setBrush(f.saum);

@@ -4,8 +4,10 @@
 // as small rings on the route, which the route's line passes through.
 #pragma once
 
+#include "Kartenfarben.h"
 #include "Route.h"
 #include "Wegpunkte.h"
+#include "Weltkopien.h"
 
 #include <QColor>
 #include <QPen>
@@ -14,14 +16,11 @@
 #include <QRectF>
 #include <QTransform>
 
-#include <utility>
 #include <vector>
 
 class QPainter;
 
 namespace grosskreis::karte {
-
-struct Kartenfarben; // Landkarte.h
 
 // What the map draws of sailing the route, built when the route or the
 // division changes.
@@ -52,18 +51,18 @@ QColor loxodromenfarbe(const Kartenfarben& f);
 // The dash pattern, in multiples of the line's width of 2 pixels.
 QPen loxodromenstift(const Kartenfarben& f);
 
-// Where the waypoints' rings go, in pixels: every copy of the world from
-// `kopien.first` to `kopien.second`, within `sicht`, each ring at least
+// Where the waypoints' rings go, in pixels: in every copy of the world of
+// `kopien`, within `sicht`, each ring at least
 // kWegpunktAbstand from the one before (a waypoint closer than that is left
 // out: the table lists every point, the map as many as it has room for).
 std::vector<QPointF> wegpunktorte(const std::vector<Punkt>& wegpunkte, const QTransform& abbildung,
-                                  std::pair<int, int> kopien, const QRectF& sicht);
+                                  const Weltkopien& kopien, const QRectF& sicht);
 
-// Draws the rhumb line (where shown) and the waypoints of every copy of the
-// world from `kopien.first` to `kopien.second` (see kopien()), the lines cut
+// Draws the rhumb line (where shown) and the waypoints in every copy of the
+// world of `kopien`, the lines cut
 // to `sicht` (pixels), the rings at wegpunktorte(). Drawn before the route,
 // whose line then runs through the rings.
 void zeichneSegelroute(QPainter& maler, const Segelroute& segel, const QTransform& abbildung,
-                       std::pair<int, int> kopien, const QRectF& sicht, const Kartenfarben& f);
+                       const Weltkopien& kopien, const QRectF& sicht, const Kartenfarben& f);
 
 } // namespace grosskreis::karte

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace grosskreis;
+namespace grosskreis::karte {
 
 namespace {
 
@@ -81,14 +81,14 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     abstandS->setVisible(false);
     hinweisL->setVisible(false);
 
-    plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopiereAuswahl);
+    plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopierenClick);
     connect(allesA, &QAction::triggered, tabelleT, &QTableView::selectAll);
-    plattform::verbinde(teilungC, &QComboBox::currentIndexChanged, this, &Wegpunkttafel::teilungGewaehlt);
+    plattform::verbinde(teilungC, &QComboBox::currentIndexChanged, this, &Wegpunkttafel::teilungChange);
     connect(abstandS, &QSpinBox::valueChanged, this, &Wegpunkttafel::geaendert);
     connect(loxodromeK, &QCheckBox::toggled, this, &Wegpunkttafel::geaendert);
 }
 
-void Wegpunkttafel::teilungGewaehlt()
+void Wegpunkttafel::teilungChange()
 {
     const int i = teilungC->currentIndex();
     abstandS->setVisible(i >= kErsterAbstand);
@@ -155,8 +155,10 @@ QString Wegpunkttafel::auswahlAlsText() const
     return text;
 }
 
-void Wegpunkttafel::kopiereAuswahl()
+void Wegpunkttafel::kopierenClick()
 {
     if (QClipboard* ablage = QGuiApplication::clipboard())
         ablage->setText(auswahlAlsText());
 }
+
+} // namespace grosskreis::karte

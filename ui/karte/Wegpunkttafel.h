@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace grosskreis::karte {
+
 // The table's texts as a model: rows of strings made once per change.
 class Wegpunktmodell : public QAbstractTableModel {
 public:
@@ -44,11 +46,11 @@ public:
     explicit Wegpunkttafel(QWidget* parent = nullptr);
 
     // The division chosen (10th meridians at first).
-    grosskreis::Teilung teilung() const;
+    Teilung teilung() const;
     bool loxodromeZeigen() const { return loxodromeK->isChecked(); }
 
     // Shows the waypoints of a route divided as teilung() says.
-    void zeige(const grosskreis::Wegpunkte& wegpunkte, const std::string& trenner);
+    void zeige(const Wegpunkte& wegpunkte, const std::string& trenner);
     // For antipodes, whose great circle is not unique: no waypoints, and a
     // note why.
     void zeigeKeine();
@@ -56,13 +58,16 @@ public:
     // The selected rows as tab-separated lines, in the table's order, each
     // ending in a line break; all rows when none is selected.
     QString auswahlAlsText() const;
-    void kopiereAuswahl();
+    // Copies them to the clipboard (Ctrl+C or the context menu).
+    void kopierenClick();
 
 signals:
     // The division or the rhumb line's check box changed.
     void geaendert();
 
 private:
-    void teilungGewaehlt();
+    void teilungChange();
     Wegpunktmodell modell_;
 };
+
+} // namespace grosskreis::karte

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Kartenbild.h"
+
+#include "Beschriftungsbild.h"
+#include "Kartendetail.h"
+#include "Kartenvermerke.h"
+#include "Landdaten.h"
+#include "Routenmarken.h"
+#include "Weltkopien.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grosskreis::karte {
+
+namespace {
+
+// One device pixel wide whatever the view's transform: Qt draws these
+// hairlines on a fast path, even for the whole world's coasts.
+QPen haarlinie(const QColor& farbe)
+{
+    QPen stift(farbe, 1);
+    stift.setCosmetic(true);
+    return stift;
+}
+
+// A pen for lines already in pixels. The joins of a finely sampled curve
+// bend by a fraction of a degree: bevels look the same as round joins there
+// and cost a fraction.
+QPen linie(const QColor& farbe, double breite)
+{
+    return QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+}
+
+void zeichneLinien(QPainter& maler, const std::vector<QPolygonF>& linien, const QPen& stift)
+{
+    maler.setPen(stift);
+    for (const QPolygonF& l : linien)
+        maler.drawPolyline(l);
+}
+
+// Where the picture is drawn: the view on a surface of a size.
+struct Flaeche {
+    Ansicht ansicht;
+    QSizeF groesse;
+    QTransform abb;   // degrees to pixels
+    QRectF rechteck;  // pixels
+    double oben = 0;  // the row of the north pole, at least 0
+    double unten = 0; // the row of the south pole, at most the height
+
+    Flaeche(const Ansicht& a, QSizeF g)
+        : ansicht(a), groesse(g), abb(abbildung(a, g)), rechteck(QPointF(0, 0), g),
+          oben(std::max(abb.map(QPointF(0, 90)).y(), 0.0)),
+          unten(std::min(abb.map(QPointF(0, -90)).y(), g.height()))
+    {
+    }
+    Weltkopien kopien(double west, double ost) const
+    {
+        return Weltkopien::imBild(ansicht, groesse, west, ost);
+    }
+};
+
+// The sea between the poles, the window's colour beyond them.
+void zeichneMeer(QPainter& maler, const Flaeche& b, const Kartenfarben& f)
+{
+    const double breite = b.groesse.width(), hoehe = b.groesse.height();
+    maler.fillRect(QRectF(0, b.oben, breite, b.unten - b.oben), f.meer);
+    if (b.oben > 0)
+        maler.fillRect(QRectF(0, 0, breite, b.oben), f.aussen);
+    if (b.unten < hoehe)
+        maler.fillRect(QRectF(0, b.unten, breite, hoehe - b.unten), f.aussen);
+}
+
+// Land fills without antialiasing: neighbouring copies then meet without a
+// seam, and the antialiased coastline covers the edge.
+void zeichneLand(QPainter& maler, const Flaeche& b, const Land& l, const Kartenfarben& f)
+{
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(f.land);
+    const QRectF gezeigt = b.abb.inverted().mapRect(b.rechteck); // degrees
+    b.kopien(l.west, l.ost).fuerJede([&](int k) {
+        maler.setTransform(Weltkopien::abbildung(k, b.abb));
+        // Only the rings this copy shows: in a view of the whole world
+        // each copy shows about half of them.
+        QPainterPath sichtbar;
+        sichtbar.setFillRule(Qt::OddEvenFill);
+        const QRectF hier = gezeigt.translated(-360.0 * k, 0);
+        for (std::size_t i = 0; i < l.ringflaechen.size(); ++i)
+            if (l.ringgrenzen[i].intersects(hier))
+                sichtbar.addPath(l.ringflaechen[i]);
+        maler.drawPath(sichtbar);
+    });
+    maler.resetTransform();
+}
+
+// The graticule: straight lines in this projection, put on whole pixels and
+// drawn without antialiasing, which keeps them sharp and quick.
+void zeichneNetz(QPainter& maler, const Flaeche& b, const Kartenfarben& f)
+{
+    maler.setBrush(Qt::NoBrush);
+    maler.setPen(haarlinie(f.netz));
+    const auto auf = [](double p) { return std::floor(p) + 0.5; };
+    const Weltkopien welt = b.kopien(-180, 180);
+    for (int laenge = -180 + 360 * welt.erste; laenge < 180 + 360 * welt.letzte; laenge += 30) {
+        const double x = b.abb.map(QPointF(laenge, 0)).x();
+        if (x >= 0 && x <= b.groesse.width())
+            maler.drawLine(QLineF(auf(x), b.oben, auf(x), b.unten));
+    }
+    for (int breite = -60; breite <= 60; breite += 30) {
+        const double y = b.abb.map(QPointF(0, breite)).y();
+        if (y >= 0 && y <= b.groesse.height())
+            maler.drawLine(QLineF(0, auf(y), b.groesse.width(), auf(y)));
+    }
+}
+
+// Coasts mapped to pixels, cut to the view and thinned to a point per
+// pixel: in a view of the whole world that halves the segments drawn.
+void zeichneKuesten(QPainter& maler, const Flaeche& b, const Land& l, const Kartenfarben& f)
+{
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    zeichneLinien(maler,
+                  b.kopien(l.west, l.ost).sichtbareLinien(l.kuesten, l.ringgrenzen, b.abb, b.rechteck, 1),
+                  haarlinie(f.kueste));
+}
+
+// The route's markers in every copy of the world shown that is near enough
+// to put a label on the map, start markers first, then destinations, then
+// vertices: the order in which they choose their labels' places.
+std::vector<Markenort> markenImBild(const Flaeche& b, const Kartenroute& r, const Ortsnamen& namen)
+{
+    std::vector<Markenort> orte;
+    const QRectF nahe = b.rechteck.adjusted(-200, -50, 200, 50);
+    b.kopien(-180, 180).fuerJede([&](int k) {
+        for (const Markenort& m :
+             markenorte(r, namen, [&](const Punkt& p) { return Weltkopien::ort(k, b.abb, p); }))
+            if (nahe.contains(m.ort))
+                orte.push_back(m);
+    });
+    std::stable_sort(orte.begin(), orte.end(),
+                     [](const Markenort& a, const Markenort& c) { return a.art < c.art; });
+    return orte;
+}
+
+// What the labels keep clear of besides the markers: the route, the rhumb
+// line where it leaves a marker, the waypoints' rings and the notes.
+struct Freiraum {
+    std::vector<QPolygonF> wege; // pixels
+    std::vector<QRectF> flaechen;
+};
+
+Freiraum freiraum(const Flaeche& b, const Kartenroute& r, const Segelroute* segel, const QRectF& sicht,
+                  std::vector<QPolygonF> strecke, const QRectF& quelle, const QFont& schrift)
+{
+    Freiraum frei{std::move(strecke), {quelle}};
+    if (segel) {
+        const Weltkopien welt = b.kopien(-180, 180);
+        if (segel->loxodromeZeigen)
+            for (QPolygonF& l : welt.sichtbareLinien(segel->loxodrome, b.abb, sicht, 2))
+                frei.wege.push_back(std::move(l));
+        const QPointF halb(kWegpunktRadius + 1, kWegpunktRadius + 1);
+        for (const QPointF& ring : wegpunktorte(segel->wegpunkte, b.abb, welt, sicht))
+            frei.flaechen.emplace_back(ring - halb, ring + halb);
+    }
+    if (r.gegenpunkte)
+        frei.flaechen.push_back(hinweisRechteck(b.groesse, schrift));
+    return frei;
+}
+
+// The route's lines in every copy shown, with room for the widest pen; the
+// faint rest of the circle as a hairline. The route stands out by its colour
+// alone (see kartenfarben): a seam around it would double the cost of the
+// widest line. Then the markers and their labels, the start on top.
+void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt, const QRectF& quelle,
+                  const Kartenfarben& f, const QFont& schrift)
+{
+    const Kartenroute& r = *inhalt.route;
+    const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
+    const Weltkopien welt = b.kopien(-180, 180);
+    const std::vector<QPolygonF> kreis = welt.sichtbareLinien(r.kreis, b.abb, sicht, 2);
+    std::vector<QPolygonF> strecke = welt.sichtbareLinien(r.strecke, b.abb, sicht, 2);
+    // For antipodes there is no one route to sail.
+    const Segelroute* segel = r.gegenpunkte ? nullptr : inhalt.segel;
+    if (segel)
+        zeichneSegelroute(maler, *segel, b.abb, welt, sicht, f);
+    zeichneLinien(maler, kreis, haarlinie(f.kreis));
+    zeichneLinien(maler, strecke, linie(f.route, 3));
+
+    std::vector<Markenort> orte = markenImBild(b, r, inhalt.namen);
+    const Freiraum frei = freiraum(b, r, segel, sicht, std::move(strecke), quelle, schrift);
+    platziere(orte, frei.wege, b.rechteck.adjusted(2, 2, -2, -2), frei.flaechen, schrift);
+    for (auto m = orte.rbegin(); m != orte.rend(); ++m)
+        zeichneMarke(maler, *m, f);
+    for (const Markenort& m : orte)
+        if (!m.beschriftung.isNull())
+            beschrifte(maler, m.beschriftung, m.text, f);
+    if (r.gegenpunkte)
+        zeichneHinweis(maler, frei.flaechen.back(), f);
+}
+
+} // namespace
+
+void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Karteninhalt& inhalt,
+                  const Kartenfarben& f, const QFont& schrift)
+{
+    const Flaeche b(ansicht, groesse);
+    const Quellenangabe quelle = quellenangabe(b.rechteck, schrift);
+    maler.save();
+    maler.setFont(schrift);
+    zeichneMeer(maler, b, f);
+    const Land& l = landFuer(ansicht, groesse);
+    zeichneLand(maler, b, l, f);
+    zeichneNetz(maler, b, f);
+    zeichneGrenzen(maler, ansicht, groesse, f);
+    zeichneKuesten(maler, b, l, f);
+    if (inhalt.route)
+        zeichneRoute(maler, b, inhalt, quelle.ort, f, schrift);
+    // The land's source, small in the corner.
+    zeichneQuelle(maler, quelle, f);
+    maler.restore();
+}
+
+} // namespace grosskreis::karte
