@@ -25,6 +25,9 @@
 
 using grosskreis::karte::Kartenfenster;
 
+using grosskreis::rechner::Rechnermenue;
+using grosskreis::rechner::TForm1;
+
 namespace {
 
 double threadCpuMs()

@@ -40,6 +40,7 @@
 #include <vector>
 
 using namespace grosskreis;
+using suche::Suchfenster;
 
 namespace {
 
@@ -112,7 +113,7 @@ template <typename Suche> void tippeAlle(double bau, double bauCpu, Suche suche)
         quantil(cpu, 0.5), quantil(cpu, 0.99), cpu.back(), treffer, langsamsterText.c_str());
 }
 
-int suche()
+int sucheImVerzeichnis()
 {
     const double c = cpuMs();
     const auto a = Uhr::now();
@@ -201,7 +202,7 @@ int main(int argc, char** argv)
 {
     const std::string_view was = argc > 1 ? argv[1] : "";
     if (was == "suche")
-        return suche();
+        return sucheImVerzeichnis();
     if (was == "fenster")
         return fenster(argc, argv);
     if (was == "geonames")

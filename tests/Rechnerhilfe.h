@@ -16,6 +16,8 @@
 
 namespace testhilfe {
 
+using grosskreis::rechner::TForm1;
+
 // A calculator window as the user finds it after start-up: shown and
 // active. Wait for it with QTest::qWaitForWindowExposed().
 inline std::unique_ptr<TForm1> zeigeRechner()

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the two windows are arranged under every style Debian ships for Qt 6
+// How the windows are arranged under every style Debian ships for Qt 6
 // widgets: no label, field or selector hides part of its text, a free pixel
 // stays around every control, the selectors stay where they were stored;
-// and the spacing rule on its own.
+// the spacing rule on its own; and where a window goes beside another.
 
 #include "Anordnung.h"
 #include "Anwendung.h"
+#include "Formanpassung.h"
 #include "Infou.h"
 #include "Suchfenster.h"
 #include "Unit1.h"
@@ -23,6 +24,11 @@
 #include <set>
 
 using namespace grosskreis;
+using info::Tinfof;
+using rechner::TForm1;
+using suche::Suchfenster;
+
+Q_DECLARE_METATYPE(grosskreis::plattform::Nebenlage)
 
 namespace {
 
@@ -135,9 +141,9 @@ private slots:
         QFETCH(QRect, rechtsDanach);
         const QRect innen(0, 0, 100, 30);
         // The order given does not matter.
-        QCOMPARE(plattform::verteile({{links, true}, {rechts, rechtsBeweglich}}, innen),
+        QCOMPARE(rechner::verteile({{links, true}, {rechts, rechtsBeweglich}}, innen),
                  (QList<QRect>{linksDanach, rechtsDanach}));
-        QCOMPARE(plattform::verteile({{rechts, rechtsBeweglich}, {links, true}}, innen),
+        QCOMPARE(rechner::verteile({{rechts, rechtsBeweglich}, {links, true}}, innen),
                  (QList<QRect>{rechtsDanach, linksDanach}));
     }
 
@@ -147,10 +153,58 @@ private slots:
         QLineEdit feld;
         feld.resize(40, 21);
         QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
-        feld.resize(plattform::feldbreiteFuer(&feld, QStringLiteral("20037,51")), 21);
+        feld.resize(rechner::feldbreiteFuer(&feld, QStringLiteral("20037,51")), 21);
         QVERIFY(zeigtGanz(&feld, QStringLiteral("20037,51")));
         feld.resize(feld.width() - 1, 21);
         QVERIFY(!zeigtGanz(&feld, QStringLiteral("20037,51")));
+    }
+
+    // --- Beside another window -----------------------------------------------
+
+    void platzNeben_data()
+    {
+        QTest::addColumn<plattform::Nebenlage>("lage");
+        QTest::addColumn<QRect>("rechner");
+        QTest::addColumn<QRect>("bildschirm");
+        QTest::addColumn<QRect>("erwartet");
+        const auto seitlich = plattform::Nebenlage::Seitlich;
+        const auto darunter = plattform::Nebenlage::Darunter;
+        const QRect bildschirm(0, 0, 1920, 1080);
+        // The map window, 960 x 600 and at least 560 x 300.
+        QTest::newRow("rechts") << seitlich << QRect(293, 281, 437, 171) << bildschirm
+                                << QRect(738, 281, 960, 600);
+        QTest::newRow("links") << seitlich << QRect(1300, 100, 437, 171) << bildschirm
+                               << QRect(332, 100, 960, 600);
+        QTest::newRow("unten-am-Rand-gehalten")
+            << seitlich << QRect(700, 100, 437, 171) << QRect(0, 0, 1400, 1000) << QRect(440, 279, 960, 600);
+        // No side takes the whole window: the largest room, shrunk.
+        QTest::newRow("verkleinert") << seitlich << QRect(293, 281, 437, 171) << QRect(0, 0, 1024, 768)
+                                     << QRect(64, 460, 960, 308);
+        // Too little room anywhere: overlapping, but on the screen.
+        QTest::newRow("ueberlappend")
+            << seitlich << QRect(200, 200, 437, 171) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        // The search window, 504 x 364: below, else above, never shrunk.
+        QTest::newRow("darunter") << darunter << QRect(293, 281, 437, 171) << bildschirm
+                                  << QRect(293, 460, 504, 364);
+        QTest::newRow("darueber") << darunter << QRect(293, 800, 437, 171) << bildschirm
+                                  << QRect(293, 428, 504, 364);
+        QTest::newRow("darunter-am-Rand-gehalten")
+            << darunter << QRect(1700, 100, 437, 171) << bildschirm << QRect(1416, 279, 504, 364);
+        // Room neither below nor above: below, pushed up over the calculator.
+        QTest::newRow("darunter-hochgeschoben")
+            << darunter << QRect(293, 300, 437, 171) << QRect(0, 0, 1024, 600) << QRect(293, 236, 504, 364);
+    }
+
+    void platzNeben()
+    {
+        QFETCH(plattform::Nebenlage, lage);
+        QFETCH(QRect, rechner);
+        QFETCH(QRect, bildschirm);
+        QFETCH(QRect, erwartet);
+        const bool karte = lage == plattform::Nebenlage::Seitlich;
+        const QSize fenster = karte ? QSize(960, 600) : QSize(504, 364);
+        const QSize mindestens = karte ? QSize(560, 300) : QSize(364, 244);
+        QCOMPARE(plattform::platzNeben(rechner, fenster, mindestens, bildschirm, 8, lage), erwartet);
     }
 
     // --- The windows under each style -----------------------------------------
@@ -197,7 +251,7 @@ private slots:
         // Against the stored layout: selectors, buttons and the panel stay;
         // labels and fields keep their rows and their order in them.
         QWidget gespeichert;
-        Ui::TForm1 form;
+        rechner::Ui::TForm1 form;
         form.setupUi(&gespeichert);
         const auto vorher = [&gespeichert](const QWidget* w) {
             return gespeichert.findChild<QWidget*>(w->objectName())->geometry();
@@ -256,7 +310,7 @@ private slots:
         for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
             QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->objectName()));
         QVERIFY(fenster.suchfeld->width() >=
-                plattform::feldbreiteFuer(fenster.suchfeld, fenster.suchfeld->placeholderText()));
+                rechner::feldbreiteFuer(fenster.suchfeld, fenster.suchfeld->placeholderText()));
 
         // The longest labels wrap within the list.
         QTRY_VERIFY_WITH_TIMEOUT(fenster.bereit(), 20000);

@@ -15,6 +15,8 @@
 #include <QtTest>
 
 using namespace grosskreis;
+using info::Tinfof;
+using rechner::TForm1;
 
 namespace {
 

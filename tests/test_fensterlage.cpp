@@ -16,6 +16,8 @@
 #include <QtTest>
 
 using namespace grosskreis;
+using info::Tinfof;
+using rechner::Rechnermenue;
 
 namespace {
 
@@ -81,7 +83,7 @@ private slots:
             rechner->move(frei.topLeft());
         QTRY_VERIFY(frei.contains(rechner->frameGeometry()));
 
-        menue->KarteClick();
+        menue->zeigeKarte();
         QWidget* karte = menue->kartenfenster();
         QVERIFY(karte);
         pruefe(karte, bildschirm);

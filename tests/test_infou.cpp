@@ -17,12 +17,14 @@
 #include <QtTest>
 
 using namespace grosskreis;
+using namespace grosskreis::info;
+using rechner::TForm1;
 
 namespace {
 
 // A desktop whose pointer the test moves; the dialog's outer corner is at
 // (0, 0), so the eyes look out from (246, 156).
-class TestZeiger final : public plattform::Zeigerquelle {
+class TestZeiger final : public info::Zeigerquelle {
 public:
     QPoint position;
     QPoint zeiger() const override { return position; }
@@ -54,8 +56,8 @@ private slots:
     void initTestCase()
     {
         plattform::richteAnwendungEin();
-        plattform::setzeZeigerquelle(&zeiger);
-        plattform::setzeZufallsquelle([this](int n) {
+        info::setzeZeigerquelle(&zeiger);
+        info::setzeZufallsquelle([this](int n) {
             gezogen << n;
             return std::min(zufallswert, n - 1);
         });

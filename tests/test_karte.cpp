@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map: the view arithmetic (fit, zoom about a point, pan, the repeated
-// world, placement beside the calculator), the built-in land data, the
-// picture with its markers and route, and the facts as texts.
+// world), the built-in land data, the picture with its markers and route,
+// and the facts as texts.
 
 #include "Beschriftung.h"
 #include "Farbmischung.h"
@@ -323,32 +323,6 @@ private slots:
         QFETCH(int, erste);
         QFETCH(int, letzte);
         QCOMPARE(kopien(ansicht, QSizeF(1000, 700), -180, 180), std::make_pair(erste, letzte));
-    }
-
-    void nebenDemRechner_data()
-    {
-        QTest::addColumn<QRect>("rechner");
-        QTest::addColumn<QRect>("bildschirm");
-        QTest::addColumn<QRect>("erwartet");
-        const QRect bildschirm(0, 0, 1920, 1080);
-        QTest::newRow("rechts") << QRect(293, 281, 437, 171) << bildschirm << QRect(738, 281, 960, 600);
-        QTest::newRow("links") << QRect(1300, 100, 437, 171) << bildschirm << QRect(332, 100, 960, 600);
-        QTest::newRow("unten-am-Rand-gehalten")
-            << QRect(700, 100, 437, 171) << QRect(0, 0, 1400, 1000) << QRect(440, 279, 960, 600);
-        // No side takes the whole window: the largest room, shrunk.
-        QTest::newRow("verkleinert") << QRect(293, 281, 437, 171) << QRect(0, 0, 1024, 768)
-                                     << QRect(64, 460, 960, 308);
-        // Too little room anywhere: overlapping, but on the screen.
-        QTest::newRow("ueberlappend")
-            << QRect(200, 200, 437, 171) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
-    }
-
-    void nebenDemRechner()
-    {
-        QFETCH(QRect, rechner);
-        QFETCH(QRect, bildschirm);
-        QFETCH(QRect, erwartet);
-        QCOMPARE(platzNeben(rechner, QSize(960, 600), QSize(560, 300), bildschirm, 8), erwartet);
     }
 
     // --- Land ----------------------------------------------------------------

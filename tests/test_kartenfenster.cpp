@@ -29,6 +29,8 @@
 #include <sys/statvfs.h>
 
 using namespace grosskreis;
+using rechner::Rechnermenue;
+using rechner::TForm1;
 using namespace grosskreis::karte;
 using testhilfe::druecke;
 

@@ -23,6 +23,9 @@
 
 using namespace grosskreis;
 using grosskreis::karte::Kartenfenster;
+using rechner::Rechnermenue;
+using rechner::TForm1;
+using suche::Suchfenster;
 using testhilfe::druecke;
 
 namespace {
@@ -200,7 +203,7 @@ private slots:
 
         // An airport by its code; swapping keeps each row's place.
         waehle(QStringLiteral("FRA"), true);
-        menue->TauschenClick();
+        menue->tauscheStartUndZiel();
         berechneUndKopiere();
         QCOMPARE(k->karte->vonName(), QStringLiteral("FRA"));
         QCOMPARE(k->karte->nachName(), QStringLiteral("Speyer"));

@@ -21,6 +21,7 @@
 #include <optional>
 
 using namespace grosskreis;
+using rechner::TForm1;
 
 class TestUnit1 : public QObject {
     Q_OBJECT

@@ -16,6 +16,8 @@
 #include <optional>
 
 using namespace grosskreis;
+using rechner::Rechnermenue;
+using rechner::TForm1;
 using namespace testhilfe;
 
 namespace {
@@ -144,7 +146,7 @@ private slots:
     void vorzeichenBleibtSichtbar()
     {
         QWidget gespeichert;
-        Ui::TForm1 form;
+        rechner::Ui::TForm1 form;
         form.setupUi(&gespeichert);
         fuegeEin(QStringLiteral("49.305833, 8.453056\n-33.8688 -151.2093"));
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using grosskreis::rechner::TForm1;
+
 TForm1* Form1 = nullptr;
 
 int main(int argc, char* argv[])
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
 
     TForm1 fenster;
     Form1 = &fenster;
-    richteRechnermenueEin(fenster);
+    grosskreis::rechner::richteRechnermenueEin(fenster);
     fenster.show();
     const int ergebnis = QApplication::exec();
     Form1 = nullptr;

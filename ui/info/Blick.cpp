@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace grosskreis {
+namespace grosskreis::info {
 
 namespace {
 
@@ -70,4 +70,4 @@ Blick blickAuf(std::int32_t mausX, std::int32_t mausY, Blick bezug)
     return {geprueft(bx), geprueft(by)};
 }
 
-} // namespace grosskreis
+} // namespace grosskreis::info

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace grosskreis {
+namespace grosskreis::info {
 
 struct Blick {
     std::int32_t x = 0; // horizontal pupil offset, pixels
@@ -30,4 +30,4 @@ Blick bezugspunkt(std::int32_t clientBreite, std::int32_t clientHoehe, std::int3
 // Throws Fehler "Integerüberlauf" if the offsets leave the 32-bit range.
 Blick blickAuf(std::int32_t mausX, std::int32_t mausY, Blick bezug);
 
-} // namespace grosskreis
+} // namespace grosskreis::info

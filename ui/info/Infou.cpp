@@ -11,7 +11,7 @@
 
 #include <QKeyEvent>
 
-using namespace grosskreis;
+namespace grosskreis::info {
 
 Tinfof* infof = nullptr;
 
@@ -19,7 +19,7 @@ namespace {
 
 const QColor kAugenfarbe(200, 230, 230);
 
-void zeichneGesicht(plattform::Zeichenflaeche& flaeche)
+void zeichneGesicht(Zeichenflaeche& flaeche)
 {
     flaeche.ellipse(5, 5, 45, 45);  // left eye
     flaeche.ellipse(45, 5, 85, 45); // right eye
@@ -60,8 +60,7 @@ Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
 
     infom->installEventFilter(new BehaeltEnter(infom));
     plattform::verbinde(zurueckb, &QPushButton::clicked, this, &Tinfof::zurueckbClick);
-    new plattform::Tastenvorschau(
-        this, [this](int taste) { plattform::behandle([&] { FormKeyDown(this, taste); }); });
+    new Tastenvorschau(this, [this](int taste) { plattform::behandle([&] { FormKeyDown(this, taste); }); });
 
     animt = new QTimer(this);
     blinzt = new QTimer(this);
@@ -76,7 +75,7 @@ Tinfof::Tinfof(QWidget* parent) : QDialog(parent)
 void Tinfof::FormCreate()
 {
     AugenZu = false;
-    plattform::randomize();
+    randomize();
 }
 
 void Tinfof::FormKeyDown(QObject*, int key)
@@ -95,8 +94,8 @@ void Tinfof::animtTimer()
     if (AugenZu)
         return; // the pupils keep still during a blink
 
-    Maus = plattform::zeigerquelle().zeiger();
-    const QRect rahmen = plattform::zeigerquelle().aussenrahmen(this);
+    Maus = zeigerquelle().zeiger();
+    const QRect rahmen = zeigerquelle().aussenrahmen(this);
     const Blick blick =
         blickAuf(Maus.x(), Maus.y(), bezugspunkt(width(), height(), rahmen.left(), rahmen.top()));
     BlickX = blick.x;
@@ -125,13 +124,15 @@ void Tinfof::blinztTimer()
     if (AugenZu) {
         // Open again; the next animation tick draws the open eyes.
         AugenZu = false;
-        blinzt->setInterval(plattform::zufall(5000) + 500);
+        blinzt->setInterval(zufall(5000) + 500);
         return;
     }
     AugenZu = true;
-    blinzt->setInterval(plattform::zufall(200) + 100);
+    blinzt->setInterval(zufall(200) + 100);
     auto& flaeche = *Image1;
     flaeche.setzeStiftbreite(3);
     flaeche.setzeFuellfarbe(Qt::black);
     zeichneGesicht(flaeche);
 }
+
+} // namespace grosskreis::info

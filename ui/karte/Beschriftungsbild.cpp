@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Beschriftungsbild.h"
 
-#include "Vorarbeit.h"
-
 #include <QFontMetricsF>
 #include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPathStroker>
-
-#include <atomic>
-#include <future>
-#include <memory>
 
 namespace grosskreis::karte {
 
@@ -40,64 +33,19 @@ Beschriftungsbild baue(const QString& text, const QFont& kartenschrift)
     return b;
 }
 
-// A label made or being made: by whoever begins it first, the work ahead or
-// the thread that needs it.
-struct Auftrag {
-    QString text;
-    QFont schrift;
-    std::atomic<bool> begonnen = false;
-    std::promise<Beschriftungsbild> versprechen;
-    std::shared_future<Beschriftungsbild> bild = versprechen.get_future().share();
-
-    void erledige()
-    {
-        if (!begonnen.exchange(true))
-            versprechen.set_value(baue(text, schrift));
-    }
-};
-
-// Every label made in the run, by font and text.
-struct Vorrat {
-    QMutex sperre;
-    QHash<QString, std::shared_ptr<Auftrag>> auftraege;
-
-    // The label's order, and whether it is new.
-    std::pair<std::shared_ptr<Auftrag>, bool> auftrag(const QString& text, const QFont& kartenschrift)
-    {
-        const QString schluessel = fett(kartenschrift).key() + QLatin1Char('|') + text;
-        const QMutexLocker gesperrt(&sperre);
-        std::shared_ptr<Auftrag>& a = auftraege[schluessel];
-        const bool neu = !a;
-        if (neu) {
-            a = std::make_shared<Auftrag>();
-            a->text = text;
-            a->schrift = kartenschrift;
-        }
-        return {a, neu};
-    }
-};
-
-Vorrat& vorrat()
-{
-    static Vorrat v;
-    return v;
-}
-
 } // namespace
 
+// Made on the thread that paints, where the font engine is the one the
+// screen's pictures use: a label whose outline was taken on another thread
+// comes out a shade different in its anti-aliasing.
 const Beschriftungsbild& beschriftungsbild(const QString& text, const QFont& kartenschrift)
 {
-    const std::shared_ptr<Auftrag> a = vorrat().auftrag(text, kartenschrift).first;
-    // Made here unless the pool has begun it, then waited for.
-    a->erledige();
-    return a->bild.get();
-}
-
-void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift)
-{
-    for (const QString& text : texte)
-        if (auto [a, neu] = vorrat().auftrag(text, kartenschrift); neu)
-            imVoraus([a] { a->erledige(); });
+    static QHash<QString, Beschriftungsbild> fertig;
+    const QString schluessel = fett(kartenschrift).key() + QLatin1Char('|') + text;
+    auto it = fertig.find(schluessel);
+    if (it == fertig.end())
+        it = fertig.insert(schluessel, baue(text, kartenschrift));
+    return *it;
 }
 
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift)

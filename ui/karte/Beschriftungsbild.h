@@ -15,8 +15,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <vector>
-
 class QPainter;
 
 namespace grosskreis::karte {
@@ -30,11 +28,9 @@ struct Beschriftungsbild {
     QRectF kasten;
 };
 
-// The label of `text` in the map's font `kartenschrift` (made bold); one
-// being made ahead is waited for, one not yet begun is made here.
+// The label of `text` in the map's font `kartenschrift` (made bold), made
+// once and kept.
 const Beschriftungsbild& beschriftungsbild(const QString& text, const QFont& kartenschrift);
-// Makes the labels of `texte` ahead, those not made or begun yet.
-void bereiteVor(const std::vector<QString>& texte, const QFont& kartenschrift);
 QSizeF beschriftungsgroesse(const QString& text, const QFont& kartenschrift);
 
 // Draws the label of `text` in the painter's font, filling the rectangle

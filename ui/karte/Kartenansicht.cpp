@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kartenansicht.h"
 
-#include "Anordnung.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -223,78 +221,6 @@ std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, con
         schliesse();
     }
     return teile;
-}
-
-namespace {
-
-long long ueberlappung(const QRect& a, const QRect& b)
-{
-    const QRect s = a.intersected(b);
-    return s.isEmpty() ? 0 : static_cast<long long>(s.width()) * s.height();
-}
-
-} // namespace
-
-QRect platzNeben(QRect r, QSize fenster, QSize mindestens, QRect b, int abstand)
-{
-    // The room on each side, in the order tried, and where a window of a
-    // given size sits in it: close to the calculator, level with it.
-    struct Seite {
-        QRect raum;
-        bool waagerecht; // right or left of the calculator
-        bool davor;      // left of or above it
-    };
-    const Seite seiten[] = {
-        {QRect(QPoint(r.right() + 1 + abstand, b.top()), b.bottomRight()), true, false},
-        {QRect(b.topLeft(), QPoint(r.left() - 1 - abstand, b.bottom())), true, true},
-        {QRect(QPoint(b.left(), r.bottom() + 1 + abstand), b.bottomRight()), false, false},
-        {QRect(b.topLeft(), QPoint(b.right(), r.top() - 1 - abstand)), false, true},
-    };
-    const auto lege = [&](const Seite& s, QSize g) {
-        const QRect& raum = s.raum;
-        const QPoint wunsch = s.waagerecht
-                                  ? QPoint(s.davor ? raum.right() + 1 - g.width() : raum.left(), r.top())
-                                  : QPoint(r.left(), s.davor ? raum.bottom() + 1 - g.height() : raum.top());
-        return QRect(plattform::imBereich(wunsch, g, raum), g);
-    };
-
-    for (const Seite& s : seiten)
-        if (s.raum.width() >= fenster.width() && s.raum.height() >= fenster.height())
-            return lege(s, fenster);
-
-    const Seite* beste = nullptr;
-    long long bestePlatz = -1;
-    for (const Seite& s : seiten) {
-        if (s.raum.isEmpty())
-            continue;
-        const QSize g = fenster.boundedTo(s.raum.size());
-        const long long platz = static_cast<long long>(g.width()) * g.height();
-        if (platz > bestePlatz) {
-            bestePlatz = platz;
-            beste = &s;
-        }
-    }
-    if (beste) {
-        const QSize g = fenster.boundedTo(beste->raum.size());
-        if (g.width() >= mindestens.width() && g.height() >= mindestens.height())
-            return lege(*beste, g);
-    }
-
-    // Overlap: each side's position pushed onto the screen; the one that
-    // covers least of the calculator.
-    const QSize g = fenster.boundedTo(b.size());
-    QRect bester;
-    long long wenigste = -1;
-    for (const Seite& s : seiten) {
-        QRect v = lege(s, g);
-        v.moveTopLeft(plattform::imBereich(v.topLeft(), g, b));
-        const long long u = ueberlappung(v, r);
-        if (wenigste < 0 || u < wenigste) {
-            wenigste = u;
-            bester = v;
-        }
-    }
-    return bester;
 }
 
 } // namespace grosskreis::karte

@@ -113,13 +113,4 @@ std::pair<int, int> kopien(const Ansicht& ansicht, QSizeF flaeche, double west, 
 std::vector<QPolygonF> sichtbareLinien(const std::vector<QPolygonF>& linien, const QTransform& abbildung,
                                        const QRectF& sicht, double mindestabstand);
 
-// Where a window of size `fenster` (frame included) goes beside the
-// calculator's outer rectangle `rechner` on the screen area `bildschirm`:
-// right of it, else left, below, above, each with `abstand` pixels between.
-// Where none fits, it takes the side with the most room, shrunk to it if it
-// then keeps at least `mindestens`, and otherwise overlaps the calculator as
-// little as the screen allows. The result lies on the screen wherever the
-// window fits on it at all.
-QRect platzNeben(QRect rechner, QSize fenster, QSize mindestens, QRect bildschirm, int abstand);
-
 } // namespace grosskreis::karte

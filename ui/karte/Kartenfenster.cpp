@@ -15,9 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace grosskreis::karte {
@@ -133,17 +131,18 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
     karte->addAction(ganzeRouteA);
     karte->addAction(bildSpeichernA);
     karte->addAction(routeSpeichernA);
-    plattform::verbinde(routeSpeichernA, &QAction::triggered, this, &Kartenfenster::routeSpeichernClick);
-    plattform::verbinde(routeSpeichernB, &QPushButton::clicked, this, &Kartenfenster::routeSpeichernClick);
-    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::wegpunkteChange);
+    plattform::verbinde(routeSpeichernA, &QAction::triggered, this, &Kartenfenster::waehleUndSpeichereRoute);
+    plattform::verbinde(routeSpeichernB, &QPushButton::clicked, this,
+                        &Kartenfenster::waehleUndSpeichereRoute);
+    plattform::verbinde(wegpunkte, &Wegpunkttafel::geaendert, this, &Kartenfenster::teilungGeaendert);
     // The map gets the room the panel does not need; the panel starts with
     // about six rows of its table.
     teiler->setStretchFactor(0, 1);
     teiler->setSizes({height(), wegpunkte->sizeHint().height()});
-    plattform::verbinde(bildSpeichernA, &QAction::triggered, this, &Kartenfenster::bildSpeichernClick);
-    plattform::verbinde(speichernB, &QPushButton::clicked, this, &Kartenfenster::bildSpeichernClick);
-    plattform::verbinde(schliessenA, &QAction::triggered, this, &Kartenfenster::schliessenClick);
-    plattform::verbinde(schliessenB, &QPushButton::clicked, this, &Kartenfenster::schliessenClick);
+    plattform::verbinde(bildSpeichernA, &QAction::triggered, this, &Kartenfenster::waehleUndSpeichereBild);
+    plattform::verbinde(speichernB, &QPushButton::clicked, this, &Kartenfenster::waehleUndSpeichereBild);
+    plattform::verbinde(schliessenA, &QAction::triggered, this, &Kartenfenster::schliesseFenster);
+    plattform::verbinde(schliessenB, &QPushButton::clicked, this, &Kartenfenster::schliesseFenster);
     plattform::verbinde(ganzeRouteA, &QAction::triggered, karte, &Landkarte::zeigeGanzeRoute);
 
     // The facts take the keyboard too, in their order between the map and
@@ -243,7 +242,7 @@ bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return Kartenanzeige::eventFilter(objekt, ereignis);
 }
 
-void Kartenfenster::wegpunkteChange()
+void Kartenfenster::teilungGeaendert()
 {
     zeigeSegelroute();
 }
@@ -277,7 +276,7 @@ void Kartenfenster::speichereRoute(const QString& datei)
     schreibeGanz(datei, QByteArray(gpx.data(), static_cast<qsizetype>(gpx.size())), Datei::Route);
 }
 
-void Kartenfenster::routeSpeichernClick()
+void Kartenfenster::waehleUndSpeichereRoute()
 {
     if (!hatBerechnung() || !routeSpeichernB->isEnabled())
         return;
@@ -305,7 +304,7 @@ QString Kartenfenster::waehleDatei(const QString& name)
     return datei;
 }
 
-void Kartenfenster::bildSpeichernClick()
+void Kartenfenster::waehleUndSpeichereBild()
 {
     if (!hatBerechnung())
         return;
@@ -313,24 +312,14 @@ void Kartenfenster::bildSpeichernClick()
         speichereBild(datei);
 }
 
-void Kartenfenster::schliessenClick()
+void Kartenfenster::schliesseFenster()
 {
     close();
 }
 
 void Kartenfenster::stelleNeben(const QWidget& nachbar)
 {
-    const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    // Until it is shown, this window's frame is taken to be as wide as the
-    // neighbour's.
-    const QRect neben = nachbar.frameGeometry();
-    const QSize rahmen = neben.size() - nachbar.size();
-    const QRect platz =
-        platzNeben(neben, size() + rahmen, minimumSize() + rahmen, bildschirm->availableGeometry(), 8);
-    resize(platz.size() - rahmen);
-    move(platz.topLeft());
+    plattform::stelleNeben(this, nachbar, plattform::Nebenlage::Seitlich);
 }
 
 } // namespace grosskreis::karte

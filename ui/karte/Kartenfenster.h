@@ -39,14 +39,14 @@ public:
     // Throws Fehler with the reason.
     void speichereBild(const QString& datei);
 
-    void bildSpeichernClick();
-    void schliessenClick();
+    void waehleUndSpeichereBild();
+    void schliesseFenster();
 
     // Writes the route with the waypoints the panel shows as GPX 1.1 (see
     // Gpx.h), whole or not at all as the picture. Throws Fehler with the
     // reason.
     void speichereRoute(const QString& datei);
-    void routeSpeichernClick();
+    void waehleUndSpeichereRoute();
 
     // Asks where to save; an empty text means cancelled. Tests install
     // their own; an empty function restores the file dialog. Returns the
@@ -59,7 +59,7 @@ protected:
 
 private:
     // The panel's division or rhumb-line box changed.
-    void wegpunkteChange();
+    void teilungGeaendert();
     // The waypoints and rhumb line of the division the panel shows, in the
     // panel and on the map.
     void zeigeSegelroute();

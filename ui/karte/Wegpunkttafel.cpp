@@ -81,7 +81,7 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     abstandS->setVisible(false);
     hinweisL->setVisible(false);
 
-    plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopierenClick);
+    plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopiereZeilen);
     connect(allesA, &QAction::triggered, tabelleT, &QTableView::selectAll);
     plattform::verbinde(teilungC, &QComboBox::currentIndexChanged, this, &Wegpunkttafel::teilungChange);
     connect(abstandS, &QSpinBox::valueChanged, this, &Wegpunkttafel::geaendert);
@@ -155,7 +155,7 @@ QString Wegpunkttafel::auswahlAlsText() const
     return text;
 }
 
-void Wegpunkttafel::kopierenClick()
+void Wegpunkttafel::kopiereZeilen()
 {
     if (QClipboard* ablage = QGuiApplication::clipboard())
         ablage->setText(auswahlAlsText());

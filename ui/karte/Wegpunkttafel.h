@@ -59,7 +59,7 @@ public:
     // ending in a line break; all rows when none is selected.
     QString auswahlAlsText() const;
     // Copies them to the clipboard (Ctrl+C or the context menu).
-    void kopierenClick();
+    void kopiereZeilen();
 
 signals:
     // The division or the rhumb line's check box changed.

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How windows and their controls are arranged beyond their stored layout:
-// where a window opens, labels and fields as wide as their texts under the
-// style in use, selectors narrow enough for three digits, and a free pixel
-// around every control.
+// Where windows open and stay: at a given place, centred, or beside another
+// window, and always with their outer frame on the screen.
 #pragma once
 
-#include <QLineEdit>
-#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <QWidget>
 
 namespace grosskreis::plattform {
@@ -30,7 +25,7 @@ void setzePosition(QWidget* fenster, QPoint position);
 // where it is larger, so that its outer frame lies on the free area of the
 // screen that holds its owner (itself, without one). Where the scale factor
 // is fractional, Qt may count the frame a pixel short on each side: that
-// pixel stays free too.
+// pixel stays free too. Asking for it again changes nothing.
 void halteAufDemBildschirm(QWidget* fenster);
 
 // The top-left corner that centres `groesse` in `verfuegbar` (halves
@@ -44,44 +39,31 @@ QPoint mittig(QSize groesse, const QRect& verfuegbar);
 // Qt has learnt the real one, the window is centred by that.
 void zentriereBeimZeigen(QWidget* fenster);
 
-// Lets every label below `fenster` grow (or shrink) to its text from its
-// fixed left and top, as auto-sizing labels do.
-void passeBeschriftungenAn(QWidget* fenster);
-
-// The narrowest width at which `feld` shows `text` whole: the text, the
-// cursor, and the frame and margins the field's style puts around them.
-int feldbreiteFuer(const QLineEdit* feld, const QString& text);
-
-// Widens `feld` from its fixed left so that `text`, the widest it can show,
-// fits under the style in use; a field never narrows below its stored width.
-void passeFeldAn(QLineEdit* feld, const QString& text);
-
-// One control as the spacing rule sees it.
-struct Platz {
-    QRect rechteck;
-    bool beweglich = false; // labels and fields move; selectors, buttons and panels stay
+// How a window stands beside its neighbour, and where it goes when the
+// screen has no room for that.
+enum class Nebenlage {
+    // Right of the neighbour, else left of, below or above it, level with
+    // its top or left edge. Where no side takes the whole window, the side
+    // with the most room, the window shrunk to it as long as it keeps its
+    // minimum size; else the place on the screen that covers least of the
+    // neighbour. (The map window beside the calculator.)
+    Seitlich,
+    // Below the neighbour, else above it, level with its left edge; where
+    // neither has room, below it, pushed up onto the screen. (The search
+    // window under the calculator.)
+    Darunter,
 };
 
-// The controls' rectangles after the spacing rule: between any two controls
-// of one parent and between a control and its parent's border (`innen`, the
-// area inside it) at least one pixel stays free. Only movable controls move,
-// only sideways, and only as far as needed: first to the right, away from
-// what they touch on their left; then, where that leaves them crossing the
-// border or a fixed control on their right, back to the left. Controls whose
-// rows do not meet never push each other.
-QList<QRect> verteile(const QList<Platz>& plaetze, const QRect& innen);
+// The outer rectangle for a window of outer size `fenster`, at least
+// `mindestens`, beside the neighbour's outer rectangle `nachbar` on the free
+// screen area `bildschirm`, `abstand` pixels apart. It lies on the screen
+// wherever the window fits on it at all.
+QRect platzNeben(QRect nachbar, QSize fenster, QSize mindestens, QRect bildschirm, int abstand,
+                 Nebenlage lage);
 
-// Applies the spacing rule to the controls of `fenster` and of the panels in
-// it. Labels and fields move; all else stays where it was stored.
-void schaffeAbstand(QWidget* fenster);
-
-// Narrows the drop-down button of the combo boxes below `fenster`, so that
-// three digits fit into a 41-pixel selector as they do on Windows.
-void macheAuswahlenKompakt(QWidget* fenster);
-
-// The combo boxes below `fenster` take wheel steps only while they have the
-// focus, and the wheel does not give it to them: scrolling over a window
-// changes no coordinate by accident. Unused steps go on to the parent.
-void radNurMitFokus(QWidget* fenster);
+// Places the window, frame included, 8 pixels beside `nachbar` on the
+// neighbour's screen (platzNeben with the window's minimum size), shrinks it
+// where that asks for it, and keeps it on the screen (halteAufDemBildschirm).
+void stelleNeben(QWidget* fenster, const QWidget& nachbar, Nebenlage lage);
 
 } // namespace grosskreis::plattform

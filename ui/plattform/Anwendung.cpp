@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QPointer>
 #include <QToolTip>
 #include <QTranslator>
@@ -38,9 +40,16 @@ void richteAnwendungEin()
     QApplication::setApplicationVersion(QStringLiteral(GROSSKREIS_VERSION));
     // The running window matches its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Grosskreisrechner"));
+    // Read as PNG outright: a reader left to find the format itself (as
+    // QIcon::addFile() leaves it) first loads every image format plugin to
+    // ask it, which cost the start as much as decoding the five pictures.
     QIcon symbol;
-    for (const int groesse : {16, 24, 32, 48, 64})
-        symbol.addFile(QStringLiteral(":/symbole/%1x%1/com.example.Grosskreisrechner.png").arg(groesse));
+    for (const int groesse : {16, 24, 32, 48, 64}) {
+        QImageReader leser(QStringLiteral(":/symbole/%1x%1/com.example.Grosskreisrechner.png").arg(groesse),
+                           "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+    }
     QApplication::setWindowIcon(symbol);
 
     // Setting the application's font also drops the desktop's fonts for

@@ -25,7 +25,9 @@
 #include <array>
 #include <vector>
 
-using namespace grosskreis;
+namespace grosskreis::rechner {
+
+using suche::Ortssuche;
 
 namespace {
 
@@ -108,15 +110,16 @@ std::array<QString, 6> texteIn(const Zeile& zeile)
 
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
-    neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::KarteClick);
+    neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::zeigeKarte);
     neueTrennlinie();
-    neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::SucheClick);
+    neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::sucheOrt);
     neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
-               &Rechnermenue::EinfuegenClick);
-    tauschenA_ = neueAktion(QStringLiteral("Start und Ziel tauschen"), {}, &Rechnermenue::TauschenClick);
+               &Rechnermenue::fuegePositionenEin);
+    tauschenA_ =
+        neueAktion(QStringLiteral("Start und Ziel tauschen"), {}, &Rechnermenue::tauscheStartUndZiel);
     // The first shortcut is the one the menu shows.
     neueAktion(QStringLiteral("Ergebnis kopieren"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::Key_C},
-               &Rechnermenue::KopierenClick);
+               &Rechnermenue::kopiereErgebnis);
 
     // The fields that would otherwise take every Ctrl+C for themselves.
     for (const Zeile& zeile : {vonZeile(fenster_), nachZeile(fenster_)})
@@ -208,7 +211,7 @@ void Rechnermenue::zeigeInKarte()
     karte_->zeigeOrte(kurz(letzteOrte_[0]), kurz(letzteOrte_[1]));
 }
 
-void Rechnermenue::KarteClick()
+void Rechnermenue::zeigeKarte()
 {
     if (!karte_) {
         karte_ = neueKartenanzeige();
@@ -221,10 +224,10 @@ void Rechnermenue::KarteClick()
     karte_->activateWindow();
 }
 
-void Rechnermenue::SucheClick()
+void Rechnermenue::sucheOrt()
 {
     if (!suche_) {
-        suche_ = neueOrtssuche();
+        suche_ = suche::neueOrtssuche();
         connect(suche_.get(), &Ortssuche::gewaehlt, this, [this](const Ort& ort, Ortssuche::Ziel ziel) {
             const bool nach =
                 ziel == Ortssuche::Ziel::Nach ||
@@ -242,7 +245,7 @@ void Rechnermenue::nimmOrt(const Ort& ort, bool nach)
     gewaehlt_[nach] = {&ort, texteIn(zeile)};
 }
 
-void Rechnermenue::EinfuegenClick()
+void Rechnermenue::fuegePositionenEin()
 {
     const QString text = QGuiApplication::clipboard()->text();
     const std::vector<Punkt> positionen = lesePositionen(text.toStdString());
@@ -262,21 +265,15 @@ void Rechnermenue::EinfuegenClick()
     }
 }
 
-void Rechnermenue::TauschenClick()
+void Rechnermenue::tauscheStartUndZiel()
 {
     const Zeile von = vonZeile(fenster_), nach = nachZeile(fenster_);
-    const auto texte = [](const Zeile& zeile) {
-        std::array<QString, 6> t;
-        for (std::size_t i = 0; i < zeile.size(); ++i)
-            t[i] = zeile[i]->currentText();
-        return t;
-    };
-    const auto vonTexte = texte(von);
-    setzeZeile(von, texte(nach));
+    const auto vonTexte = texteIn(von);
+    setzeZeile(von, texteIn(nach));
     setzeZeile(nach, vonTexte);
 }
 
-void Rechnermenue::KopierenClick()
+void Rechnermenue::kopiereErgebnis()
 {
     if (!letzte_)
         throw Fehler("Noch kein Ergebnis zum Kopieren");
@@ -299,3 +296,5 @@ Rechnermenue* richteRechnermenueEin(TForm1& fenster)
 {
     return new Rechnermenue(fenster);
 }
+
+} // namespace grosskreis::rechner

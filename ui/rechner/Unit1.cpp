@@ -4,13 +4,14 @@
 #include "Anordnung.h"
 #include "Dezimaltrenner.h"
 #include "Fehlerbox.h"
+#include "Formanpassung.h"
 #include "Grosskreis.h"
 #include "Infou.h"
 
 #include <memory>
 #include <string>
 
-using namespace grosskreis;
+namespace grosskreis::rechner {
 
 namespace {
 
@@ -19,12 +20,12 @@ namespace {
 void ordneAn(TForm1& fenster)
 {
     plattform::setzePosition(&fenster, QPoint(293, 281)); // the frame's top-left corner
-    plattform::passeBeschriftungenAn(&fenster);
-    plattform::passeFeldAn(fenster.Ergebnis, QStringLiteral("20037,51")); // half the circumference
-    plattform::passeFeldAn(fenster.erg_E, QStringLiteral("359,99"));
-    plattform::schaffeAbstand(&fenster);
-    plattform::macheAuswahlenKompakt(&fenster);
-    plattform::radNurMitFokus(&fenster);
+    passeBeschriftungenAn(&fenster);
+    passeFeldAn(fenster.Ergebnis, QStringLiteral("20037,51")); // half the circumference
+    passeFeldAn(fenster.erg_E, QStringLiteral("359,99"));
+    schaffeAbstand(&fenster);
+    macheAuswahlenKompakt(&fenster);
+    radNurMitFokus(&fenster);
 }
 
 } // namespace
@@ -84,8 +85,10 @@ void TForm1::EndeBClick()
 void TForm1::Button1Click()
 {
     // A fresh dialog for every showing: the eyes start open and undrawn.
-    const std::unique_ptr<Tinfof> dialog(new Tinfof(this));
-    infof = dialog.get();
+    const std::unique_ptr<info::Tinfof> dialog(new info::Tinfof(this));
+    info::infof = dialog.get();
     dialog->exec();
-    infof = nullptr;
+    info::infof = nullptr;
 }
+
+} // namespace grosskreis::rechner

@@ -3,19 +3,18 @@
 
 #include "Anordnung.h"
 #include "Fehlerbox.h"
+#include "Geonamesbibliothek.h"
 #include "Ortsdaten.h"
 #include "Winkeltext.h"
 
 #include <QFutureWatcher>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPromise>
-#include <QScreen>
 #include <QThreadPool>
 
 #include <memory>
 
-using namespace grosskreis;
+namespace grosskreis::suche {
 
 namespace {
 
@@ -36,6 +35,7 @@ QFuture<void> ladung()
         versprechen->start();
         QThreadPool::globalInstance()->start([versprechen] {
             try {
+                ladeGeonames(); // the towns' library, not loaded at the program's start
                 ortsverzeichnis();
             } catch (const std::exception& e) {
                 ladefehler() = QString::fromUtf8(e.what());
@@ -72,9 +72,9 @@ Suchfenster::Suchfenster(QWidget* parent) : Ortssuche(parent, Qt::Window)
     suchfeld->installEventFilter(this);
     connect(suchfeld, &QLineEdit::textChanged, this, &Suchfenster::sucheNeu);
     connect(trefferliste, &QListWidget::currentRowChanged, this, &Suchfenster::auswahlGeaendert);
-    plattform::verbinde(trefferliste, &QListWidget::itemActivated, this, &Suchfenster::eingabeClick);
-    plattform::verbinde(vonB, &QPushButton::clicked, this, &Suchfenster::vonClick);
-    plattform::verbinde(nachB, &QPushButton::clicked, this, &Suchfenster::nachClick);
+    plattform::verbinde(trefferliste, &QListWidget::itemActivated, this, &Suchfenster::uebernimm);
+    plattform::verbinde(vonB, &QPushButton::clicked, this, &Suchfenster::nimmAlsStart);
+    plattform::verbinde(nachB, &QPushButton::clicked, this, &Suchfenster::nimmAlsZiel);
     connect(schliessenB, &QPushButton::clicked, this, &QWidget::close);
     connect(schliessenA, &QAction::triggered, this, &QWidget::close);
 
@@ -132,17 +132,17 @@ void Suchfenster::waehle(Ziel ziel)
     emit gewaehlt(*treffer_[static_cast<std::size_t>(zeile)], ziel);
 }
 
-void Suchfenster::vonClick()
+void Suchfenster::nimmAlsStart()
 {
     waehle(Ziel::Von);
 }
 
-void Suchfenster::nachClick()
+void Suchfenster::nimmAlsZiel()
 {
     waehle(Ziel::Nach);
 }
 
-void Suchfenster::eingabeClick()
+void Suchfenster::uebernimm()
 {
     if (trefferliste->currentRow() < 0)
         return;
@@ -165,7 +165,7 @@ bool Suchfenster::eventFilter(QObject* objekt, QEvent* ereignis)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            plattform::behandle([this] { eingabeClick(); });
+            plattform::behandle([this] { uebernimm(); });
             return true;
         default:
             break;
@@ -176,19 +176,8 @@ bool Suchfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Suchfenster::zeigeBei(const QWidget& nachbar)
 {
-    if (!isVisible() && !testAttribute(Qt::WA_Moved)) {
-        // Below the neighbour, else above it, kept on its screen. Until it
-        // is shown, this window's frame is taken to be like the neighbour's.
-        const QRect neben = nachbar.frameGeometry();
-        const QSize aussen = size() + (neben.size() - nachbar.size());
-        const QScreen* bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
-        const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(QPoint(), aussen);
-        QPoint wunsch(neben.left(), neben.bottom() + 1 + 8);
-        if (wunsch.y() + aussen.height() > frei.bottom() + 1 &&
-            neben.top() - 8 - aussen.height() >= frei.top())
-            wunsch.setY(neben.top() - 8 - aussen.height());
-        plattform::setzePosition(this, plattform::imBereich(wunsch, aussen, frei));
-    }
+    if (!isVisible() && !testAttribute(Qt::WA_Moved))
+        plattform::stelleNeben(this, nachbar, plattform::Nebenlage::Darunter);
     show();
     raise();
     activateWindow();
@@ -200,3 +189,5 @@ std::unique_ptr<Ortssuche> neueOrtssuche()
 {
     return std::make_unique<Suchfenster>();
 }
+
+} // namespace grosskreis::suche

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace grosskreis::suche {
+
 class Suchfenster : public Ortssuche, public Ui::Suchfenster {
     Q_OBJECT
 
@@ -29,10 +31,11 @@ public:
     // The places listed, best first.
     const std::vector<const grosskreis::Ort*>& treffer() const { return treffer_; }
 
-    void vonClick();
-    void nachClick();
+    // "als Start (von)" and "als Ziel (nach)": the chosen place for that row.
+    void nimmAlsStart();
+    void nimmAlsZiel();
     // Enter: the chosen place for the focused row, and the window closes.
-    void eingabeClick();
+    void uebernimm();
 
     // Most matches listed: more than fit the list at once, few enough to
     // list anew at every keystroke.
@@ -50,3 +53,5 @@ private:
     bool bereit_ = false;
     std::vector<const grosskreis::Ort*> treffer_;
 };
+
+} // namespace grosskreis::suche

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace grosskreis::info {
+
 class Tinfof : public QDialog, public Ui::Tinfof {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ public:
     QTimer* animt;  // every 100 ms: the pupils follow the pointer
     QTimer* blinzt; // closes and opens the eyes
 
+    // The dialog's given names (these handlers, ZeichneAugen below); they stay as they are.
     void zurueckbClick();
     void FormKeyDown(QObject* sender, int key);
     void FormCreate();
@@ -43,3 +46,5 @@ private:
 
 // The dialog while it is shown.
 extern Tinfof* infof;
+
+} // namespace grosskreis::info

@@ -38,12 +38,17 @@
 class QAction;
 class QComboBox;
 class QMenu;
-class TForm1;
 class Kartenanzeige;
-class Ortssuche;
 namespace grosskreis {
 struct Ort;
 }
+namespace grosskreis::suche {
+class Ortssuche;
+}
+
+namespace grosskreis::rechner {
+
+class TForm1;
 
 class Rechnermenue : public QObject {
     Q_OBJECT
@@ -63,29 +68,29 @@ public:
     // The map window once it has been opened.
     Kartenanzeige* kartenfenster() const { return karte_.get(); }
     // The search window once it has been opened.
-    Ortssuche* suchfenster() const { return suche_.get(); }
+    suche::Ortssuche* suchfenster() const { return suche_.get(); }
 
     // "Karte und Details…": opens the map window beside the calculator, or
     // raises it when it is open.
-    void KarteClick();
+    void zeigeKarte();
 
     // "Ort suchen…": opens the search window below the calculator, or
     // raises it. A place taken there fills a row as pasting does, and names
     // the row (map labels, copied line) as long as the row holds it unchanged.
-    void SucheClick();
+    void sucheOrt();
 
     // "Positionen einfügen": reads one or two positions from the clipboard.
     // One fills the row (von or nach) of the selector that has the focus,
     // the von row otherwise; two fill both rows. A text that cannot be read
     // raises Fehler and changes no selector.
-    void EinfuegenClick();
+    void fuegePositionenEin();
     // "Start und Ziel tauschen": swaps the von and nach rows.
-    void TauschenClick();
+    void tauscheStartUndZiel();
     // "Ergebnis kopieren": the last successful calculation as one German
     // line (ergebniszeile() in Ergebniszeile.h, with the short names of the
     // places the rows hold), and as a CSV record with its header (MIME type
     // text/csv). Raises Fehler before the first success.
-    void KopierenClick();
+    void kopiereErgebnis();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -105,7 +110,7 @@ private:
     QPointer<QMenu> menue_;
     std::optional<grosskreis::Route> letzte_; // built once per calculation
     std::unique_ptr<Kartenanzeige> karte_;
-    std::unique_ptr<Ortssuche> suche_;
+    std::unique_ptr<suche::Ortssuche> suche_;
     // The place last taken for each row (von, nach) with the six texts it
     // put there; a row names a place while it holds one's texts.
     struct GewaehlterOrt {
@@ -119,3 +124,5 @@ private:
 // Gives the calculator window its context menu and extra commands; the
 // returned object belongs to the window.
 Rechnermenue* richteRechnermenueEin(TForm1& fenster);
+
+} // namespace grosskreis::rechner

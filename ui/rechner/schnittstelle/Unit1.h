@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+namespace grosskreis::rechner {
+
 // The controls are the window's own fields, created from the stored layout
 // in Unit1.ui (EndeB, BerechneB, vNB_CB ... nOLs_CB, Ergebnis, erg_E, ...).
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -17,6 +19,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // The calculator's given names for its handlers; they stay as they are.
     void EndeBClick();
     void BerechneBClick();
     void FormCreate();
@@ -26,3 +29,5 @@ signals:
     // At the end of a successful calculation, with its working values.
     void berechnet(const grosskreis::Arbeitswerte& werte);
 };
+
+} // namespace grosskreis::rechner

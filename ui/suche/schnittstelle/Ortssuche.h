@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace grosskreis::suche {
+
 class Ortssuche : public QWidget {
     Q_OBJECT
 
@@ -36,3 +38,5 @@ signals:
 // A new search window, not yet shown. It starts indexing the places in the
 // background at once, so that the first keystrokes find them ready.
 std::unique_ptr<Ortssuche> neueOrtssuche();
+
+} // namespace grosskreis::suche

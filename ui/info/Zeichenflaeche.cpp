@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 Zeichenflaeche::Zeichenflaeche(QWidget* parent) : QWidget(parent) {}
 
@@ -111,4 +111,4 @@ void Zeichenflaeche::paintEvent(QPaintEvent*)
     gezeigt_ = bild_;
 }
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

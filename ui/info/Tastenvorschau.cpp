@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 Tastenvorschau::Tastenvorschau(QWidget* fenster, std::function<void(int)> vorschau)
     : QObject(fenster), fenster_(fenster), vorschau_(std::move(vorschau))
@@ -26,4 +26,4 @@ bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
     return false;
 }
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

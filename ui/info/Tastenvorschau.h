@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 // Shows every key pressed in `fenster` to `vorschau` before the focused
 // control gets it; the key is neither changed nor swallowed.
@@ -26,4 +26,4 @@ private:
     std::function<void(int)> vorschau_;
 };
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <random>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 namespace {
 
@@ -42,4 +42,4 @@ Zufallsquelle setzeZufallsquelle(Zufallsquelle quelle)
     return alt;
 }
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

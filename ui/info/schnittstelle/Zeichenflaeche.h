@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Room ui/info/, its door too: the dialog's picture Image1 is one of these, and
+// the dialog's form in Infou.h creates it, so whoever includes Infou.h sees it.
 // An image control with a drawing surface of its own size, drawn on with
 // pen, fill colour, ellipses and lines like a canvas.
 #pragma once
@@ -11,7 +13,7 @@
 
 #include <memory>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 // The picture is created white on first use and kept: every drawing paints
 // over the last. Until then the control shows its parent's background.
@@ -56,4 +58,4 @@ private:
     QPoint stiftposition_;
 };
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

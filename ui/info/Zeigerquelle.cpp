@@ -3,7 +3,7 @@
 
 #include <QCursor>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 namespace {
 
@@ -30,4 +30,4 @@ const Zeigerquelle* setzeZeigerquelle(const Zeigerquelle* quelle)
     return alt;
 }
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's pseudo-random generator, seeded from the clock.
+// The Info dialog's pseudo-random generator (how long the eyes stay open
+// and shut), seeded from the clock.
 #pragma once
 
 #include <functional>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 // randomize() seeds the generator from the clock, zufall(n) draws uniformly
 // from 0 to n - 1 (n > 0).
@@ -15,4 +16,4 @@ int zufall(int n);
 using Zufallsquelle = std::function<int(int n)>;
 Zufallsquelle setzeZufallsquelle(Zufallsquelle quelle);
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace grosskreis::plattform {
+namespace grosskreis::info {
 
 // The real source reads the pointer and the window's frame.
 class Zeigerquelle {
@@ -23,4 +23,4 @@ const Zeigerquelle& zeigerquelle();
 // Installs a source (nullptr restores the real one); returns the previous.
 const Zeigerquelle* setzeZeigerquelle(const Zeigerquelle* quelle);
 
-} // namespace grosskreis::plattform
+} // namespace grosskreis::info
