@@ -28,12 +28,14 @@ Landkarte::~Landkarte() = default;
 void Landkarte::setzeRoute(const Route& route)
 {
     route_ = baueKartenroute(route);
+    bereiteBeschriftungenVor();
     zeigeGanzeRoute();
 }
 
 void Landkarte::setzeOrtsnamen(const QString& von, const QString& nach)
 {
     namen_ = {von, nach};
+    bereiteBeschriftungenVor();
     // Longer labels may need more room around the route.
     if (eingepasst_)
         passeEin();
@@ -44,6 +46,12 @@ void Landkarte::setzeSegelroute(std::optional<Segelroute> segel)
 {
     segelroute_ = std::move(segel);
     update();
+}
+
+void Landkarte::bereiteBeschriftungenVor() const
+{
+    if (route_)
+        bereiteVor(markentexte(*route_, namen_), font());
 }
 
 void Landkarte::zeigeGanzeRoute()

@@ -72,6 +72,10 @@ private:
     // window that opens sets the route, the names and several sizes before
     // its first picture, and only the last of them counts.
     void passeEin();
+    // The markers' labels: their outlines taken now, their seams made ahead
+    // (Vorarbeit.h) while the window is set up, shown and laid out, before
+    // the map's first picture needs them.
+    void bereiteBeschriftungenVor() const;
     // A view the user chose: the map no longer follows its size.
     void waehleAnsicht(const Ansicht& ansicht);
 

@@ -22,6 +22,14 @@ QString markentext(Markenart art, const Ortsnamen& namen)
     return QStringLiteral("Scheitel");
 }
 
+std::vector<QString> markentexte(const Kartenroute& r, const Ortsnamen& namen)
+{
+    std::vector<QString> texte{markentext(Markenart::Von, namen), markentext(Markenart::Nach, namen)};
+    if (r.scheitel)
+        texte.push_back(markentext(Markenart::Scheitel, namen));
+    return texte;
+}
+
 void platziere(std::vector<Markenort>& orte, const std::vector<QPolygonF>& linien, const QRectF& sicht,
                const std::vector<QRectF>& frei, const QFont& schrift)
 {

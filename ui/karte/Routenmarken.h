@@ -33,6 +33,8 @@ inline constexpr double kRoutenblick = 40;
 // A marker's label: the place's short name where the row holds one, else
 // "von", "nach" or "Scheitel".
 QString markentext(Markenart art, const Ortsnamen& namen);
+// The labels of the route's markers.
+std::vector<QString> markentexte(const Kartenroute& r, const Ortsnamen& namen);
 
 struct Markenort {
     Markenart art;
