@@ -3,7 +3,7 @@
 // they are written in the tests, in one line.
 #pragma once
 
-#include "Grosskreis.h"
+#include "Route.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,13 +13,13 @@
 
 namespace testhilfe {
 
-// The working values of the calculation on twelve texts with the decimal
+// The route of the calculation on twelve texts with the decimal
 // point, separated by single spaces, in the order the calculation reads
 // them: start latitude d m s, destination latitude d m s, start longitude
 // d m s, destination longitude d m s ("49 18 21 52 31 0 8 27 11 13 24 0").
 // Throws Fehler where the calculation fails, std::invalid_argument for a
 // line without exactly twelve texts.
-inline grosskreis::Arbeitswerte gerechnet(std::string_view zeile)
+inline grosskreis::Route gerechnet(std::string_view zeile)
 {
     grosskreis::Koordinatentexte texte;
     std::size_t anzahl = 0;
@@ -31,9 +31,7 @@ inline grosskreis::Arbeitswerte gerechnet(std::string_view zeile)
     }
     if (anzahl != texte.size())
         throw std::invalid_argument("not twelve texts: " + std::string(zeile));
-    grosskreis::Arbeitswerte w;
-    grosskreis::Berechne(texte, ".", w);
-    return w;
+    return grosskreis::Route::ausTexten(texte, ".");
 }
 
 } // namespace testhilfe

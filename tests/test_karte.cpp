@@ -46,7 +46,7 @@ bool aufLand(const Land& l, QPointF p)
 
 Route rechne(const QString& texte)
 {
-    return Route(testhilfe::gerechnet(texte.toStdString()));
+    return testhilfe::gerechnet(texte.toStdString());
 }
 
 // Twelve texts in the calculator's order: start lat d m s, destination lat

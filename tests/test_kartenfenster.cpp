@@ -702,7 +702,7 @@ private slots:
         const auto* modell = karte->wegpunkte->tabelleT->model();
         QCOMPARE(int(route.size()), punkte);
         QCOMPARE(modell->rowCount(), punkte);
-        const Route gerechnet(testhilfe::gerechnet(texte.toStdString()));
+        const Route gerechnet = testhilfe::gerechnet(texte.toStdString());
         const Wegpunkte wp = grosskreis::wegpunkte(gerechnet, Teilung{Teilung::Art::Meridiane, 10});
         for (int i = 0; i < punkte; ++i) {
             QCOMPARE(QString::fromStdString(route[std::size_t(i)].name),
