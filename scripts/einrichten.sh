@@ -7,7 +7,7 @@ PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator; libgeonames has the towns the
-# place finder knows, locales the German locale their German names need.
+# place finder knows, locales the German locale the tests run under.
 PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev pkg-config libgeonames-dev
             locales)
@@ -62,9 +62,10 @@ als_root() {
     fi
 }
 
-# The locale de_DE.UTF-8: libgeonames' German names come through gettext,
-# which finds them only under a locale the system has. Generated with
-# locale-gen (Debian's way, kept in /etc/locale.gen) where it is missing.
+# The locale de_DE.UTF-8, which the tests and the benchmarks run under as a
+# German desktop does (the place finder's German names no longer need it).
+# Generated with locale-gen (Debian's way, kept in /etc/locale.gen) where it
+# is missing.
 deutsches_gebietsschema() {
     locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
     echo "Erzeuge das Gebietsschema de_DE.UTF-8"
