@@ -84,6 +84,8 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
             fehler = wert(a.orte, orteGesehen, arg);
         } else if (arg == "--alle") {
             a.alle = true;
+        } else if (arg == "--streng") {
+            a.streng = true;
         } else if (arg == "--paare") {
             paare = true;
         } else {
@@ -101,6 +103,8 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
         return falsch("--von und --nach, --orte und --paare schließen einander aus.");
     if (a.alle && !orteGesehen)
         return falsch("--alle gehört zu --orte.");
+    if (a.streng && !vonGesehen && !nachGesehen && !paare)
+        return falsch("--streng gehört zu --von und --nach oder --paare.");
     if (orteGesehen) {
         if (!rest.empty())
             return falsch("Mit --orte stehen keine weiteren Werte da.");

@@ -44,6 +44,8 @@ struct Aufruf {
     std::string nach;
     std::string orte;  // --orte
     bool alle = false; // --alle: every match, not just the first 20
+    // --streng: a place chosen among others that matched as well is an error
+    bool streng = false;
     std::vector<std::string_view> texte;
     std::string meldung;
 };

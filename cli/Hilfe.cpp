@@ -45,9 +45,17 @@ constexpr std::string_view kVorDenFeldern =
     "        Start und Ziel als Text statt der zwölf Werte: eine Position, etwa\n"
     "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
     "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\";\n"
-    "        oder, wo der Text keine Ziffer hat, ein Ort: eine Stadt (\"Speyer\",\n"
-    "        \"Muenchen\", \"Sydney, Kanada\") oder ein Flughafen mit IATA- oder\n"
-    "        ICAO-Code (\"FRA\", \"EDDF\") oder Namen. Es gilt der beste Treffer.\n"
+    "        oder ein Ort: eine Stadt (\"Speyer\", \"Muenchen\", \"Sydney, Kanada\")\n"
+    "        oder ein Flughafen mit IATA- oder ICAO-Code (\"FRA\", \"EDDF\") oder\n"
+    "        Namen, deutsch oder wie in GeoNames, in ganzen Wörtern (nur der Anfang\n"
+    "        eines Worts ergibt Vorschläge), auch die volle Bezeichnung, die csv und\n"
+    "        json nennen. Passen mehrere gleich gut, gilt der beste; im Text- und\n"
+    "        GPX-Format nennt ein Hinweis auf stderr die übrigen. Ein Text mit\n"
+    "        Ziffern, der weder Position noch Ort ist, ergibt die Meldung über die\n"
+    "        Position.\n"
+    "  --streng\n"
+    "        mit --von/--nach oder --paare: passen mehrere Orte gleich gut, ist das\n"
+    "        ein Fehler statt einer Wahl\n"
     "  --orte TEXT\n"
     "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
     "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
@@ -167,7 +175,11 @@ std::string felder()
     text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenFelder);
     text += " und mit --wgs84 dieselben als " + aufgezaehlt(kWgs84LoxodromenFelder);
     text += "; mit --von/--nach und --paare " + aufgezaehlt(kOrtFelder, " und ");
-    text += " (die volle Bezeichnung des Orts, null bei einer Position); " + fehler;
+    text +=
+        " (die volle Bezeichnung des Orts, null bei einer Position), " + aufgezaehlt(kTrefferFelder, " und ");
+    text += " (wie der Text den Ort traf: " + aufgezaehlt(kTrefferArten, " oder ") +
+            ", null bei einer Position); ";
+    text += fehler;
     text += " (bei einem Fehler sind nur " + zeile + " und " + fehler + " belegt).";
     text += " Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.";
     text += " Mit --wegpunkte hat json das Feld " + std::string(kWegpunktefeld) + ", eine Liste mit ";

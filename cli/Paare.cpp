@@ -2,6 +2,7 @@
 #include "Paare.h"
 
 #include "Fehler.h"
+#include "Maskierung.h"
 #include "Route.h"
 
 #include <algorithm>
@@ -55,15 +56,21 @@ std::pair<std::string_view, std::string_view> teilePaar(std::string_view zeile)
     return {von, nach};
 }
 
+bool mitAuswahlhinweis(Format format)
+{
+    return format == Format::Text || format == Format::Gpx;
+}
+
 const Paarleser::Gelesen& Paarleser::lies(std::string_view text)
 {
     if (const auto it = gemerkt_.find(std::string(text)); it != gemerkt_.end())
         return it->second;
     Gelesen g;
     try {
-        g.angabe = leseOrtOderPosition(text);
+        g.angabe = leseOrtOderPosition(text, streng_);
         if (g.angabe.ort)
             g.bezeichnung = bezeichnung(*g.angabe.ort);
+        g.hinweis = auswahlhinweis(text, g.angabe);
     } catch (const Fehler& f) {
         g.fehler = f.meldung();
     }
@@ -87,7 +94,13 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
             throw Fehler(nach.fehler);
         // As for --von and --nach, the angles go straight into the fields.
         route = Route::ausGrad(von.angabe.position, nach.angabe.position);
-        namen = {von.bezeichnung, nach.bezeichnung};
+        namen = {von.bezeichnung, nach.bezeichnung, von.angabe.ort ? trefferText(von.angabe.art) : "",
+                 nach.angabe.ort ? trefferText(nach.angabe.art) : ""};
+        if (mitAuswahlhinweis(ausgabe.optionen().format))
+            for (const Gelesen* g : {&von, &nach})
+                if (!g->hinweis.empty())
+                    ausgabe.meldungen() +=
+                        "Zeile " + std::to_string(nummer) + ": " + sichtbar(g->hinweis) + '\n';
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;

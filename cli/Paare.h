@@ -26,12 +26,22 @@ namespace grosskreis {
 // no such separator or more than one, or a side is empty.
 std::pair<std::string_view, std::string_view> teilePaar(std::string_view zeile);
 
+// Whether the answers in `format` leave out how a place matched (text and
+// gpx have no von_treffer): then the note of auswahlhinweis() goes to
+// standard error where a place was chosen among others as good.
+bool mitAuswahlhinweis(Format format);
+
 // Answers the lines of --paare; a Zeilenarbeit for verarbeiteStapel.
 // Remembers the texts it has read (up to kGemerkt of them, then it starts
 // afresh), since a list of routes names the same places again and again.
+// With `streng` (--streng) a place chosen among others as good fails the
+// line; otherwise the formats of mitAuswahlhinweis() put "Zeile N:
+// Hinweis: …" into the Ausgabe's messages.
 class Paarleser {
 public:
     static constexpr std::size_t kGemerkt = 1 << 16;
+
+    explicit Paarleser(bool streng = false) : streng_(streng) {}
 
     bool operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe& ausgabe);
 
@@ -40,9 +50,11 @@ private:
         Ortsangabe angabe;
         std::string bezeichnung; // of the place; empty for a position
         std::string fehler;      // the message where the text could not be read
+        std::string hinweis;     // auswahlhinweis(), or empty
     };
     const Gelesen& lies(std::string_view text);
 
+    bool streng_;
     std::unordered_map<std::string, Gelesen> gemerkt_;
 };
 

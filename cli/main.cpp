@@ -82,13 +82,22 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
     using namespace grosskreis;
     std::optional<Route> route;
     std::string vonOrt, nachOrt;
+    std::string_view vonTreffer, nachTreffer;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
-            const Ortsangabe von = leseOrtOderPosition(aufruf.von);
-            const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
+            const Ortsangabe von = leseOrtOderPosition(aufruf.von, aufruf.streng);
+            const Ortsangabe nach = leseOrtOderPosition(aufruf.nach, aufruf.streng);
             route = Route::ausGrad(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
+            vonTreffer = von.ort ? trefferText(von.art) : "";
+            nachTreffer = nach.ort ? trefferText(nach.art) : "";
+            if (mitAuswahlhinweis(ausgabe.optionen().format)) {
+                for (const std::string& h :
+                     {auswahlhinweis(aufruf.von, von), auswahlhinweis(aufruf.nach, nach)})
+                    if (!h.empty())
+                        melde(h);
+            }
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
@@ -100,7 +109,7 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
+    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt, vonTreffer, nachTreffer});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }
@@ -155,7 +164,7 @@ int main(int argc, char** argv)
             return orte(aufruf, optionen);
         Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen) : nullptr);
         if (aufruf.art == Aufruf::Art::Paare)
-            return stapel(ausgabe, Paarleser());
+            return stapel(ausgabe, Paarleser(aufruf.streng));
         return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
     } catch (const std::exception& e) {
         melde(e.what());

@@ -9,6 +9,7 @@
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
 #include "Ortsliste.h"
+#include "Ortsverzeichnis.h"
 #include "Paare.h"
 #include "Stapel.h"
 #include "Teilungstext.h"
@@ -95,8 +96,9 @@ protected:
 
         std::vector<std::string> umgebung{"LC_ALL=" + lcAll, "LC_NUMERIC=", "LANG=", "PATH=/usr/bin:/bin"};
         std::vector<char*> envp;
-        for (auto& e : umgebung)
-            envp.push_back(e.data());
+        if (!ohneUmgebung_)
+            for (auto& e : umgebung)
+                envp.push_back(e.data());
         envp.push_back(nullptr);
 
         posix_spawn_file_actions_t aktionen;
@@ -119,6 +121,7 @@ protected:
     }
 
     std::string verzeichnis_;
+    bool ohneUmgebung_ = false; // run as env -i does: no environment at all
 };
 
 TEST_F(Cli, EinzelrechnungInBeidenNotationen)
@@ -202,9 +205,9 @@ TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
     using namespace grosskreis;
     std::vector<std::string_view> felder{kZeilenfeld, kFehlerfeld, kWegpunktefeld, kHinweisfeld};
     using Tafel = std::span<const char* const>;
-    for (const Tafel tafel :
-         {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
-          Tafel(kOrtFelder), Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
+    for (const Tafel tafel : {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder),
+                              Tafel(kWgs84LoxodromenFelder), Tafel(kOrtFelder), Tafel(kTrefferFelder),
+                              Tafel(kTrefferArten), Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
         felder.insert(felder.end(), tafel.begin(), tafel.end());
 
     const auto l = starte({"--help"});
@@ -1339,7 +1342,7 @@ TEST_P(Ortsnamen, InJedemFormat)
     EXPECT_EQ(j["nach_ort"], ort(f.nachOrt));
     // The rest of the record as for the coordinates.
     auto k = nlohmann::json::parse(starte(mit({"--format", "json"}, f.alsPositionen)).aus);
-    for (const char* feld : {"von_ort", "nach_ort"}) {
+    for (const char* feld : {"von_ort", "nach_ort", "von_treffer", "nach_treffer"}) {
         j.erase(feld);
         k.erase(feld);
     }
@@ -1353,7 +1356,7 @@ TEST_P(Ortsnamen, InJedemFormat)
     const auto csv = liesCsv(starte(mit({"--format", "csv"}, f.argumente), "de_DE.UTF-8").aus);
     ASSERT_EQ(csv.size(), 2u);
     std::vector<std::string> kopf = kKopf;
-    kopf.insert(kopf.end() - 1, {"von_ort", "nach_ort"});
+    kopf.insert(kopf.end() - 1, {"von_ort", "nach_ort", "von_treffer", "nach_treffer"});
     EXPECT_EQ(csv[0], kopf);
     ASSERT_EQ(csv[1].size(), kopf.size());
     EXPECT_EQ(csv[1][13], f.vonOrt ? f.vonOrt : "");
@@ -1538,5 +1541,223 @@ TEST_P(Teilungstexte, WerdenGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
+
+// --- Places a script can trust ----------------------------------------------------
+
+// German names and the data's own both match in every locale: under env -i
+// (as cron and containers run programs), under C and under de_DE.UTF-8, the
+// same place each time.
+TEST_F(Cli, DeutscheUndEigeneNamenInJedemGebietsschema)
+{
+    const std::pair<const char*, const char*> namen[] = {
+        {"Wien", "Wien, Wien, Österreich"},
+        {"Vienna", "Wien, Wien, Österreich"},
+        {"Kairo", "Kairo, Cairo Governorate, Ägypten"},
+        {"Gent", "Gent, Flandern, Belgien"},
+        {"Sevilla", "Sevilla, Andalusien, Spanien"},
+        {"Muenchen", "München, Bayern, Deutschland"},
+        {"Sydney, Kanada", "Sydney, Nova Scotia, Kanada"},
+        {"Sydney, Canada", "Sydney, Nova Scotia, Kanada"},
+        {"Peking", "Peking, Beijing Municipality, China"},
+        {"Sankt Petersburg", "Sankt Petersburg, Sankt Petersburg, Russland"},
+        {"Saint Petersburg", "Sankt Petersburg, Sankt Petersburg, Russland"},
+    };
+    std::string eingabe;
+    for (const auto& [name, bezeichnung] : namen)
+        eingabe += "\"" + std::string(name) + "\";0 0\n";
+    for (const char* lcAll : {"", "C", "de_DE.UTF-8"}) {
+        ohneUmgebung_ = *lcAll == '\0';
+        const auto l = starte({"--format", "json", "--paare"}, lcAll, eingabe);
+        EXPECT_EQ(l.status, 0) << lcAll << l.aus;
+        std::istringstream zeilen(l.aus);
+        std::string zeile;
+        for (const auto& [name, bezeichnung] : namen) {
+            ASSERT_TRUE(std::getline(zeilen, zeile)) << lcAll;
+            EXPECT_EQ(nlohmann::json::parse(zeile)["von_ort"], bezeichnung)
+                << name << " unter »" << lcAll << "«";
+        }
+    }
+    // The help's own examples, and Wien is not Wiener Neustadt.
+    ohneUmgebung_ = true;
+    const auto wien = starte({"--von", "Wien", "--nach", "Berlin"});
+    EXPECT_EQ(wien.status, 0);
+    EXPECT_EQ(wien.aus, starte({"--von", "48.20849 16.37208", "--nach", "52.52437 13.41053"}).aus);
+    EXPECT_EQ(starte({"--von", "Muenchen", "--nach", "Sydney, Kanada"}).status, 0);
+}
+
+// On the command line only whole words and codes name a place: a mere
+// beginning, a code with punctuation, a header line, control characters
+// and random bytes are no places, and the message suggests the likely ones.
+TEST_F(Cli, NurGanzeWoerterUndCodes)
+{
+    const std::string nul("FRA\0", 4);
+    const std::pair<std::string, std::string> zeilen[] = {
+        {"von;nach", "Kein Ort gefunden für »von« – meinten Sie »Vondrozo, Atsimo-Atsinanana, Madagaskar«?"},
+        {"D;Berlin", "Kein Ort gefunden für »D« – meinten Sie »Delhi, Delhi, Indien«, »Dhaka, Dhaka, "
+                     "Bangladesch« oder »Dongguan, Guangdong, China«?"},
+        {"(FRA);JFK",
+         "Kein Ort gefunden für »(FRA)« – meinten Sie »Frankfurt Airport (FRA/EDDF), Frankfurt am "
+         "Main, Deutschland«, »San Francisco, Kalifornien, Vereinigte Staaten« oder »Frankfurt am "
+         "Main, Hessen, Deutschland«?"},
+        {"FRA.;JFK",
+         "Kein Ort gefunden für »FRA.« – meinten Sie »Frankfurt Airport (FRA/EDDF), Frankfurt am "
+         "Main, Deutschland«, »San Francisco, Kalifornien, Vereinigte Staaten« oder »Frankfurt am "
+         "Main, Hessen, Deutschland«?"},
+        {nul + ";JFK", "Kein Ort gefunden für »" + nul +
+                           "«: Steuerzeichen und Bytes, die kein UTF-8 sind, stehen in keinem Namen"},
+        {"Berlin;L", "Kein Ort gefunden für »L« – meinten Sie »Lagos, Lagos, Nigeria«, »London, England, "
+                     "Vereinigtes Königreich« oder »Lima, Lima, Peru«?"},
+        {"Speyer 2;Berlin", "Keine Position erkannt in »Speyer 2«"}, // digits: meant as a position
+        {"FRA;JFK", ""},
+    };
+    std::string eingabe;
+    for (const auto& [zeile, meldung] : zeilen)
+        eingabe += zeile + '\n';
+    const auto l = starte({"--format", "json", "--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    std::istringstream aus(l.aus);
+    std::string satz;
+    for (const auto& [zeile, meldung] : zeilen) {
+        ASSERT_TRUE(std::getline(aus, satz));
+        const auto j = nlohmann::json::parse(satz);
+        if (meldung.empty())
+            EXPECT_FALSE(j.contains("fehler")) << satz;
+        else
+            EXPECT_TRUE(j.value("fehler", "").starts_with(meldung)) << satz;
+    }
+
+    const auto d = starte({"--von", "D", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.aus, "");
+    EXPECT_TRUE(d.err.starts_with("grosskreis-cli: Kein Ort gefunden für »D« – meinten Sie »Delhi, "))
+        << d.err;
+
+    // Random bytes (but line breaks) on both sides of a semicolon: not one
+    // route.
+    std::mt19937 zufall(22);
+    std::uniform_int_distribution<int> byte(0, 255), laenge(1, 12);
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) {
+        for (const char trenner : {';', '\n'}) {
+            for (int k = laenge(zufall); k > 0; --k) {
+                const char c = static_cast<char>(byte(zufall));
+                bytes += c == '\n' || c == ';' || c == '\t' || c == '"' ? 'x' : c;
+            }
+            bytes += trenner;
+        }
+    }
+    const auto zufaellig = starte({"--format", "csv", "--paare"}, "C", bytes);
+    EXPECT_EQ(zufaellig.status, 1);
+    const auto saetze = liesCsv(zufaellig.aus);
+    ASSERT_EQ(saetze.size(), 2001u);
+    for (std::size_t i = 1; i < saetze.size(); ++i)
+        EXPECT_NE(saetze[i].back(), "") << "Zeile " << i << " ergab eine Route";
+}
+
+// Codes that are also names: one rule picks, every answer says how the
+// text matched, the text format names the others on stderr, and --streng
+// refuses to choose.
+struct Trefferfall {
+    const char* text;
+    const char* ort;
+    const char* treffer;
+};
+
+const Trefferfall kTrefferfaelle[] = {
+    {"HOF", "Hof, Bayern, Deutschland", "name"},
+    {"LIMA", "Lima, Lima, Peru", "name"},
+    {"ROMA", "Roma Airport (RMA/YROM), Roma, Australien", "name"},
+    {"MAN", "Manchester Airport (MAN/EGCC), Manchester, Vereinigtes Königreich", "code"},
+    {"eddf", "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland", "code"},
+    {"Sydney, Kanada", "Sydney, Nova Scotia, Kanada", "name_mit_zusatz"},
+    // The program's own labels round-trip.
+    {"Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland",
+     "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland", "name_mit_zusatz"},
+    {"Köln, Nordrhein-Westfalen, Deutschland", "Köln, Nordrhein-Westfalen, Deutschland", "name_mit_zusatz"},
+};
+
+TEST_F(Cli, TrefferInJedemFormat)
+{
+    std::string eingabe;
+    for (const Trefferfall& f : kTrefferfaelle)
+        eingabe += "\"" + std::string(f.text) + "\";\"0 0\"\n";
+    const auto json = starte({"--format", "json", "--paare"}, "de_DE.UTF-8", eingabe);
+    const auto geojson = starte({"--format", "geojson", "--paare"}, "de_DE.UTF-8", eingabe);
+    const auto csv = liesCsv(starte({"--format", "csv", "--paare"}, "de_DE.UTF-8", eingabe).aus);
+    for (const auto* l : {&json, &geojson}) {
+        EXPECT_EQ(l->status, 0) << l->aus;
+        EXPECT_EQ(l->err, "");
+    }
+    std::istringstream saetze(json.aus);
+    const auto features = nlohmann::json::parse(geojson.aus)["features"];
+    ASSERT_EQ(features.size(), std::size(kTrefferfaelle));
+    ASSERT_EQ(csv.size(), std::size(kTrefferfaelle) + 1);
+    const auto spalte = [&csv](std::string_view name) {
+        return static_cast<std::size_t>(std::find(csv[0].begin(), csv[0].end(), name) - csv[0].begin());
+    };
+    for (std::size_t i = 0; i < std::size(kTrefferfaelle); ++i) {
+        const Trefferfall& f = kTrefferfaelle[i];
+        std::string zeile;
+        ASSERT_TRUE(std::getline(saetze, zeile));
+        const auto j = nlohmann::json::parse(zeile);
+        EXPECT_EQ(j["von_ort"], f.ort) << f.text;
+        EXPECT_EQ(j["von_treffer"], f.treffer) << f.text;
+        EXPECT_TRUE(j["nach_treffer"].is_null());
+        const auto& eigenschaften = features[i]["properties"];
+        EXPECT_EQ(eigenschaften["von_treffer"], f.treffer) << f.text;
+        EXPECT_TRUE(eigenschaften["nach_treffer"].is_null());
+        ASSERT_EQ(csv[i + 1].size(), csv[0].size());
+        EXPECT_EQ(csv[i + 1][spalte("von_treffer")], f.treffer) << f.text;
+        EXPECT_EQ(csv[i + 1][spalte("nach_treffer")], "");
+    }
+}
+
+TEST_F(Cli, WahlUnterGleichGutenHinweisOderFehler)
+{
+    const std::string mehrdeutig = "»HOF« passt zu mehreren Orten: »Hof, Bayern, Deutschland« und »Al-Ahsa "
+                                   "International Airport (HOF/OEAH), Hofuf, Saudi-Arabien«";
+    // The text format names the others on stderr and answers.
+    auto l = starte({"--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, starte({"--von", "Hof, Bayern", "--nach", "Berlin"}, "de_DE.UTF-8").aus);
+    EXPECT_EQ(l.err, "grosskreis-cli: Hinweis: " + mehrdeutig + "; genommen ist der erste\n");
+    // The other formats say it in the record alone.
+    l = starte({"--format", "json", "--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+    // --streng refuses.
+    l = starte({"--streng", "--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err, "grosskreis-cli: " + mehrdeutig + "\n");
+    l = starte({"--streng", "--von", "Hof, Bayern", "--nach", "FRA"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+
+    // --paare: a note per line in the text format, a failed line with --streng.
+    const std::string eingabe = "HOF;Berlin\nSpeyer;Berlin\n";
+    l = starte({"--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "Zeile 1: Hinweis: " + mehrdeutig + "; genommen ist der erste\n");
+    l = starte({"--format", "json", "--streng", "--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(l.aus.substr(0, l.aus.find('\n'))),
+              nlohmann::json({{"zeile", 1}, {"fehler", mehrdeutig}}));
+
+    l = starte({"--streng", "--orte", "HOF"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.err.starts_with("grosskreis-cli: --streng gehört zu --von und --nach oder --paare.\n"))
+        << l.err;
+}
+
+// The match kinds the help and the manual name are those the program writes.
+TEST(Treffer, ArtenWieGeschrieben)
+{
+    using namespace grosskreis;
+    std::vector<std::string_view> arten;
+    for (const Trefferart a : {Trefferart::Code, Trefferart::Name, Trefferart::NameMitZusatz})
+        arten.push_back(trefferText(a));
+    EXPECT_EQ(arten, std::vector<std::string_view>(std::begin(kTrefferArten), std::end(kTrefferArten)));
+}
 
 } // namespace

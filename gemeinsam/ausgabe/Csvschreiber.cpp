@@ -49,10 +49,10 @@ void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route&
     char* p = std::to_chars(anfang, anfang + 20, zeile).ptr;
     Gruppenwerte werte;
     for (const Feldgruppe g : gruppen_) {
-        if (g == Feldgruppe::Orte) {
+        if (istTextgruppe(g)) {
             ziel.append(anfang, p);
             p = anfang;
-            for (const std::string_view ort : {orte.von, orte.nach}) {
+            for (const std::string_view ort : texteDer(g, orte)) {
                 ziel += ',';
                 haengeCsvFeldAn(ziel, ort);
             }

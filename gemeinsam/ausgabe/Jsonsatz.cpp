@@ -83,10 +83,10 @@ char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, 
     p = std::to_chars(p, p + 20, zeile).ptr;
     Gruppenwerte werte;
     for (const Feldgruppe g : gruppen_) {
-        if (g == Feldgruppe::Orte) {
+        if (istTextgruppe(g)) {
             ziel.append(anfang, p);
             p = anfang;
-            for (const std::string_view ort : {orte.von, orte.nach}) {
+            for (const std::string_view ort : texteDer(g, orte)) {
                 ziel += teile_[i++];
                 if (ort.empty())
                     ziel += "null";

@@ -31,7 +31,7 @@ inline Wert zahl(double x, int stellen = kHundertstel)
 // Room for the values of the largest group.
 using Gruppenwerte = std::array<Wert, std::size(kFelder)>;
 
-// The values of a group of numbers (every group but Orte) for a successful
+// The values of a group of numbers (every group but Orte and Treffer) for a successful
 // calculation, in the order of its names; returns how many.
 std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v);
 

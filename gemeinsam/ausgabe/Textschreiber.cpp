@@ -59,6 +59,7 @@ void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& rout
             haengeLoxodromeAn(ziel, wgs84Loxodrome(route), trenner_);
             break;
         case Feldgruppe::Orte: // the text format names no places
+        case Feldgruppe::Treffer:
             break;
         }
     }

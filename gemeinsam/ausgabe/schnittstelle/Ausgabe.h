@@ -49,6 +49,7 @@
 #include "Route.h"
 #include "Wegpunkte.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,8 +82,8 @@ struct Ausgabeoptionen {
 // The record fields of csv, json and geojson by group, each group in its
 // order: the route's, then with --wgs84 the four "wgs84_" fields, with
 // --loxodrome the four "loxodrome_" fields, with both the four
-// "wgs84_loxodrome_" fields, and with places kOrtFelder (kFeldgruppen below
-// holds that order). "zeile" comes first, "fehler" (csv) last.
+// "wgs84_loxodrome_" fields, and with places kOrtFelder and kTrefferFelder
+// (kFeldgruppen below holds that order). "zeile" comes first, "fehler" (csv) last.
 inline constexpr const char* kFelder[] = {
     "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",     "scheitel_breite",
     "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite", "nach_laenge",
@@ -125,13 +126,17 @@ inline constexpr std::string_view kEntlangMeridian =
 // The full labels of the places used for start and destination: a text,
 // or null (csv: empty) for a position.
 inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
+// How the text named each place (Trefferart in Ortsverzeichnis.h):
+// kTrefferArten, or null (csv: empty) for a position.
+inline constexpr const char* kTrefferFelder[] = {"von_treffer", "nach_treffer"};
+inline constexpr const char* kTrefferArten[] = {"code", "name", "name_mit_zusatz"};
 
 // The groups of record fields in the order csv writes its columns and json
 // and geojson their members, each after "zeile": the route, then what the
 // options ask for. The text format keeps the same order for its columns
 // (course and distance for the route, no places). Every writer takes the
 // order from this table.
-enum class Feldgruppe : std::uint8_t { Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte };
+enum class Feldgruppe : std::uint8_t { Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte, Treffer };
 struct Feldgruppeneintrag {
     Feldgruppe gruppe;
     std::span<const char* const> felder;
@@ -142,10 +147,12 @@ inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
     {Feldgruppe::Loxodrome, kLoxodromenFelder},
     {Feldgruppe::Wgs84Loxodrome, kWgs84LoxodromenFelder},
     {Feldgruppe::Orte, kOrtFelder},
+    {Feldgruppe::Treffer, kTrefferFelder},
 };
 
-// Whether the options ask for a group: the route always, the places with
-// `orte`, the others with --wgs84, --loxodrome or both.
+// Whether the options ask for a group: the route always, the places and
+// how they matched with `orte`, the others with --wgs84, --loxodrome or
+// both.
 constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
 {
     switch (g) {
@@ -158,9 +165,23 @@ constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
     case Feldgruppe::Wgs84Loxodrome:
         return o.wgs84 && o.loxodrome;
     case Feldgruppe::Orte:
+    case Feldgruppe::Treffer:
         return o.orte;
     }
     return false;
+}
+
+// The groups of texts rather than numbers, and their two texts for start
+// and destination.
+constexpr bool istTextgruppe(Feldgruppe g)
+{
+    return g == Feldgruppe::Orte || g == Feldgruppe::Treffer;
+}
+constexpr std::array<std::string_view, 2> texteDer(Feldgruppe g, const Ortsnamen& orte)
+{
+    if (g == Feldgruppe::Treffer)
+        return {orte.vonTreffer, orte.nachTreffer};
+    return {orte.von, orte.nach};
 }
 
 // The names of a group's fields.

@@ -17,10 +17,13 @@
 
 namespace grosskreis {
 
-// The places of one answer; empty for none.
+// The places of one answer; empty for none. With each its full label and
+// how the text matched it ("code", "name", "name_mit_zusatz").
 struct Ortsnamen {
     std::string_view von;
     std::string_view nach;
+    std::string_view vonTreffer = {};
+    std::string_view nachTreffer = {};
 };
 
 class Dokumentschreiber {
