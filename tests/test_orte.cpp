@@ -78,6 +78,17 @@ TEST(Faltung, KleinOhneDiakritikaInWoertern)
         EXPECT_EQ(woerter(f.text, f.deutsch), f.erwartet) << f.text;
 }
 
+// Control characters and bytes that are not UTF-8 are in no name.
+TEST(Faltung, FremdeBytes)
+{
+    for (const std::string_view text : {"Köln", "São Paulo", "서울", "Frankfurt (Oder)", ""})
+        EXPECT_FALSE(hatFremdeBytes(text)) << text;
+    for (const std::string_view text :
+         {std::string_view("FRA\0", 4), std::string_view("K\xf6ln"), std::string_view("a\x7f"),
+          std::string_view("a\tb"), std::string_view("\xc3"), std::string_view("\x1b[31m")})
+        EXPECT_TRUE(hatFremdeBytes(text)) << text;
+}
+
 // --- The data ----------------------------------------------------------------
 
 TEST(Ortsdaten, AlleStaedteUndFlughaefen)

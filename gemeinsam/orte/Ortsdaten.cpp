@@ -5,7 +5,6 @@
 #include "Fehler.h"
 #include "Flughafendaten.h"
 #include "Positionstext.h"
-#include "Utf8.h"
 
 #include "Katalog.h"
 
@@ -252,18 +251,6 @@ std::vector<const Ort*> vorschlaege(std::string_view text)
         if (v.size() < kVorschlaege && std::find(v.begin(), v.end(), o) == v.end())
             v.push_back(o);
     return v;
-}
-
-// Whether the text has a control character or bytes that are not UTF-8.
-bool hatFremdeBytes(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const Codepunkt c = dekodiere(text, i);
-        if (c.laenge == 0 || c.wert < 0x20 || c.wert == 0x7f)
-            return true;
-        i += c.laenge;
-    }
-    return false;
 }
 
 std::string keinOrt(std::string_view text)

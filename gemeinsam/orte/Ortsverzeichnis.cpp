@@ -2,7 +2,6 @@
 #include "Ortsverzeichnis.h"
 
 #include "Faltung.h"
-#include "Utf8.h"
 
 #include <algorithm>
 #include <tuple>
@@ -87,19 +86,6 @@ std::string_view ohneCodes(std::string_view name)
     if (klammer == std::string_view::npos || name.empty() || name.back() != ')')
         return name;
     return ohneRand(name.substr(0, klammer));
-}
-
-// Whether the text has a control character (below 0x20, or DEL) or bytes
-// that are not UTF-8: no name has.
-bool hatFremdeBytes(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const Codepunkt c = dekodiere(text, i);
-        if (c.laenge == 0 || c.wert < 0x20 || c.wert == 0x7f)
-            return true;
-        i += c.laenge;
-    }
-    return false;
 }
 
 // An IATA or ICAO code in capitals, when the text can be one.
