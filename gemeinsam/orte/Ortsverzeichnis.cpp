@@ -365,7 +365,13 @@ struct Ortsverzeichnis::Index {
     }
 
     struct Treffer;
+    // The places whose names match `gesucht`, marked with `weg`.
+    void sucheNamen(const std::vector<std::string>& gesucht, Treffer& t, unsigned char weg) const;
+    // The places that match a text.
     Treffer treffer(std::string_view text) const;
+    // What a text with commas adds: qualifiers, names with commas, labels.
+    void mitKommas(std::string_view text, std::string_view name,
+                   const std::vector<std::string_view>& qualifizierer, Treffer& t) const;
 };
 
 // The places that match a text, each with its best rank, the way it
@@ -406,26 +412,28 @@ private:
     std::vector<Zusatz> zusatz_;     // per place, or empty: Ganz without qualifiers
 };
 
+void Ortsverzeichnis::Index::sucheNamen(const std::vector<std::string>& gesucht, Treffer& t,
+                                        unsigned char weg) const
+{
+    if (gesucht.empty())
+        return;
+    // The longest word picks the candidates: it has the fewest.
+    const std::string& laengstes = *std::max_element(
+        gesucht.begin(), gesucht.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::size_t buchstaben = buchstabenIn(gesucht);
+    const auto [von, bis] = mitAnfang(laengstes);
+    for (const Eintrag* e = von; e != bis; ++e) {
+        const Name& n = namen[e->name];
+        if (gesucht.size() == 1) // the entry itself shows the match
+            t.merke(n.ort, vergleiche(laengstes, buchstaben, *e), weg);
+        else if (const Rang r = vergleiche(gesucht, n); r != KeinTreffer)
+            t.merke(n.ort, r, weg);
+    }
+}
+
 Ortsverzeichnis::Index::Treffer Ortsverzeichnis::Index::treffer(std::string_view text) const
 {
     const auto [name, qualifizierer] = zerlege(text);
-    const auto sucheNamen = [this](const std::vector<std::string>& gesucht, Treffer& t, unsigned char weg) {
-        if (gesucht.empty())
-            return;
-        // The longest word picks the candidates: it has the fewest.
-        const std::string& laengstes = *std::max_element(
-            gesucht.begin(), gesucht.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-        const std::size_t buchstaben = buchstabenIn(gesucht);
-        const auto [von, bis] = mitAnfang(laengstes);
-        for (const Eintrag* e = von; e != bis; ++e) {
-            const Name& n = namen[e->name];
-            if (gesucht.size() == 1) // the entry itself shows the match
-                t.merke(n.ort, vergleiche(laengstes, buchstaben, *e), weg);
-            else if (const Rang r = vergleiche(gesucht, n); r != KeinTreffer)
-                t.merke(n.ort, r, weg);
-        }
-    };
-
     Treffer t(orte.size());
     if (const std::string code = alsCode(name); !code.empty()) {
         if (const auto it = codes.find(code); it != codes.end())
@@ -433,9 +441,14 @@ Ortsverzeichnis::Index::Treffer Ortsverzeichnis::Index::treffer(std::string_view
                 t.merke(ort, Genau, DurchCode);
     }
     sucheNamen(grosskreis::woerter(name), t, 0);
-    if (qualifizierer.empty())
-        return t;
+    if (!qualifizierer.empty())
+        mitKommas(text, name, qualifizierer, t);
+    return t;
+}
 
+void Ortsverzeichnis::Index::mitKommas(std::string_view text, std::string_view name,
+                                       const std::vector<std::string_view>& qualifizierer, Treffer& t) const
+{
     std::vector<std::vector<std::string>> zusaetze;
     for (const std::string_view q : qualifizierer)
         zusaetze.push_back(grosskreis::woerter(q));
@@ -465,7 +478,6 @@ Ortsverzeichnis::Index::Treffer Ortsverzeichnis::Index::treffer(std::string_view
             t.setzeZusatz(ort, Zusatz::Ganz);
         }
     }
-    return t;
 }
 
 Ortsverzeichnis::Ortsverzeichnis(std::vector<Ort> orte) : index_(std::make_unique<Index>(std::move(orte))) {}
