@@ -13,11 +13,13 @@
 //
 // Pi. Degrees and radians go through the exact pi (bogenGenau, gradGenau),
 // not the calculator's: the destinations agree with GeographicLib's on the
-// same sphere (GeodSolve -e 6378000 0, RhumbSolve -e 6378000 0) to the
-// nanometre. The program's own inverse (Route, loxodrome()) works through
-// the calculator's pi; a direct problem and the inverse back agree to
-// 1.3e-10 of the angle swept, at most 5 mm, far below the hundredths it
-// shows.
+// same sphere (GeodSolve -e 6378000 0, RhumbSolve -e 6378000 0) to a few
+// hundredths of a micrometre along the great circle, a few micrometres
+// along the rhumb line (a third of a millimetre where it winds round a pole
+// from a start a few metres off it). The program's own inverse (Route,
+// loxodrome()) works through the calculator's pi; a direct problem and the
+// inverse back agree to 1.3e-10 of the angle swept, at most 5 mm, far below
+// the hundredths it shows.
 //
 // Poles. A start within 1e-9° of a pole (amPol) is the pole itself, and a
 // course from it counts from the meridian of the start's given longitude, as
