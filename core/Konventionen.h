@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace grosskreis {
 
@@ -52,6 +53,20 @@ inline double bogenAusGrad(long double grad)
 inline double gradAusBogen(long double bogen)
 {
     return static_cast<double>(gradLang(bogen));
+}
+// Degrees and radians through the exact pi, for the points the program
+// computes rather than reads: the direct problem (Kursziel.h) goes a given
+// distance from a start, and through the calculator's pi its destination
+// would lie up to 1.3e-10 of the angle swept away from the standard answer
+// (GeographicLib's, a few millimetres). Figures the calculator shows keep
+// its own pi.
+inline double bogenGenau(double grad)
+{
+    return grad * (std::numbers::pi / 180);
+}
+inline double gradGenau(double bogen)
+{
+    return bogen * (180 / std::numbers::pi);
 }
 // Pi / 180 as one factor. grad * BogenJeGrad rounds once more than
 // bogenLang() and may differ from it in the last bit; the meridians of the

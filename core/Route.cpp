@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Route.h"
 
+#include "Kugel.h"
+
 #include <algorithm>
 #include <cmath>
-#include <math.h> // sincos
 #include <numbers>
 
 namespace grosskreis {
@@ -11,64 +12,9 @@ namespace grosskreis {
 // The geometry runs in double precision: ample for a course to the
 // hundredth of a degree and a point to the millionth, and several times
 // faster than the extended format the calculation itself uses.
-using kugel::Kreis;
-using kugel::SinKos;
-using kugel::Vektor;
+using namespace kugel;
 
 namespace {
-
-Vektor operator*(double s, const Vektor& v)
-{
-    return {s * v.x, s * v.y, s * v.z};
-}
-Vektor operator+(const Vektor& a, const Vektor& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-double punkt(const Vektor& a, const Vektor& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vektor kreuz(const Vektor& a, const Vektor& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double betrag(const Vektor& v)
-{
-    return std::sqrt(punkt(v, v));
-}
-
-SinKos sinKos(double x)
-{
-    SinKos sk;
-    ::sincos(x, &sk.sin, &sk.cos);
-    return sk;
-}
-
-// The unit vector of a position given by the sines and cosines of its
-// angles.
-Vektor einheit(const SinKos& breite, const SinKos& laenge)
-{
-    return {breite.cos * laenge.cos, breite.cos * laenge.sin, breite.sin};
-}
-
-// North and east at a point: the directions a course is measured in. At a
-// pole they follow the point's longitude, so every course is still defined.
-Vektor nordAn(const SinKos& breite, const SinKos& laenge)
-{
-    return {-breite.sin * laenge.cos, -breite.sin * laenge.sin, breite.cos};
-}
-Vektor ostAn(const SinKos& laenge)
-{
-    return {-laenge.sin, laenge.cos, 0};
-}
-
-// The length of (x, y) for parts of a unit vector, where std::hypot's care
-// for overflow is not needed.
-double eben(double x, double y)
-{
-    return std::sqrt(x * x + y * y);
-}
 
 Punkt punktAus(const Vektor& v)
 {
@@ -272,12 +218,7 @@ std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
     return punkte;
 }
 
-namespace {
-
-// Points on the 180° meridian itself (within a centimetre) belong to the
-// side the line comes from, so that a line along the meridian, whose
-// longitudes flicker between +180 and -180 in the last digits, stays whole.
-void legeAufSeite(std::vector<Punkt>& linie)
+void kugel::legeAufSeite(std::vector<Punkt>& linie)
 {
     constexpr double kAufDemMeridian = 180 - 1e-7;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
@@ -292,6 +233,8 @@ void legeAufSeite(std::vector<Punkt>& linie)
             seite = seiteVon(p.laenge);
     }
 }
+
+namespace {
 
 bool laeuftEntlangMeridian(const Kreis& k)
 {
@@ -549,6 +492,34 @@ std::vector<Routenort> Route::routenorteImAbstand(double schrittWinkel) const
         orte.push_back({p, t});
     }
     return orte;
+}
+
+Standort Route::standort(const Punkt& position) const
+{
+    const Kreis& k = kreis_;
+    const Vektor p = einheit(sinKos(bogenAusGrad(position.breite)), sinKos(bogenAusGrad(position.laenge)));
+    // The position splits into its part along the normal and the rest, in
+    // the circle's plane, which points to the foot.
+    const double quer = punkt(p, k.n);
+    const Vektor fuss = p + (-quer) * k.n;
+    const double imKreis = betrag(fuss);
+    constexpr double kKeinFuss = 1e-9;
+    constexpr double kAmZiel = 1e-7; // radians: the calculator's course is defined far beyond
+    const double radius = static_cast<double>(Erdradius);
+    Standort s;
+    // The normal p1 x p2 points to port: a route east along the equator has
+    // it at the North Pole.
+    s.querKm = std::atan2(-quer, imKreis) * radius;
+    if (imKreis > kKeinFuss)
+        s.laengsKm = std::atan2(punkt(fuss, k.u), punkt(fuss, k.p1)) * radius;
+    // A position that is no number goes to the calculator, which says so.
+    if (!(std::atan2(betrag(kreuz(p, k.p2)), punkt(p, k.p2)) < kAmZiel)) {
+        const Gelesen nach = nachGelesen();
+        const Route rest = Route::ausGrad(position, {nach.breite, nach.laenge});
+        s.restKm = rest.entfernungKm();
+        s.kursZumZiel = rest.kurs();
+    }
+    return s;
 }
 
 } // namespace grosskreis

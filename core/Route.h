@@ -86,8 +86,31 @@ struct Routenfakten {
     bool gegenpunkte = false; // see Route::gegenpunkte(): course and vertex are then one choice of many
 };
 
+// Where a position stands against a route: the ship's position now, say.
+struct Standort {
+    // The distance off the route's great circle in km, unrounded: positive
+    // to starboard (right of the track, looking along it from the start to
+    // the destination), negative to port.
+    double querKm = 0;
+    // From the start along the track to the foot of the position (the point
+    // of the great circle nearest it) in km, unrounded, in (-pi, pi] times
+    // 6378 km: negative behind the start, more than the route's length past
+    // the destination. Nothing where the position is one of the two poles
+    // of the circle (within 1e-9 radians, 6 mm): every point of the circle
+    // is then a quarter of the circumference away (querKm ±10 018.54 km),
+    // none is its foot.
+    std::optional<double> laengsKm;
+    // From the position straight to the destination as the calculator gives
+    // it (Route::ausGrad from the position to the destination as read):
+    // distance and course rounded to hundredths. Within 1e-7 radians (64 cm)
+    // of the destination, where the calculator has no course, 0 and none.
+    double restKm = 0;
+    std::optional<double> kursZumZiel;
+};
+
 // The unit vectors of the sphere and the great circle a route holds; only
-// Route.cpp computes with them.
+// Route.cpp and the direct problem (Kursziel.cpp) compute with them, through
+// Kugel.h.
 namespace kugel {
 
 struct Vektor {
@@ -221,6 +244,12 @@ public:
     // destination: a place within 1e-9 radians (6 mm) of it is left out, so
     // a step that divides the route evenly ends on the destination itself.
     std::vector<Routenort> routenorteImAbstand(double schrittWinkel) const;
+
+    // Where `position` (finite; a latitude beyond ±90° where the formulas
+    // put it) stands against this route. On the route's great circle, the
+    // one Berechne's course picks near antipodes. Throws Fehler only as
+    // rechne() does for a position that is not finite.
+    Standort standort(const Punkt& position) const;
 
 private:
     kugel::Kreis kreis_;
