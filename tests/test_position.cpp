@@ -7,6 +7,7 @@
 #include "Winkeltext.h"
 #include "Zahltext.h"
 
+#include <GeographicLib/DMS.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
@@ -320,6 +321,51 @@ TEST(Positionstext, VierhundertZiffernSindUnendlichUndAusserhalb)
     EXPECT_EQ(ergebnis(neunen + " 8"), "Keine Position erkannt in »" + neunen +
                                            " 8«: Breite außerhalb von -90° bis 90°: »" + neunen + "«");
     EXPECT_EQ(ergebnis("0." + std::string(400, '0') + "1 8"), "(0.000000, 8.000000)");
+}
+
+// The reader works out the value of an angle itself; it must be the double
+// GeographicLib's DMS gives for the same angle, bit for bit, or positions
+// pasted before and after would differ in the last place.
+TEST(Positionstext, WerteWieGeographicLibsDmsBitFuerBit)
+{
+    std::mt19937_64 zufall(99);
+    const auto zahl = [&](unsigned bis, bool bruch) {
+        std::string s = std::to_string(zufall() % bis);
+        if (bruch)
+            s += "." + std::to_string(zufall() % 100000000000ull);
+        return s;
+    };
+    const auto winkel = [&](bool breite) {
+        const unsigned grad = breite ? 90 : 180;
+        const std::string buchstabe = breite ? (zufall() % 2 ? "N" : "S") : (zufall() % 2 ? "E" : "W");
+        std::string w;
+        switch (zufall() % 5) {
+        case 0:
+            w = zahl(grad, true) + "°";
+            break;
+        case 1:
+            w = zahl(grad, false) + "°" + zahl(60, true) + "′";
+            break;
+        case 2:
+            w = zahl(grad, false) + "°" + zahl(60, false) + "′" + zahl(60, true) + "″";
+            break;
+        case 3:
+            w = zahl(grad, false) + ":" + zahl(60, false) + ":" + zahl(60, zufall() % 2);
+            break;
+        default:
+            w = zahl(grad, false) + "°" + zahl(60, false) + "″";
+            break;
+        }
+        return zufall() % 2 ? w + buchstabe : buchstabe + w;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string b = winkel(true), l = winkel(false);
+        GeographicLib::DMS::flag achse{};
+        const double dmsB = GeographicLib::DMS::Decode(b, achse), dmsL = GeographicLib::DMS::Decode(l, achse);
+        const Punkt p = lesePosition(b + " " + l);
+        ASSERT_EQ(p.breite, dmsB) << b;
+        ASSERT_EQ(p.laenge, dmsL) << l;
+    }
 }
 
 // A locale with a decimal comma, as a library might install it globally.

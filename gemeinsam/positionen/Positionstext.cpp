@@ -2,12 +2,11 @@
 #include "Positionstext.h"
 
 #include "Fehler.h"
-#include "Gebietsschema.h"
 #include "Utf8.h"
-
-#include <GeographicLib/DMS.hpp>
+#include "Winkelwert.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -15,8 +14,6 @@
 namespace grosskreis {
 
 namespace {
-
-using GeographicLib::DMS;
 
 // --- Characters ---------------------------------------------------------------
 
@@ -64,10 +61,10 @@ enum class Art : unsigned char {
 
 struct Marke {
     Art art;
-    std::size_t von, bis;  // bytes of the text
-    std::string zahl = {}; // Zahl: the digits in C notation, "49.5"
-    bool bruch = false;    // Zahl: has decimals
-    char zeichen = 0;      // Richtung: N, S, E, W (O is E); Vorzeichen: + or -
+    std::size_t von, bis; // bytes of the text
+    std::size_t ganz = 0; // Zahl: bytes of the integer digits from `von`
+    bool bruch = false;   // Zahl: has decimals, after one byte of decimal separator
+    char zeichen = 0;     // Richtung: N, S, E, W (O is E); Vorzeichen: + or -
 };
 
 int stufe(Art a)
@@ -80,9 +77,9 @@ bool istEinheit(Art a)
     return a == Art::Grad || a == Art::Minute || a == Art::Sekunde;
 }
 
-// One angle as written: up to three numbers with what follows each (the
-// GeographicLib symbol d, ' or ", ':' between parts, 0 for none), an
-// optional sign, and a hemisphere letter before or after.
+// One angle as written: up to three numbers with what follows each (d, '
+// or " for the symbol, ':' between parts, 0 for none), an optional sign,
+// and a hemisphere letter before or after.
 struct Winkel {
     struct Teil {
         const Marke* zahl;
@@ -91,9 +88,14 @@ struct Winkel {
     std::size_t von = 0, bis = 0; // bytes of the text
     char vorn = 0, hinten = 0;
     const Marke* vorzeichen = nullptr;
-    std::vector<Teil> teile;
+    // Grouping takes degrees, minutes and seconds at most: three parts.
+    std::array<Teil, 3> teile{};
+    std::size_t anzahl = 0;
 
     char richtung() const { return vorn ? vorn : hinten; }
+    Teil& letzter() { return teile[anzahl - 1]; }
+    const Teil& letzter() const { return teile[anzahl - 1]; }
+    void neu(const Marke* zahl) { teile[anzahl++] = {zahl, 0}; }
 };
 
 // --- Readings -------------------------------------------------------------------
@@ -162,6 +164,42 @@ constexpr std::string_view kKopf = "Keine Position erkannt in »";
 constexpr std::string_view kBeispiel =
     "erwartet Breite und Länge, etwa »49° 18′ 21″ N, 8° 27′ 11″ E« oder »49.305833, 8.453056«";
 
+// --- Why a reading fails ----------------------------------------------------------
+
+// A reading that fails says why in a few numbers; the words are put
+// together only for the message a user sees, that of the first reading.
+enum class Grund : unsigned char {
+    UngueltigesUtf8,
+    UnerwartetesZeichen, // zahl: the code point
+    KeinWinkel,
+    TrennerOhneWinkelDavor,
+    TrennerOhneWinkelDanach,
+    ZuVieleWinkel,
+    UnerwarteteStelle,
+    KeinTrennzeichen,
+    VorzeichenOhneZahl,
+    RichtungOhneWinkel,
+    DoppelpunktOhneZahl,
+    MehrAlsDreiTeile,
+    WinkelOhneGrad,
+    RichtungNurBeiEinigen,
+    WinkelzahlEine,         // zahl: the number of angles found
+    WinkelzahlEineOderZwei, // zahl: the number of angles found
+    VorzeichenUndRichtung,
+    NachkommaNichtZuletzt, // zahl: 0, 1, 2 for the degrees, minutes, seconds
+    NichtUnterSechzig,     // zahl: 1, 2 for the minutes, seconds
+    ZweiBreiten,
+    ZweiLaengen,
+    BreiteAusserhalb,
+    LaengeAusserhalb,
+};
+
+struct Ablehnung {
+    Grund grund;
+    std::size_t von = 0, bis = 0; // the piece of the text it names
+    std::size_t zahl = 0;
+};
+
 std::string kopf(std::string_view text)
 {
     std::string s;
@@ -172,41 +210,143 @@ std::string kopf(std::string_view text)
     return s;
 }
 
+std::string inZeichen(std::string_view s)
+{
+    return "»" + std::string(s) + "«";
+}
+
+std::string unerwartetesZeichen(std::string_view zeichen, char32_t c)
+{
+    std::array<char, 16> code{};
+    std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        return "unerwartetes Steuerzeichen " + std::string(code.data());
+    std::string s = "unerwartetes Zeichen »" + std::string(zeichen) + "«";
+    if (c >= 0x80)
+        s += " (" + std::string(code.data()) + ")";
+    return s;
+}
+
+std::string grund(std::string_view text, const Ablehnung& a)
+{
+    static constexpr const char* kName[] = {"Grad", "Minuten", "Sekunden"};
+    const std::string_view stueck = text.substr(a.von, a.bis - a.von);
+    switch (a.grund) {
+    case Grund::UngueltigesUtf8:
+        return "ungültige UTF-8-Bytefolge";
+    case Grund::UnerwartetesZeichen:
+        return unerwartetesZeichen(stueck, static_cast<char32_t>(a.zahl));
+    case Grund::KeinWinkel:
+        return std::string(kBeispiel);
+    case Grund::TrennerOhneWinkelDavor:
+        return "Trennzeichen " + inZeichen(stueck) + " ohne Winkel davor";
+    case Grund::TrennerOhneWinkelDanach:
+        return "Trennzeichen " + inZeichen(stueck) + " ohne Winkel danach";
+    case Grund::ZuVieleWinkel:
+        return "mehr als " + std::to_string(a.zahl) + " Winkel";
+    case Grund::UnerwarteteStelle:
+        return inZeichen(stueck) + " an unerwarteter Stelle";
+    case Grund::KeinTrennzeichen:
+        return "kein Trennzeichen nach " + inZeichen(stueck);
+    case Grund::VorzeichenOhneZahl:
+        return "Vorzeichen ohne Zahl in " + inZeichen(stueck);
+    case Grund::RichtungOhneWinkel:
+        return "Himmelsrichtung " + inZeichen(stueck) + " ohne Winkel";
+    case Grund::DoppelpunktOhneZahl:
+        return "Doppelpunkt ohne Zahl danach in " + inZeichen(stueck);
+    case Grund::MehrAlsDreiTeile:
+        return "mehr als Grad, Minuten und Sekunden in " + inZeichen(stueck);
+    case Grund::WinkelOhneGrad:
+        return "Winkel ohne Grad: " + inZeichen(stueck);
+    case Grund::RichtungNurBeiEinigen:
+        return "Himmelsrichtung nur bei einem Teil der Winkel; bitte bei allen oder bei keinem angeben";
+    case Grund::WinkelzahlEine:
+        return "erwartet Breite und Länge, gefunden " + std::to_string(a.zahl) + " Winkel";
+    case Grund::WinkelzahlEineOderZwei:
+        return "erwartet Breite und Länge von einer oder zwei Positionen, gefunden " +
+               std::to_string(a.zahl) + " Winkel";
+    case Grund::VorzeichenUndRichtung:
+        return "Vorzeichen und Himmelsrichtung zugleich in " + inZeichen(stueck);
+    case Grund::NachkommaNichtZuletzt:
+        return "nur der letzte Teil eines Winkels darf Nachkommastellen haben, nicht die " +
+               std::string(kName[a.zahl]) + " in " + inZeichen(stueck);
+    case Grund::NichtUnterSechzig:
+        return std::string(kName[a.zahl]) + " müssen kleiner als 60 sein: " + inZeichen(stueck);
+    case Grund::ZweiBreiten:
+        return "zwei Breiten (N/S) in einer Position: " + inZeichen(stueck);
+    case Grund::ZweiLaengen:
+        return "zwei Längen (E/W) in einer Position: " + inZeichen(stueck);
+    case Grund::BreiteAusserhalb:
+        return "Breite außerhalb von -90° bis 90°: " + inZeichen(stueck);
+    case Grund::LaengeAusserhalb:
+        return "Länge außerhalb von -180° bis 180°: " + inZeichen(stueck);
+    }
+    return {};
+}
+
+std::string meldung(std::string_view text, const Ablehnung& a)
+{
+    return kopf(text) + grund(text, a);
+}
+
+// --- One reading ------------------------------------------------------------------
+
+// What a reading needs room for, kept from one reading of a text to the next.
+struct Arbeitsplatz {
+    std::vector<Marke> marken;
+    std::vector<Winkel> winkel;
+    std::vector<Punkt> positionen;
+};
+
 // Reads one text the way `lesart` chooses. `kommaZuerstDezimal` says which
-// role of a comma between digits is option 0.
+// role of a comma between digits is option 0. Each step returns false where
+// the reading fails, and ablehnung() says why.
 class Leser {
 public:
-    Leser(std::string_view text, bool kommaZuerstDezimal, Lesart& lesart)
-        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(lesart)
+    Leser(std::string_view text, bool kommaZuerstDezimal, Lesart& lesart, Arbeitsplatz& platz)
+        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(lesart), marken_(platz.marken),
+          winkel_(platz.winkel), positionen_(platz.positionen)
     {
+        marken_.clear();
+        winkel_.clear();
+        positionen_.clear();
     }
 
-    std::vector<Punkt> positionen(bool genauEine)
+    // The positions of this reading, in the Arbeitsplatz.
+    bool positionen(bool genauEine)
     {
-        zerlege();
+        if (!zerlege())
+            return false;
         hatZeichen_ = std::any_of(marken_.begin(), marken_.end(),
                                   [](const Marke& m) { return istEinheit(m.art) || m.art == Art::Richtung; });
-        const std::vector<Winkel> winkel = gruppiere();
-        pruefe(winkel, genauEine);
-        std::vector<Punkt> ergebnis;
-        for (std::size_t i = 0; i + 1 < winkel.size(); i += 2)
-            ergebnis.push_back(position(winkel[i], winkel[i + 1]));
-        return ergebnis;
+        if (!gruppiere() || !pruefe(genauEine))
+            return false;
+        for (std::size_t i = 0; i + 1 < winkel_.size(); i += 2) {
+            Punkt p;
+            if (!position(winkel_[i], winkel_[i + 1], p))
+                return false;
+            positionen_.push_back(p);
+        }
+        return true;
     }
+
+    const Ablehnung& ablehnung() const { return ablehnung_; }
 
 private:
-    [[noreturn]] void ablehnen(std::string_view grund) const
+    bool ablehnen(Grund grund, std::size_t von = 0, std::size_t bis = 0, std::size_t zahl = 0)
     {
-        throw Fehler(kopf(text_) + std::string(grund));
+        ablehnung_ = {grund, von, bis, zahl};
+        return false;
     }
-
-    std::string_view stueck(std::size_t von, std::size_t bis) const { return text_.substr(von, bis - von); }
-    std::string_view stueck(const Winkel& w) const { return stueck(w.von, w.bis); }
-    std::string inZeichen(std::string_view s) const { return "»" + std::string(s) + "«"; }
+    bool ablehnen(Grund grund, const Marke& m) { return ablehnen(grund, m.von, m.bis); }
+    bool ablehnen(Grund grund, const Winkel& w, std::size_t zahl = 0)
+    {
+        return ablehnen(grund, w.von, w.bis, zahl);
+    }
 
     // --- Splitting into tokens ---
 
-    void zerlege()
+    bool zerlege()
     {
         for (std::size_t i = 0; i < text_.size();) {
             if (istZiffer(text_[i])) {
@@ -215,10 +355,10 @@ private:
             }
             const Codepunkt c = dekodiere(text_, i);
             if (c.laenge == 0)
-                ablehnen("ungültige UTF-8-Bytefolge");
+                return ablehnen(Grund::UngueltigesUtf8);
             Marke m{art(c.wert), i, i + c.laenge};
             if (m.art == Art::Fremd)
-                ablehnen(unerwartetesZeichen(text_.substr(i, c.laenge), c.wert));
+                return ablehnen(Grund::UnerwartetesZeichen, i, i + c.laenge, c.wert);
             if (m.art == Art::Richtung)
                 m.zeichen = c.wert == 'O' ? 'E' : static_cast<char>(c.wert);
             if (m.art == Art::Vorzeichen)
@@ -232,9 +372,10 @@ private:
                 vorige->art = Art::Sekunde; // '' for seconds
                 vorige->bis = m.bis;
             } else {
-                marken_.push_back(std::move(m));
+                marken_.push_back(m);
             }
         }
+        return true;
     }
 
     std::size_t zahl(std::size_t i)
@@ -243,20 +384,18 @@ private:
         std::size_t j = i;
         while (j < text_.size() && istZiffer(text_[j]))
             ++j;
-        m.zahl.assign(text_.substr(i, j - i));
+        m.ganz = j - i;
         bool mitBruch = j + 1 < text_.size() && istZiffer(text_[j + 1]) && text_[j] == '.';
         if (j + 1 < text_.size() && istZiffer(text_[j + 1]) && text_[j] == ',')
             mitBruch = (lesart_.waehle(2, Wahlart::Komma) == 0) == kommaZuerstDezimal_;
         if (mitBruch) {
             m.bruch = true;
-            m.zahl += '.';
-            const std::size_t k = ++j;
+            ++j;
             while (j < text_.size() && istZiffer(text_[j]))
                 ++j;
-            m.zahl += text_.substr(k, j - k);
         }
         m.bis = j;
-        marken_.push_back(std::move(m));
+        marken_.push_back(m);
         return j;
     }
 
@@ -303,18 +442,6 @@ private:
         }
     }
 
-    static std::string unerwartetesZeichen(std::string_view zeichen, char32_t c)
-    {
-        std::array<char, 16> code{};
-        std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            return "unerwartetes Steuerzeichen " + std::string(code.data());
-        std::string s = "unerwartetes Zeichen »" + std::string(zeichen) + "«";
-        if (c >= 0x80)
-            s += " (" + std::string(code.data()) + ")";
-        return s;
-    }
-
     // --- Grouping tokens into angles ---
 
     Art artBei(std::size_t p) const { return p < marken_.size() ? marken_[p].art : Art::Ende; }
@@ -325,20 +452,21 @@ private:
         return artBei(p) == Art::Zahl && artBei(p + 1) != Art::Doppelpunkt && !istEinheit(artBei(p + 1));
     }
 
-    std::vector<Winkel> gruppiere()
+    bool gruppiere()
     {
-        std::vector<Winkel> winkel;
         std::size_t p = ohneLeer(0);
         if (p == marken_.size())
-            ablehnen(kBeispiel);
+            return ablehnen(Grund::KeinWinkel);
         for (;;) {
             if (artBei(p) == Art::Trenner)
-                ablehnen("Trennzeichen " + inZeichen(stueck(marken_[p].von, marken_[p].bis)) +
-                         " ohne Winkel davor");
-            winkel.push_back(einWinkel(p));
+                return ablehnen(Grund::TrennerOhneWinkelDavor, marken_[p]);
+            Winkel w;
+            if (!einWinkel(p, w))
+                return false;
+            winkel_.push_back(w);
             // Another reading ends where it cannot be valid any more.
-            if (!lesart_.erste() && winkel.size() > kMaxWinkel)
-                ablehnen("mehr als " + std::to_string(kMaxWinkel) + " Winkel");
+            if (!lesart_.erste() && winkel_.size() > kMaxWinkel)
+                return ablehnen(Grund::ZuVieleWinkel, 0, 0, kMaxWinkel);
             const std::size_t nachWinkel = p;
             p = ohneLeer(p);
             if (p == marken_.size())
@@ -348,23 +476,21 @@ private:
                 const std::size_t t = p;
                 p = ohneLeer(p + 1);
                 if (p == marken_.size() || artBei(p) == Art::Trenner)
-                    ablehnen("Trennzeichen " + inZeichen(stueck(marken_[t].von, marken_[t].bis)) +
-                             " ohne Winkel danach");
+                    return ablehnen(Grund::TrennerOhneWinkelDanach, marken_[t]);
                 continue;
             }
             if (a != Art::Zahl && a != Art::Vorzeichen && a != Art::Richtung)
-                ablehnen(inZeichen(stueck(marken_[p].von, marken_[p].bis)) + " an unerwarteter Stelle");
+                return ablehnen(Grund::UnerwarteteStelle, marken_[p]);
             // Two angles need white space, a separator or a hemisphere letter
             // between them: 49°18:21 is no position.
-            if (p == nachWinkel && !winkel.back().hinten && a != Art::Richtung)
-                ablehnen("kein Trennzeichen nach " + inZeichen(stueck(winkel.back())));
+            if (p == nachWinkel && !winkel_.back().hinten && a != Art::Richtung)
+                return ablehnen(Grund::KeinTrennzeichen, winkel_.back());
         }
-        return winkel;
+        return true;
     }
 
-    Winkel einWinkel(std::size_t& p)
+    bool einWinkel(std::size_t& p, Winkel& w)
     {
-        Winkel w;
         w.von = marken_[p].von;
         if (artBei(p) == Art::Richtung) {
             w.vorn = marken_[p].zeichen;
@@ -373,24 +499,27 @@ private:
         if (artBei(p) == Art::Vorzeichen) {
             w.vorzeichen = &marken_[p];
             if (artBei(++p) != Art::Zahl)
-                ablehnen("Vorzeichen ohne Zahl in " + inZeichen(stueck(w.von, marken_[p - 1].bis)));
+                return ablehnen(Grund::VorzeichenOhneZahl, w.von, marken_[p - 1].bis);
         }
         if (artBei(p) != Art::Zahl) {
             const Art a = artBei(p);
             if (w.vorn && (a == Art::Ende || a == Art::Trenner || a == Art::Richtung))
-                ablehnen("Himmelsrichtung " + inZeichen(stueck(w.von, w.von + 1)) + " ohne Winkel");
-            ablehnen(inZeichen(stueck(marken_[p].von, marken_[p].bis)) + " an unerwarteter Stelle");
+                return ablehnen(Grund::RichtungOhneWinkel, w.von, w.von + 1);
+            return ablehnen(Grund::UnerwarteteStelle, marken_[p]);
         }
-        w.teile.push_back({&marken_[p], 0});
+        w.neu(&marken_[p]);
         ++p;
 
         const Art danach = artBei(p);
+        bool gut = true;
         if (danach == Art::Doppelpunkt)
-            doppelpunktTeile(w, p);
+            gut = doppelpunktTeile(w, p);
         else if (istEinheit(danach))
-            symbolTeile(w, p);
+            gut = symbolTeile(w, p);
         else
             leerzeichenTeile(w, p);
+        if (!gut)
+            return false;
 
         if (!w.vorn) {
             const std::size_t q = ohneLeer(p);
@@ -400,31 +529,31 @@ private:
             }
         }
         w.bis = marken_[p - 1].bis;
-        return w;
+        return true;
     }
 
     // 49:18:21
-    void doppelpunktTeile(Winkel& w, std::size_t& p)
+    bool doppelpunktTeile(Winkel& w, std::size_t& p)
     {
         while (artBei(p) == Art::Doppelpunkt) {
             if (artBei(p + 1) != Art::Zahl)
-                ablehnen("Doppelpunkt ohne Zahl danach in " + inZeichen(stueck(w.von, marken_[p].bis)));
-            if (w.teile.size() == 3)
-                ablehnen("mehr als Grad, Minuten und Sekunden in " +
-                         inZeichen(stueck(w.von, marken_[p + 1].bis)));
-            w.teile.back().einheit = ':';
-            w.teile.push_back({&marken_[p + 1], 0});
+                return ablehnen(Grund::DoppelpunktOhneZahl, w.von, marken_[p].bis);
+            if (w.anzahl == 3)
+                return ablehnen(Grund::MehrAlsDreiTeile, w.von, marken_[p + 1].bis);
+            w.letzter().einheit = ':';
+            w.neu(&marken_[p + 1]);
             p += 2;
         }
+        return true;
     }
 
     // 49°18'21", 49° 18′ 21″, 49°18.35, 49.5°
-    void symbolTeile(Winkel& w, std::size_t& p)
+    bool symbolTeile(Winkel& w, std::size_t& p)
     {
         const Art erste = artBei(p);
         if (erste != Art::Grad)
-            ablehnen("Winkel ohne Grad: " + inZeichen(stueck(w.von, marken_[p].bis)));
-        w.teile.back().einheit = 'd';
+            return ablehnen(Grund::WinkelOhneGrad, w.von, marken_[p].bis);
+        w.letzter().einheit = 'd';
         ++p;
         int zuletzt = 0;
         while (zuletzt < 2) {
@@ -438,7 +567,8 @@ private:
                 if (stufe(einheit) <= zuletzt)
                     break;
                 zuletzt = stufe(einheit);
-                w.teile.push_back({&marken_[q], einheit == Art::Minute ? '\'' : '"'});
+                w.neu(&marken_[q]);
+                w.letzter().einheit = einheit == Art::Minute ? '\'' : '"';
                 p = q + 2;
                 continue;
             }
@@ -446,81 +576,81 @@ private:
             // the previous one; after decimals it is the next angle. Where
             // more bare numbers follow, it may as well start the next angle
             // with them (49°18' 8 27): another reading.
-            if (w.teile.back().zahl->bruch)
+            if (w.letzter().zahl->bruch)
                 break;
             if (istNackteZahl(ohneLeer(q + 1)) && lesart_.waehle(2, Wahlart::Zahl) == 1)
                 break;
-            w.teile.push_back({&marken_[q], 0});
+            w.neu(&marken_[q]);
             p = q + 1;
             break;
         }
+        return true;
     }
 
     // 49.5 alone; with a hemisphere letter also N 49 18 21 or 49 18 21 N.
     void leerzeichenTeile(Winkel& w, std::size_t& p)
     {
-        std::vector<std::size_t> lauf;
+        std::array<std::size_t, 2> lauf{};
+        std::size_t imLauf = 0;
         std::size_t q = p;
-        while (lauf.size() < 2 && !marken_[lauf.empty() ? p - 1 : lauf.back()].bruch) {
+        while (imLauf < 2 && !marken_[imLauf == 0 ? p - 1 : lauf[imLauf - 1]].bruch) {
             const std::size_t r = ohneLeer(q);
             if (r == q || !istNackteZahl(r))
                 break;
-            lauf.push_back(r);
+            lauf[imLauf++] = r;
             q = r + 1;
         }
         // Behind a letter in front the run joins; without one, only a letter
         // after the run joins it.
-        std::size_t laenge = lauf.size();
+        std::size_t laenge = imLauf;
         if (!w.vorn)
             while (laenge > 0 && artBei(ohneLeer(lauf[laenge - 1] + 1)) != Art::Richtung)
                 --laenge;
         // Where the text marks its parts, a shorter or longer run is another
         // reading: N 49 18 8 27 E, or 49°18' 8 27.
-        if ((w.vorn || hatZeichen_) && !lauf.empty()) {
-            const unsigned o = lesart_.waehle(static_cast<unsigned>(lauf.size() + 1), Wahlart::Zahl);
+        if ((w.vorn || hatZeichen_) && imLauf > 0) {
+            const unsigned o = lesart_.waehle(static_cast<unsigned>(imLauf + 1), Wahlart::Zahl);
             if (o > 0)
                 laenge = o <= laenge ? o - 1 : o; // the other lengths, shorter first
         }
         for (std::size_t k = 0; k < laenge; ++k) {
-            w.teile.back().einheit = ':';
-            w.teile.push_back({&marken_[lauf[k]], 0});
+            w.letzter().einheit = ':';
+            w.neu(&marken_[lauf[k]]);
             p = lauf[k] + 1;
         }
     }
 
     // --- Checks ---
 
-    void pruefe(const std::vector<Winkel>& winkel, bool genauEine) const
+    bool pruefe(bool genauEine)
     {
         std::size_t mitRichtung = 0;
-        for (const Winkel& w : winkel) {
-            pruefeTeile(w);
+        for (const Winkel& w : winkel_) {
+            if (!pruefeTeile(w))
+                return false;
             mitRichtung += w.richtung() != 0;
         }
-        if (mitRichtung != 0 && mitRichtung != winkel.size())
-            ablehnen(
-                "Himmelsrichtung nur bei einem Teil der Winkel; bitte bei allen oder bei keinem angeben");
-        const std::size_t n = winkel.size();
+        if (mitRichtung != 0 && mitRichtung != winkel_.size())
+            return ablehnen(Grund::RichtungNurBeiEinigen);
+        const std::size_t n = winkel_.size();
         if (genauEine ? n != 2 : n != 2 && n != 4)
-            ablehnen(std::string(genauEine ? "erwartet Breite und Länge"
-                                           : "erwartet Breite und Länge von einer oder zwei Positionen") +
-                     ", gefunden " + std::to_string(n) + " Winkel");
+            return ablehnen(genauEine ? Grund::WinkelzahlEine : Grund::WinkelzahlEineOderZwei, 0, 0, n);
+        return true;
     }
 
-    void pruefeTeile(const Winkel& w) const
+    bool pruefeTeile(const Winkel& w)
     {
         if (w.vorzeichen && w.richtung())
-            ablehnen("Vorzeichen und Himmelsrichtung zugleich in " + inZeichen(stueck(w)));
-        static constexpr const char* kName[] = {"Grad", "Minuten", "Sekunden"};
-        for (std::size_t i = 0; i < w.teile.size(); ++i) {
+            return ablehnen(Grund::VorzeichenUndRichtung, w);
+        for (std::size_t i = 0; i < w.anzahl; ++i) {
             const Marke& z = *w.teile[i].zahl;
-            if (z.bruch && i + 1 < w.teile.size())
-                ablehnen("nur der letzte Teil eines Winkels darf Nachkommastellen haben, nicht die " +
-                         std::string(kName[stufeVon(w, i)]) + " in " + inZeichen(stueck(w)));
+            if (z.bruch && i + 1 < w.anzahl)
+                return ablehnen(Grund::NachkommaNichtZuletzt, w, static_cast<std::size_t>(stufeVon(w, i)));
             const int s = stufeVon(w, i);
-            if (s > 0 && !unterSechzig(z.zahl))
-                ablehnen(std::string(kName[s]) + " müssen kleiner als 60 sein: " + inZeichen(stueck(w)));
+            if (s > 0 && !unterSechzig(text_.substr(z.von, z.ganz)))
+                return ablehnen(Grund::NichtUnterSechzig, w, static_cast<std::size_t>(s));
         }
+        return true;
     }
 
     // Which of degrees, minutes, seconds part i is: its symbol says so; a
@@ -539,70 +669,79 @@ private:
         }
     }
 
-    // The integer part of "59.99" is below 60, as GeographicLib checks it too.
-    static bool unterSechzig(std::string_view zahl)
+    // The integer part of 59.99 is below 60, as GeographicLib checked it too.
+    static bool unterSechzig(std::string_view ganz)
     {
-        std::string_view ganz = zahl.substr(0, zahl.find('.'));
         while (ganz.size() > 1 && ganz.front() == '0')
             ganz.remove_prefix(1);
         return ganz.size() < 2 || (ganz.size() == 2 && ganz < "60");
     }
 
-    // --- Values, through GeographicLib ---
+    // --- Values ---
 
-    // The angle in GeographicLib's own notation: "N49d18.35'", "49:18:21N", "-33.8688".
-    static std::string dmsZeichenkette(const Winkel& w)
+    Zahlschrift schrift(const Marke& z) const
     {
-        std::string s;
-        if (w.vorn)
-            s += w.vorn;
-        if (w.vorzeichen && w.vorzeichen->zeichen == '-')
-            s += '-';
-        for (const Winkel::Teil& t : w.teile) {
-            s += t.zahl->zahl;
-            if (t.einheit)
-                s += t.einheit;
-        }
-        if (w.hinten)
-            s += w.hinten;
-        return s;
+        if (!z.bruch)
+            return {text_.substr(z.von, z.ganz)};
+        const std::size_t komma = z.von + z.ganz;
+        return {text_.substr(z.von, z.ganz), text_.substr(komma + 1, z.bis - komma - 1), text_[komma]};
     }
 
-    double wert(const Winkel& w, DMS::flag& achse) const
+    double wert(const Winkel& w) const
     {
-        try {
-            return DMS::Decode(dmsZeichenkette(w), achse);
-        } catch (const GeographicLib::GeographicErr&) {
-            ablehnen("ungültiger Winkel " + inZeichen(stueck(w)));
+        std::array<double, 3> teile{0, 0, 0};
+        for (std::size_t i = 0; i < w.anzahl; ++i)
+            teile[static_cast<std::size_t>(stufeVon(w, i))] = zahlwert(schrift(*w.teile[i].zahl));
+        const bool minus = w.vorzeichen && w.vorzeichen->zeichen == '-';
+        return winkelwert(teile, minus || w.richtung() == 'S' || w.richtung() == 'W');
+    }
+
+    enum class Achse : unsigned char { Keine, Breite, Laenge };
+
+    static Achse achse(const Winkel& w)
+    {
+        switch (w.richtung()) {
+        case 'N':
+        case 'S':
+            return Achse::Breite;
+        case 'E':
+        case 'W':
+            return Achse::Laenge;
+        default:
+            return Achse::Keine;
         }
     }
 
-    Punkt position(const Winkel& a, const Winkel& b) const
+    bool position(const Winkel& a, const Winkel& b, Punkt& pos)
     {
-        DMS::flag achseA = DMS::NONE, achseB = DMS::NONE;
-        const double wertA = wert(a, achseA);
-        const double wertB = wert(b, achseB);
-        if (achseA != DMS::NONE && achseA == achseB)
-            ablehnen(std::string(achseA == DMS::LATITUDE ? "zwei Breiten (N/S)" : "zwei Längen (E/W)") +
-                     " in einer Position: " + inZeichen(stueck(a.von, b.bis)));
+        const Achse achseA = achse(a), achseB = achse(b);
+        const double wertA = wert(a), wertB = wert(b);
+        if (achseA != Achse::Keine && achseA == achseB)
+            return ablehnen(achseA == Achse::Breite ? Grund::ZweiBreiten : Grund::ZweiLaengen, a.von, b.bis);
         // Without letters latitude comes first; a letter on either decides.
-        const bool aIstBreite = achseA == DMS::LATITUDE || (achseA == DMS::NONE && achseB != DMS::LATITUDE);
+        const bool aIstBreite =
+            achseA == Achse::Breite || (achseA == Achse::Keine && achseB != Achse::Breite);
         const Winkel& breite = aIstBreite ? a : b;
         const Winkel& laenge = aIstBreite ? b : a;
-        const Punkt pos{aIstBreite ? wertA : wertB, aIstBreite ? wertB : wertA};
+        pos = {aIstBreite ? wertA : wertB, aIstBreite ? wertB : wertA};
         if (!(std::fabs(pos.breite) <= 90))
-            ablehnen("Breite außerhalb von -90° bis 90°: " + inZeichen(stueck(breite)));
+            return ablehnen(Grund::BreiteAusserhalb, breite);
         if (!(std::fabs(pos.laenge) <= 180))
-            ablehnen("Länge außerhalb von -180° bis 180°: " + inZeichen(stueck(laenge)));
-        return pos;
+            return ablehnen(Grund::LaengeAusserhalb, laenge);
+        return true;
     }
 
     std::string_view text_;
     bool kommaZuerstDezimal_;
     Lesart& lesart_;
+    std::vector<Marke>& marken_;
+    std::vector<Winkel>& winkel_;
+    std::vector<Punkt>& positionen_;
     bool hatZeichen_ = false; // units or hemisphere letters anywhere in the text
-    std::vector<Marke> marken_;
+    Ablehnung ablehnung_{Grund::KeinWinkel};
 };
+
+// --- All readings -----------------------------------------------------------------
 
 std::size_t zwischenZiffern(std::string_view text, char c)
 {
@@ -641,35 +780,35 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
                      std::to_string(text.size()) + " Bytes, höchstens " + std::to_string(kMaxPositionstext) +
                      ")");
     }
-    const KlassischesGebietsschema klassisch;
     // A comma between digits is first taken for what the writer more likely
     // meant: a separator where the text has decimal points, else a decimal
     // comma. That first reading's message stands when no reading is valid.
     const bool kommaZuerstDezimal = zwischenZiffern(text, '.') == 0;
+    Arbeitsplatz platz;
     if (zwischenZiffern(text, ',') > kMaxKommasZwischenZiffern) {
         Lesart lesart({});
-        return Leser(text, kommaZuerstDezimal, lesart).positionen(genauEine);
+        Leser leser(text, kommaZuerstDezimal, lesart, platz);
+        if (!leser.positionen(genauEine))
+            throw Fehler(meldung(text, leser.ablehnung()));
+        return std::move(platz.positionen);
     }
 
     // Every reading in turn: the text counts only if all valid readings
     // mean the same (49.3,8.45 either way).
     std::optional<std::vector<Punkt>> gefunden;
     std::vector<unsigned char> gefundenWahl;
-    std::optional<Fehler> ersterFehler;
+    std::optional<Ablehnung> ersterFehler;
     std::optional<std::vector<unsigned char>> wahl = std::vector<unsigned char>{};
     for (unsigned lesarten = 0; wahl; ++lesarten) {
         Lesart lesart(std::move(*wahl));
-        std::optional<std::vector<Punkt>> positionen;
-        try {
-            positionen = Leser(text, kommaZuerstDezimal, lesart).positionen(genauEine);
-        } catch (const Fehler& f) {
-            if (lesart.erste())
-                ersterFehler = f;
-        }
-        if (positionen && !gefunden) {
-            gefunden = std::move(positionen);
+        Leser leser(text, kommaZuerstDezimal, lesart, platz);
+        const bool gueltig = leser.positionen(genauEine);
+        if (!gueltig && lesart.erste())
+            ersterFehler = leser.ablehnung();
+        if (gueltig && !gefunden) {
+            gefunden = platz.positionen;
             gefundenWahl = lesart.genommen();
-        } else if (positionen && !gleich(*gefunden, *positionen)) {
+        } else if (gueltig && !gleich(*gefunden, platz.positionen)) {
             // Where the two readings part, the kind of choice says why.
             const std::vector<unsigned char> genommen = lesart.genommen();
             std::size_t i = 0;
@@ -684,8 +823,8 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
             break;
     }
     if (gefunden)
-        return *gefunden;
-    throw *ersterFehler;
+        return std::move(*gefunden);
+    throw Fehler(meldung(text, *ersterFehler));
 }
 
 } // namespace

@@ -59,9 +59,8 @@
 //
 // Special cases and ranges. Latitudes lie in [-90, 90], longitudes in
 // [-180, 180], both ends included; nothing is normalised. A text longer than
-// kMaxPositionstext bytes is rejected unread. GeographicLib's DMS reads
-// numbers through C++ streams: where the global C++ locale is not the
-// classic one, the readers make it so for the length of their call.
+// kMaxPositionstext bytes is rejected unread. Numbers are read without the
+// C++ locale, so a global locale with a decimal comma changes nothing.
 //
 // Errors. Every rejected text throws Fehler. The message names the whole
 // text in »…« and says what was wrong or expected, e.g.

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value of an angle the position reader has taken apart.
+//
+// The reader used to hand each angle to GeographicLib's DMS::Decode, as a
+// string, and took what it gave back. These functions give the same doubles
+// bit for bit, without a string, a stream or the C++ locale: a part without
+// decimals digit by digit as DMS adds them up, a part with decimals rounded
+// correctly (std::from_chars, as the stream's strtod), and the parts put
+// together in DMS's order of operations. The reader has checked the angle
+// before (digits, minutes and seconds below 60, decimals only in the last
+// part), so none of DMS's own complaints can arise.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace grosskreis {
+
+// A number as written: its integer digits and, where it has decimals, the
+// decimal separator ('.' or ',') and the digits after it. The views lie in
+// one text, the separator between them.
+struct Zahlschrift {
+    std::string_view ganz;
+    std::string_view bruch = {};
+    char trenner = '.';
+};
+
+// The number's value; one too large for a double is the largest double (as
+// the stream gave it), one too small for any is zero.
+double zahlwert(const Zahlschrift& zahl);
+
+// Degrees, minutes and seconds (each 0 where the angle has no such part)
+// as one angle in degrees, negative for a minus sign, S or W.
+double winkelwert(const std::array<double, 3>& teile, bool negativ);
+
+} // namespace grosskreis
