@@ -109,8 +109,6 @@ enum class Wahlart : unsigned char { Komma, Zahl };
 
 class Lesart {
 public:
-    explicit Lesart(std::vector<unsigned char> wahl) : wahl_(std::move(wahl)) {}
-
     // The option to take at the next choice point, of `optionen` (2 or more).
     unsigned waehle(unsigned optionen, Wahlart art)
     {
@@ -126,19 +124,21 @@ public:
         std::copy_n(wahl_.begin(), std::min(wahl_.size(), g.size()), g.begin());
         return g;
     }
-    // The choices of the next reading in depth-first order, or nothing
-    // when every reading has been made.
-    std::optional<std::vector<unsigned char>> naechste() const
+    // On to the next reading in depth-first order; false when every
+    // reading has been made.
+    bool weiter()
     {
-        std::vector<unsigned char> g = genommen();
-        for (std::size_t i = g.size(); i-- > 0;) {
-            if (g[i] + 1 < optionen_[i]) {
-                ++g[i];
-                g.resize(i + 1);
-                return g;
+        wahl_.resize(optionen_.size(), 0); // the choices taken
+        for (std::size_t i = wahl_.size(); i-- > 0;) {
+            if (wahl_[i] + 1 < optionen_[i]) {
+                ++wahl_[i];
+                wahl_.resize(i + 1);
+                optionen_.clear();
+                arten_.clear();
+                return true;
             }
         }
-        return std::nullopt;
+        return false;
     }
     Wahlart art(std::size_t i) const { return arten_[i]; }
     // Whether this is the first reading, the one of option 0 everywhere.
@@ -786,7 +786,7 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
     const bool kommaZuerstDezimal = zwischenZiffern(text, '.') == 0;
     Arbeitsplatz platz;
     if (zwischenZiffern(text, ',') > kMaxKommasZwischenZiffern) {
-        Lesart lesart({});
+        Lesart lesart;
         Leser leser(text, kommaZuerstDezimal, lesart, platz);
         if (!leser.positionen(genauEine))
             throw Fehler(meldung(text, leser.ablehnung()));
@@ -798,9 +798,8 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
     std::optional<std::vector<Punkt>> gefunden;
     std::vector<unsigned char> gefundenWahl;
     std::optional<Ablehnung> ersterFehler;
-    std::optional<std::vector<unsigned char>> wahl = std::vector<unsigned char>{};
-    for (unsigned lesarten = 0; wahl; ++lesarten) {
-        Lesart lesart(std::move(*wahl));
+    Lesart lesart;
+    for (unsigned lesarten = 0;; ++lesarten) {
         Leser leser(text, kommaZuerstDezimal, lesart, platz);
         const bool gueltig = leser.positionen(genauEine);
         if (!gueltig && lesart.erste())
@@ -816,10 +815,11 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
                 ++i;
             throw mehrdeutig(text, lesart.art(std::min(i, genommen.size() - 1)));
         }
-        wahl = lesart.naechste();
-        if (wahl && lesarten + 1 == kMaxLesarten && gefunden)
+        if (!lesart.weiter())
+            break;
+        if (lesarten + 1 == kMaxLesarten && gefunden)
             throw mehrdeutig(text, Wahlart::Zahl);
-        if (wahl && lesarten + 1 == kMaxLesarten)
+        if (lesarten + 1 == kMaxLesarten)
             break;
     }
     if (gefunden)
