@@ -2,6 +2,7 @@
 #include "Positionstext.h"
 
 #include "Fehler.h"
+#include "GeoUri.h"
 #include "Utf8.h"
 #include "Winkelwert.h"
 
@@ -61,11 +62,18 @@ enum class Art : unsigned char {
 
 struct Marke {
     Art art;
-    std::size_t von, bis; // bytes of the text
-    std::size_t ganz = 0; // Zahl: bytes of the integer digits from `von`
-    bool bruch = false;   // Zahl: has decimals, after one byte of decimal separator
-    char zeichen = 0;     // Richtung: N, S, E, W (O is E); Vorzeichen: + or -
+    std::size_t von, bis;     // bytes of the text
+    std::size_t ganz = 0;     // Zahl: bytes of the integer digits from `von`
+    bool bruch = false;       // Zahl: has decimals, after one byte of decimal separator
+    std::size_t exponent = 0; // Zahl: bytes of the exponent at its end (e-05)
+    char zeichen = 0;         // Richtung: N, S, E, W (O is E); Vorzeichen: + or -
 };
+
+// Decimals or an exponent end an angle: no part may follow.
+bool endetWinkel(const Marke& m)
+{
+    return m.bruch || m.exponent > 0;
+}
 
 int stufe(Art a)
 {
@@ -82,7 +90,7 @@ bool istEinheit(Art a)
 // and a hemisphere letter before or after.
 struct Winkel {
     struct Teil {
-        const Marke* zahl;
+        Marke zahl; // a copy: a number run together may become several parts
         char einheit;
     };
     std::size_t von = 0, bis = 0; // bytes of the text
@@ -95,7 +103,7 @@ struct Winkel {
     char richtung() const { return vorn ? vorn : hinten; }
     Teil& letzter() { return teile[anzahl - 1]; }
     const Teil& letzter() const { return teile[anzahl - 1]; }
-    void neu(const Marke* zahl) { teile[anzahl++] = {zahl, 0}; }
+    void neu(const Marke& zahl) { teile[anzahl++] = {zahl, 0}; }
 };
 
 // --- Readings -------------------------------------------------------------------
@@ -186,6 +194,9 @@ enum class Grund : unsigned char {
     WinkelzahlEine,         // zahl: the number of angles found
     WinkelzahlEineOderZwei, // zahl: the number of angles found
     VorzeichenUndRichtung,
+    ExponentNichtInDezimalgrad,
+    ZusammengeschriebenBreite,
+    ZusammengeschriebenLaenge,
     NachkommaNichtZuletzt, // zahl: 0, 1, 2 for the degrees, minutes, seconds
     NichtUnterSechzig,     // zahl: 1, 2 for the minutes, seconds
     ZweiBreiten,
@@ -267,6 +278,16 @@ std::string grund(std::string_view text, const Ablehnung& a)
                std::to_string(a.zahl) + " Winkel";
     case Grund::VorzeichenUndRichtung:
         return "Vorzeichen und Himmelsrichtung zugleich in " + inZeichen(stueck);
+    case Grund::ExponentNichtInDezimalgrad:
+        return "Exponent nur in Dezimalgrad, nicht bei Minuten oder Sekunden: " + inZeichen(stueck);
+    case Grund::ZusammengeschriebenBreite:
+        return "Grad und Minuten ohne Zeichen zusammengeschrieben haben bei einer Breite 4 oder 6 Ziffern "
+               "(4918N, 491821N): " +
+               inZeichen(stueck);
+    case Grund::ZusammengeschriebenLaenge:
+        return "Grad und Minuten ohne Zeichen zusammengeschrieben haben bei einer Länge 5 oder 7 Ziffern "
+               "(00827E, 0082711E): " +
+               inZeichen(stueck);
     case Grund::NachkommaNichtZuletzt:
         return "nur der letzte Teil eines Winkels darf Nachkommastellen haben, nicht die " +
                std::string(kName[a.zahl]) + " in " + inZeichen(stueck);
@@ -394,9 +415,25 @@ private:
             while (j < text_.size() && istZiffer(text_[j]))
                 ++j;
         }
+        m.exponent = exponent(j);
+        j += m.exponent;
         m.bis = j;
         marken_.push_back(m);
         return j;
+    }
+
+    // The bytes of an exponent at i: e5, e-05, e+1, E-2, E+1; a capital E
+    // only with its sign, as without one it is east (N49E8).
+    std::size_t exponent(std::size_t i) const
+    {
+        const auto bei = [&](std::size_t k) { return i + k < text_.size() ? text_[i + k] : '\0'; };
+        const bool vorzeichen = bei(1) == '+' || bei(1) == '-';
+        if (!(bei(0) == 'e' || (bei(0) == 'E' && vorzeichen)))
+            return 0;
+        std::size_t k = vorzeichen ? 2 : 1;
+        while (istZiffer(bei(k)))
+            ++k;
+        return k > (vorzeichen ? 2u : 1u) ? k : 0;
     }
 
     static Art art(char32_t c)
@@ -507,7 +544,7 @@ private:
                 return ablehnen(Grund::RichtungOhneWinkel, w.von, w.von + 1);
             return ablehnen(Grund::UnerwarteteStelle, marken_[p]);
         }
-        w.neu(&marken_[p]);
+        w.neu(marken_[p]);
         ++p;
 
         const Art danach = artBei(p);
@@ -541,7 +578,7 @@ private:
             if (w.anzahl == 3)
                 return ablehnen(Grund::MehrAlsDreiTeile, w.von, marken_[p + 1].bis);
             w.letzter().einheit = ':';
-            w.neu(&marken_[p + 1]);
+            w.neu(marken_[p + 1]);
             p += 2;
         }
         return true;
@@ -567,7 +604,7 @@ private:
                 if (stufe(einheit) <= zuletzt)
                     break;
                 zuletzt = stufe(einheit);
-                w.neu(&marken_[q]);
+                w.neu(marken_[q]);
                 w.letzter().einheit = einheit == Art::Minute ? '\'' : '"';
                 p = q + 2;
                 continue;
@@ -576,11 +613,11 @@ private:
             // the previous one; after decimals it is the next angle. Where
             // more bare numbers follow, it may as well start the next angle
             // with them (49°18' 8 27): another reading.
-            if (w.letzter().zahl->bruch)
+            if (endetWinkel(w.letzter().zahl))
                 break;
             if (istNackteZahl(ohneLeer(q + 1)) && lesart_.waehle(2, Wahlart::Zahl) == 1)
                 break;
-            w.neu(&marken_[q]);
+            w.neu(marken_[q]);
             p = q + 1;
             break;
         }
@@ -593,7 +630,7 @@ private:
         std::array<std::size_t, 2> lauf{};
         std::size_t imLauf = 0;
         std::size_t q = p;
-        while (imLauf < 2 && !marken_[imLauf == 0 ? p - 1 : lauf[imLauf - 1]].bruch) {
+        while (imLauf < 2 && !endetWinkel(marken_[imLauf == 0 ? p - 1 : lauf[imLauf - 1]])) {
             const std::size_t r = ohneLeer(q);
             if (r == q || !istNackteZahl(r))
                 break;
@@ -615,7 +652,7 @@ private:
         }
         for (std::size_t k = 0; k < laenge; ++k) {
             w.letzter().einheit = ':';
-            w.neu(&marken_[lauf[k]]);
+            w.neu(marken_[lauf[k]]);
             p = lauf[k] + 1;
         }
     }
@@ -625,7 +662,10 @@ private:
     bool pruefe(bool genauEine)
     {
         std::size_t mitRichtung = 0;
-        for (const Winkel& w : winkel_) {
+        const Winkel* falschZusammengeschrieben = nullptr;
+        for (Winkel& w : winkel_) {
+            if (!zusammengeschrieben(w) && !falschZusammengeschrieben)
+                falschZusammengeschrieben = &w;
             if (!pruefeTeile(w))
                 return false;
             mitRichtung += w.richtung() != 0;
@@ -635,6 +675,44 @@ private:
         const std::size_t n = winkel_.size();
         if (genauEine ? n != 2 : n != 2 && n != 4)
             return ablehnen(genauEine ? Grund::WinkelzahlEine : Grund::WinkelzahlEineOderZwei, 0, 0, n);
+        if (const Winkel* w = falschZusammengeschrieben) {
+            const bool breite = w->richtung() == 'N' || w->richtung() == 'S';
+            return ablehnen(breite ? Grund::ZusammengeschriebenBreite : Grund::ZusammengeschriebenLaenge, *w);
+        }
+        return true;
+    }
+
+    // 4918N, N4918.3, 0082711E: degrees, minutes and perhaps seconds run
+    // together into one number with its letter, two digits for the degrees
+    // of a latitude, three for those of a longitude, two for the minutes and
+    // two for the seconds, decimals only at the end. A number of four digits
+    // or more with a letter is always this form: false where its digits do
+    // not fit (the angle stays as it is, and the text is rejected once
+    // nothing else is wrong with it).
+    bool zusammengeschrieben(Winkel& w)
+    {
+        const Marke z = w.teile[0].zahl;
+        if (w.anzahl != 1 || w.teile[0].einheit != 0 || !w.richtung() || w.vorzeichen || z.exponent > 0 ||
+            z.ganz < 4)
+            return true;
+        const bool breite = w.richtung() == 'N' || w.richtung() == 'S';
+        const std::size_t grad = breite ? 2 : 3;
+        if (z.ganz != grad + 2 && z.ganz != grad + 4)
+            return false;
+        w.anzahl = 0;
+        const std::size_t ende = z.von + z.ganz;
+        for (std::size_t von = z.von; von < ende;) {
+            const std::size_t bis = von + (von == z.von ? grad : 2);
+            Marke teil = z;
+            teil.von = von;
+            teil.ganz = bis - von;
+            teil.bis = bis == ende ? z.bis : bis;
+            teil.bruch = bis == ende && z.bruch;
+            if (w.anzahl > 0)
+                w.letzter().einheit = ':';
+            w.neu(teil);
+            von = bis;
+        }
         return true;
     }
 
@@ -643,7 +721,9 @@ private:
         if (w.vorzeichen && w.richtung())
             return ablehnen(Grund::VorzeichenUndRichtung, w);
         for (std::size_t i = 0; i < w.anzahl; ++i) {
-            const Marke& z = *w.teile[i].zahl;
+            const Marke& z = w.teile[i].zahl;
+            if (z.exponent > 0 && w.anzahl > 1)
+                return ablehnen(Grund::ExponentNichtInDezimalgrad, w);
             if (z.bruch && i + 1 < w.anzahl)
                 return ablehnen(Grund::NachkommaNichtZuletzt, w, static_cast<std::size_t>(stufeVon(w, i)));
             const int s = stufeVon(w, i);
@@ -681,17 +761,21 @@ private:
 
     Zahlschrift schrift(const Marke& z) const
     {
-        if (!z.bruch)
-            return {text_.substr(z.von, z.ganz)};
-        const std::size_t komma = z.von + z.ganz;
-        return {text_.substr(z.von, z.ganz), text_.substr(komma + 1, z.bis - komma - 1), text_[komma]};
+        const std::size_t komma = z.von + z.ganz, ende = z.bis - z.exponent;
+        Zahlschrift s{text_.substr(z.von, z.ganz)};
+        if (z.bruch) {
+            s.bruch = text_.substr(komma + 1, ende - komma - 1);
+            s.trenner = text_[komma];
+        }
+        s.exponent = text_.substr(ende, z.exponent);
+        return s;
     }
 
     double wert(const Winkel& w) const
     {
         std::array<double, 3> teile{0, 0, 0};
         for (std::size_t i = 0; i < w.anzahl; ++i)
-            teile[static_cast<std::size_t>(stufeVon(w, i))] = zahlwert(schrift(*w.teile[i].zahl));
+            teile[static_cast<std::size_t>(stufeVon(w, i))] = zahlwert(schrift(w.teile[i].zahl));
         const bool minus = w.vorzeichen && w.vorzeichen->zeichen == '-';
         return winkelwert(teile, minus || w.richtung() == 'S' || w.richtung() == 'W');
     }
@@ -741,6 +825,61 @@ private:
     Ablehnung ablehnung_{Grund::KeinWinkel};
 };
 
+// --- geo URIs ---------------------------------------------------------------------
+
+// The words of a text between white space.
+std::vector<std::string_view> woerter(std::string_view text)
+{
+    std::vector<std::string_view> w;
+    std::size_t anfang = 0, i = 0;
+    const auto wort = [&](std::size_t ende) {
+        if (ende > anfang)
+            w.push_back(text.substr(anfang, ende - anfang));
+    };
+    while (i < text.size()) {
+        const Codepunkt c = dekodiere(text, i);
+        const std::size_t laenge = std::max<std::size_t>(c.laenge, 1); // a stray byte stays in its word
+        if (c.laenge > 0 && istLeerzeichen(c.wert)) {
+            wort(i);
+            anfang = i + laenge;
+        }
+        i += laenge;
+    }
+    wort(text.size());
+    return w;
+}
+
+// Whether the first word of a text begins with "geo:".
+bool beginntMitGeo(std::string_view text)
+{
+    std::size_t i = 0;
+    for (Codepunkt c; i < text.size() && (c = dekodiere(text, i)).laenge > 0 && istLeerzeichen(c.wert);)
+        i += c.laenge;
+    return istGeoSchema(text.substr(i));
+}
+
+// A text that begins with "geo:" holds geo URIs only: one, or for
+// lesePositionen() two, between white space.
+std::vector<Punkt> leseGeoUris(std::string_view text, bool genauEine)
+{
+    const std::vector<std::string_view> uris = woerter(text);
+    std::vector<Punkt> positionen;
+    for (const std::string_view uri : uris) {
+        if (!istGeoSchema(uri))
+            throw Fehler(kopf(text) + "nach einer geo-URI nur eine zweite, durch Leerraum getrennt, nicht " +
+                         inZeichen(uri));
+        GeoUri gelesen = leseGeoUri(uri);
+        if (!gelesen.position)
+            throw Fehler(kopf(text) + gelesen.grund);
+        positionen.push_back(*gelesen.position);
+    }
+    if (positionen.size() > (genauEine ? 1u : 2u))
+        throw Fehler(kopf(text) +
+                     (genauEine ? "erwartet eine Position" : "erwartet eine oder zwei Positionen") +
+                     ", gefunden " + std::to_string(positionen.size()) + " geo-URIs");
+    return positionen;
+}
+
 // --- All readings -----------------------------------------------------------------
 
 std::size_t zwischenZiffern(std::string_view text, char c)
@@ -780,6 +919,8 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
                      std::to_string(text.size()) + " Bytes, höchstens " + std::to_string(kMaxPositionstext) +
                      ")");
     }
+    if (beginntMitGeo(text))
+        return leseGeoUris(text, genauEine);
     // A comma between digits is first taken for what the writer more likely
     // meant: a separator where the text has decimal points, else a decimal
     // comma. That first reading's message stands when no reading is valid.

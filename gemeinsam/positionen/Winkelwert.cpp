@@ -10,9 +10,35 @@
 
 namespace grosskreis {
 
+namespace {
+
+// The power of ten of the number's first digit other than 0 (2 for 123.4,
+// -3 for 0.00123e0), with its exponent; only its sign is asked for, so
+// large exponents are cut short.
+long groessenordnung(const Zahlschrift& zahl)
+{
+    long exponent = 0;
+    bool negativ = false;
+    for (const char c : zahl.exponent) {
+        if (c == '-')
+            negativ = true;
+        else if (c >= '0' && c <= '9')
+            exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+    }
+    if (negativ)
+        exponent = -exponent;
+    const std::size_t g = zahl.ganz.find_first_not_of('0');
+    if (g != std::string_view::npos)
+        return static_cast<long>(zahl.ganz.size() - g) - 1 + exponent;
+    const std::size_t b = zahl.bruch.find_first_not_of('0');
+    return -static_cast<long>(b == std::string_view::npos ? zahl.bruch.size() : b) - 1 + exponent;
+}
+
+} // namespace
+
 double zahlwert(const Zahlschrift& zahl)
 {
-    if (zahl.bruch.empty()) {
+    if (zahl.bruch.empty() && zahl.exponent.empty()) {
         // Digit by digit in a double, as DMS reads a whole number; exact
         // below 2^53, and anything larger is no angle anyway.
         double wert = 0;
@@ -20,21 +46,20 @@ double zahlwert(const Zahlschrift& zahl)
             wert = 10 * wert + (c - '0');
         return wert;
     }
-    std::string_view text(zahl.ganz.data(), zahl.ganz.size() + 1 + zahl.bruch.size());
+    const std::size_t laenge =
+        zahl.ganz.size() + (zahl.bruch.empty() ? 0 : 1 + zahl.bruch.size()) + zahl.exponent.size();
+    std::string_view text(zahl.ganz.data(), laenge);
     std::string mitPunkt;
-    if (zahl.trenner != '.') {
+    if (!zahl.bruch.empty() && zahl.trenner != '.') {
         mitPunkt.assign(text);
         mitPunkt[zahl.ganz.size()] = '.';
         text = mitPunkt;
     }
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler == std::errc::result_out_of_range) {
-        // Only a number from 1 up can be too large, only one below 1 too small.
-        const bool unterEins =
-            std::all_of(zahl.ganz.begin(), zahl.ganz.end(), [](char c) { return c == '0'; });
-        return unterEins ? 0.0 : std::numeric_limits<double>::max();
-    }
+    // Only a number from 1 up can be too large, only one below 1 too small.
+    if (fehler == std::errc::result_out_of_range)
+        return groessenordnung(zahl) >= 0 ? std::numeric_limits<double>::max() : 0.0;
     return wert;
 }
 

@@ -16,17 +16,21 @@
 
 namespace grosskreis {
 
-// A number as written: its integer digits and, where it has decimals, the
-// decimal separator ('.' or ',') and the digits after it. The views lie in
-// one text, the separator between them.
+// A number as written: its integer digits; where it has decimals, the
+// decimal separator ('.' or ',') and the digits after it; where it has an
+// exponent, that ("e-05", "E+1"). The views lie in one text, one after the
+// other, the separator between the first two.
 struct Zahlschrift {
     std::string_view ganz;
     std::string_view bruch = {};
     char trenner = '.';
+    std::string_view exponent = {};
 };
 
 // The number's value; one too large for a double is the largest double (as
-// the stream gave it), one too small for any is zero.
+// the stream gave it), one too small for any is zero. Numbers with an
+// exponent are new to the reader and have no earlier value to keep: they
+// are rounded correctly like those with decimals.
 double zahlwert(const Zahlschrift& zahl);
 
 // Degrees, minutes and seconds (each 0 where the angle has no such part)
