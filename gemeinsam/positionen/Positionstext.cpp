@@ -117,6 +117,13 @@ enum class Wahlart : unsigned char { Komma, Zahl };
 
 class Lesart {
 public:
+    // Back to the first reading, for the next text.
+    void beginne()
+    {
+        wahl_.clear();
+        optionen_.clear();
+        arten_.clear();
+    }
     // The option to take at the next choice point, of `optionen` (2 or more).
     unsigned waehle(unsigned optionen, Wahlart art)
     {
@@ -312,11 +319,26 @@ std::string meldung(std::string_view text, const Ablehnung& a)
 
 // --- One reading ------------------------------------------------------------------
 
-// What a reading needs room for, kept from one reading of a text to the next.
+// The one or two positions of a valid reading.
+struct Positionen {
+    std::array<Punkt, 2> punkte{};
+    std::size_t anzahl = 0;
+
+    bool operator==(const Positionen& p) const
+    {
+        return std::equal(
+            punkte.begin(), punkte.begin() + anzahl, p.punkte.begin(), p.punkte.begin() + p.anzahl,
+            [](const Punkt& a, const Punkt& b) { return a.breite == b.breite && a.laenge == b.laenge; });
+    }
+    void neu(const Punkt& p) { punkte[anzahl++] = p; }
+};
+
+// What the readings of a text need room for, kept from one text to the
+// next on the same thread: a text read costs no memory from the heap.
 struct Arbeitsplatz {
     std::vector<Marke> marken;
     std::vector<Winkel> winkel;
-    std::vector<Punkt> positionen;
+    Lesart lesart;
 };
 
 // Reads one text the way `lesart` chooses. `kommaZuerstDezimal` says which
@@ -324,16 +346,15 @@ struct Arbeitsplatz {
 // the reading fails, and ablehnung() says why.
 class Leser {
 public:
-    Leser(std::string_view text, bool kommaZuerstDezimal, Lesart& lesart, Arbeitsplatz& platz)
-        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(lesart), marken_(platz.marken),
-          winkel_(platz.winkel), positionen_(platz.positionen)
+    Leser(std::string_view text, bool kommaZuerstDezimal, Arbeitsplatz& platz)
+        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(platz.lesart), marken_(platz.marken),
+          winkel_(platz.winkel)
     {
         marken_.clear();
         winkel_.clear();
-        positionen_.clear();
     }
 
-    // The positions of this reading, in the Arbeitsplatz.
+    // The positions of this reading: then ergebnis().
     bool positionen(bool genauEine)
     {
         if (!zerlege())
@@ -346,11 +367,12 @@ public:
             Punkt p;
             if (!position(winkel_[i], winkel_[i + 1], p))
                 return false;
-            positionen_.push_back(p);
+            ergebnis_.neu(p);
         }
         return true;
     }
 
+    const Positionen& ergebnis() const { return ergebnis_; }
     const Ablehnung& ablehnung() const { return ablehnung_; }
 
 private:
@@ -820,7 +842,7 @@ private:
     Lesart& lesart_;
     std::vector<Marke>& marken_;
     std::vector<Winkel>& winkel_;
-    std::vector<Punkt>& positionen_;
+    Positionen ergebnis_;
     bool hatZeichen_ = false; // units or hemisphere letters anywhere in the text
     Ablehnung ablehnung_{Grund::KeinWinkel};
 };
@@ -860,10 +882,10 @@ bool beginntMitGeo(std::string_view text)
 
 // A text that begins with "geo:" holds geo URIs only: one, or for
 // lesePositionen() two, between white space.
-std::vector<Punkt> leseGeoUris(std::string_view text, bool genauEine)
+Positionen leseGeoUris(std::string_view text, bool genauEine)
 {
     const std::vector<std::string_view> uris = woerter(text);
-    std::vector<Punkt> positionen;
+    Positionen positionen;
     for (const std::string_view uri : uris) {
         if (!istGeoSchema(uri))
             throw Fehler(kopf(text) + "nach einer geo-URI nur eine zweite, durch Leerraum getrennt, nicht " +
@@ -871,12 +893,13 @@ std::vector<Punkt> leseGeoUris(std::string_view text, bool genauEine)
         GeoUri gelesen = leseGeoUri(uri);
         if (!gelesen.position)
             throw Fehler(kopf(text) + gelesen.grund);
-        positionen.push_back(*gelesen.position);
+        if (positionen.anzahl < positionen.punkte.size())
+            positionen.neu(*gelesen.position);
     }
-    if (positionen.size() > (genauEine ? 1u : 2u))
+    if (uris.size() > (genauEine ? 1u : 2u))
         throw Fehler(kopf(text) +
                      (genauEine ? "erwartet eine Position" : "erwartet eine oder zwei Positionen") +
-                     ", gefunden " + std::to_string(positionen.size()) + " geo-URIs");
+                     ", gefunden " + std::to_string(uris.size()) + " geo-URIs");
     return positionen;
 }
 
@@ -888,13 +911,6 @@ std::size_t zwischenZiffern(std::string_view text, char c)
     for (std::size_t i = 1; i + 1 < text.size(); ++i)
         n += text[i] == c && istZiffer(text[i - 1]) && istZiffer(text[i + 1]);
     return n;
-}
-
-bool gleich(const std::vector<Punkt>& a, const std::vector<Punkt>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Punkt& p, const Punkt& q) {
-        return p.breite == q.breite && p.laenge == q.laenge;
-    });
 }
 
 Fehler mehrdeutig(std::string_view text, Wahlart art)
@@ -909,7 +925,7 @@ Fehler mehrdeutig(std::string_view text, Wahlart art)
                "Leerzeichen trennen"));
 }
 
-std::vector<Punkt> lese(std::string_view text, bool genauEine)
+Positionen lese(std::string_view text, bool genauEine)
 {
     if (text.size() > kMaxPositionstext) {
         std::size_t n = 60;
@@ -925,30 +941,30 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
     // meant: a separator where the text has decimal points, else a decimal
     // comma. That first reading's message stands when no reading is valid.
     const bool kommaZuerstDezimal = zwischenZiffern(text, '.') == 0;
-    Arbeitsplatz platz;
+    thread_local Arbeitsplatz platz;
+    platz.lesart.beginne();
     if (zwischenZiffern(text, ',') > kMaxKommasZwischenZiffern) {
-        Lesart lesart;
-        Leser leser(text, kommaZuerstDezimal, lesart, platz);
+        Leser leser(text, kommaZuerstDezimal, platz);
         if (!leser.positionen(genauEine))
             throw Fehler(meldung(text, leser.ablehnung()));
-        return std::move(platz.positionen);
+        return leser.ergebnis();
     }
 
     // Every reading in turn: the text counts only if all valid readings
     // mean the same (49.3,8.45 either way).
-    std::optional<std::vector<Punkt>> gefunden;
+    std::optional<Positionen> gefunden;
     std::vector<unsigned char> gefundenWahl;
     std::optional<Ablehnung> ersterFehler;
-    Lesart lesart;
+    Lesart& lesart = platz.lesart;
     for (unsigned lesarten = 0;; ++lesarten) {
-        Leser leser(text, kommaZuerstDezimal, lesart, platz);
+        Leser leser(text, kommaZuerstDezimal, platz);
         const bool gueltig = leser.positionen(genauEine);
         if (!gueltig && lesart.erste())
             ersterFehler = leser.ablehnung();
         if (gueltig && !gefunden) {
-            gefunden = platz.positionen;
+            gefunden = leser.ergebnis();
             gefundenWahl = lesart.genommen();
-        } else if (gueltig && !gleich(*gefunden, platz.positionen)) {
+        } else if (gueltig && !(*gefunden == leser.ergebnis())) {
             // Where the two readings part, the kind of choice says why.
             const std::vector<unsigned char> genommen = lesart.genommen();
             std::size_t i = 0;
@@ -964,7 +980,7 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
             break;
     }
     if (gefunden)
-        return std::move(*gefunden);
+        return *gefunden;
     throw Fehler(meldung(text, *ersterFehler));
 }
 
@@ -972,12 +988,13 @@ std::vector<Punkt> lese(std::string_view text, bool genauEine)
 
 std::vector<Punkt> lesePositionen(std::string_view text)
 {
-    return lese(text, false);
+    const Positionen p = lese(text, false);
+    return {p.punkte.begin(), p.punkte.begin() + static_cast<std::ptrdiff_t>(p.anzahl)};
 }
 
 Punkt lesePosition(std::string_view text)
 {
-    return lese(text, true).front();
+    return lese(text, true).punkte[0];
 }
 
 } // namespace grosskreis

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value of an angle the position reader has taken apart.
 //
-// The reader used to hand each angle to GeographicLib's DMS::Decode, as a
-// string, and took what it gave back. These functions give the same doubles
-// bit for bit, without a string, a stream or the C++ locale: a part without
-// decimals digit by digit as DMS adds them up, a part with decimals rounded
-// correctly (std::from_chars, as the stream's strtod), and the parts put
-// together in DMS's order of operations. The reader has checked the angle
-// before (digits, minutes and seconds below 60, decimals only in the last
-// part), so none of DMS's own complaints can arise.
+// The doubles are those GeographicLib's DMS::Decode gives for the same
+// angle written in its own notation, bit for bit, without a string, a
+// stream or the C++ locale: a part without decimals digit by digit as DMS
+// adds them up, a part with decimals rounded correctly (std::from_chars,
+// as the stream's strtod), and the parts put together in DMS's order of
+// operations. The reader has checked the angle before (digits, minutes and
+// seconds below 60, decimals only in the last part), so none of DMS's own
+// complaints can arise. A test holds the two side by side.
 #pragma once
 
 #include <array>
