@@ -156,6 +156,11 @@ public:
         return false;
     }
     Wahlart art(std::size_t i) const { return arten_[i]; }
+    // How many choices of one kind this reading has met so far.
+    std::size_t anzahl(Wahlart art) const
+    {
+        return static_cast<std::size_t>(std::count(arten_.begin(), arten_.end(), art));
+    }
     // Whether this is the first reading, the one of option 0 everywhere.
     bool erste() const { return wahl_.empty(); }
 
@@ -339,6 +344,9 @@ struct Arbeitsplatz {
     std::vector<Marke> marken;
     std::vector<Winkel> winkel;
     Lesart lesart;
+    // Whether `marken` holds the tokens of the text for every reading: so
+    // where no comma between digits leaves a choice.
+    bool zerlegt = false;
 };
 
 // Reads one text the way `lesart` chooses. `kommaZuerstDezimal` says which
@@ -347,18 +355,21 @@ struct Arbeitsplatz {
 class Leser {
 public:
     Leser(std::string_view text, bool kommaZuerstDezimal, Arbeitsplatz& platz)
-        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), lesart_(platz.lesart), marken_(platz.marken),
-          winkel_(platz.winkel)
+        : text_(text), kommaZuerstDezimal_(kommaZuerstDezimal), platz_(platz), lesart_(platz.lesart),
+          marken_(platz.marken), winkel_(platz.winkel)
     {
-        marken_.clear();
         winkel_.clear();
     }
 
     // The positions of this reading: then ergebnis().
     bool positionen(bool genauEine)
     {
-        if (!zerlege())
-            return false;
+        if (!platz_.zerlegt) {
+            marken_.clear();
+            if (!zerlege())
+                return false;
+            platz_.zerlegt = lesart_.anzahl(Wahlart::Komma) == 0;
+        }
         hatZeichen_ = std::any_of(marken_.begin(), marken_.end(),
                                   [](const Marke& m) { return istEinheit(m.art) || m.art == Art::Richtung; });
         if (!gruppiere() || !pruefe(genauEine))
@@ -839,6 +850,7 @@ private:
 
     std::string_view text_;
     bool kommaZuerstDezimal_;
+    Arbeitsplatz& platz_;
     Lesart& lesart_;
     std::vector<Marke>& marken_;
     std::vector<Winkel>& winkel_;
@@ -943,6 +955,7 @@ Positionen lese(std::string_view text, bool genauEine)
     const bool kommaZuerstDezimal = zwischenZiffern(text, '.') == 0;
     thread_local Arbeitsplatz platz;
     platz.lesart.beginne();
+    platz.zerlegt = false;
     if (zwischenZiffern(text, ',') > kMaxKommasZwischenZiffern) {
         Leser leser(text, kommaZuerstDezimal, platz);
         if (!leser.positionen(genauEine))
