@@ -692,14 +692,14 @@ private:
 
     // --- Checks ---
 
+    // The text as a whole first, then the angles run together: a text
+    // wrong for other reasons keeps the message it had before they were
+    // known.
     bool pruefe(bool genauEine)
     {
         std::size_t mitRichtung = 0;
-        const Winkel* falschZusammengeschrieben = nullptr;
-        for (Winkel& w : winkel_) {
-            if (!zusammengeschrieben(w) && !falschZusammengeschrieben)
-                falschZusammengeschrieben = &w;
-            if (!pruefeTeile(w))
+        for (const Winkel& w : winkel_) {
+            if (!zusammengeschrieben(w) && !pruefeTeile(w))
                 return false;
             mitRichtung += w.richtung() != 0;
         }
@@ -708,10 +708,9 @@ private:
         const std::size_t n = winkel_.size();
         if (genauEine ? n != 2 : n != 2 && n != 4)
             return ablehnen(genauEine ? Grund::WinkelzahlEine : Grund::WinkelzahlEineOderZwei, 0, 0, n);
-        if (const Winkel* w = falschZusammengeschrieben) {
-            const bool breite = w->richtung() == 'N' || w->richtung() == 'S';
-            return ablehnen(breite ? Grund::ZusammengeschriebenBreite : Grund::ZusammengeschriebenLaenge, *w);
-        }
+        for (Winkel& w : winkel_)
+            if (zusammengeschrieben(w) && (!teileAuf(w) || !pruefeTeile(w)))
+                return false;
         return true;
     }
 
@@ -719,19 +718,23 @@ private:
     // together into one number with its letter, two digits for the degrees
     // of a latitude, three for those of a longitude, two for the minutes and
     // two for the seconds, decimals only at the end. A number of four digits
-    // or more with a letter is always this form: false where its digits do
-    // not fit (the angle stays as it is, and the text is rejected once
-    // nothing else is wrong with it).
-    bool zusammengeschrieben(Winkel& w)
+    // or more with a letter, nothing else, is always this form.
+    static bool zusammengeschrieben(const Winkel& w)
+    {
+        const Marke& z = w.teile[0].zahl;
+        return w.anzahl == 1 && w.teile[0].einheit == 0 && w.richtung() && !w.vorzeichen && z.exponent == 0 &&
+               z.ganz >= 4;
+    }
+
+    // Splits such an angle into its parts; rejects it where its digits do
+    // not fit.
+    bool teileAuf(Winkel& w)
     {
         const Marke z = w.teile[0].zahl;
-        if (w.anzahl != 1 || w.teile[0].einheit != 0 || !w.richtung() || w.vorzeichen || z.exponent > 0 ||
-            z.ganz < 4)
-            return true;
         const bool breite = w.richtung() == 'N' || w.richtung() == 'S';
         const std::size_t grad = breite ? 2 : 3;
         if (z.ganz != grad + 2 && z.ganz != grad + 4)
-            return false;
+            return ablehnen(breite ? Grund::ZusammengeschriebenBreite : Grund::ZusammengeschriebenLaenge, w);
         w.anzahl = 0;
         const std::size_t ende = z.von + z.ganz;
         for (std::size_t von = z.von; von < ende;) {
