@@ -63,7 +63,7 @@ bool mitAuswahlhinweis(Format format)
 
 const Paarleser::Gelesen& Paarleser::lies(std::string_view text)
 {
-    if (const auto it = gemerkt_.find(std::string(text)); it != gemerkt_.end())
+    if (const auto it = gemerkt_.find(text); it != gemerkt_.end())
         return it->second;
     Gelesen g;
     try {
@@ -73,6 +73,11 @@ const Paarleser::Gelesen& Paarleser::lies(std::string_view text)
         g.hinweis = auswahlhinweis(text, g.angabe);
     } catch (const Fehler& f) {
         g.fehler = f.meldung();
+    }
+    if (!g.angabe.ort && g.fehler.empty()) {
+        Gelesen& platz = positionen_[naechste_];
+        naechste_ = 1 - naechste_;
+        return platz = std::move(g);
     }
     return gemerkt_.emplace(std::string(text), std::move(g)).first->second;
 }

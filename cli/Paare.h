@@ -12,7 +12,9 @@
 #include "Ortsdaten.h"
 #include "Route.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,11 +34,12 @@ std::pair<std::string_view, std::string_view> teilePaar(std::string_view zeile);
 bool mitAuswahlhinweis(Format format);
 
 // Answers the lines of --paare; a Zeilenarbeit for verarbeiteStapel.
-// Remembers the texts it has read (up to kGemerkt of them, then it starts
-// afresh), since a list of routes names the same places again and again.
-// With `streng` (--streng) a place chosen among others as good fails the
-// line; otherwise the formats of mitAuswahlhinweis() put "Zeile N:
-// Hinweis: …" into the Ausgabe's messages.
+// Remembers the places and the errors it has read (up to kGemerkt of them,
+// then it starts afresh), since a list of routes names the same places
+// again and again; a position it reads anew each time. With `streng`
+// (--streng) a place chosen among others as good fails the line; otherwise
+// the formats of mitAuswahlhinweis() put "Zeile N: Hinweis: …" into the
+// Ausgabe's messages.
 class Paarleser {
 public:
     static constexpr std::size_t kGemerkt = 1 << 16;
@@ -55,7 +58,16 @@ private:
     const Gelesen& lies(std::string_view text);
 
     bool streng_;
-    std::unordered_map<std::string, Gelesen> gemerkt_;
+    // Looked up by the text as it stands in the line, without a copy.
+    struct Streuung {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, Gelesen, Streuung, std::equal_to<>> gemerkt_;
+    // A position is read faster than a table of every text seen is kept:
+    // the last two read (start and destination of a line) are kept here.
+    std::array<Gelesen, 2> positionen_;
+    std::size_t naechste_ = 0;
 };
 
 } // namespace grosskreis
