@@ -9,7 +9,9 @@
 //            in percent ("-" where the ellipsoid has no answer). With
 //            --loxodrome four more: the rhumb line's course, length, and how
 //            much longer it is than the great circle in km and per cent;
-//            with both, then the same four on the ellipsoid.
+//            with both, then the same four on the ellipsoid. With an ID
+//            (--id-spalte) every line, "Fehler: " too, starts with the ID in
+//            visible escapes and a TAB.
 //   csv      RFC 4180: one header line, then one record per answer, CRLF
 //            line ends, fields quoted where they hold a comma, a quote or a
 //            line break. Numbers always with a point (Festkomma.h).
@@ -31,11 +33,11 @@
 // order of kFeldgruppen: every fact of the route as a number (distances
 // rounded to hundredths, positions to six decimals of a degree), a boolean
 // for whether the vertex lies on the route, null (csv: empty) for what does
-// not exist. An error record holds just the line number and the message. The
-// message is exact in JSON as long as it is valid UTF-8 (JSON's own escapes
-// keep it on one line); bytes that are not UTF-8 become U+FFFD. In CSV it
-// carries the visible escapes of the text format, so that every record
-// stays on one line of valid UTF-8.
+// not exist. An error record holds just the line number (and the ID where
+// the options ask for it) and the message. The message is exact in JSON as
+// long as it is valid UTF-8 (JSON's own escapes keep it on one line); bytes
+// that are not UTF-8 become U+FFFD. In CSV it carries the visible escapes of
+// the text format, so that every record stays on one line of valid UTF-8.
 //
 // Waypoints (json, geojson and gpx only; Wegpunkte.h): json adds the array
 // "wegpunkte", one object per point from "von" to "nach" with the fields of
@@ -76,6 +78,7 @@ struct Ausgabeoptionen {
     bool orte = false;                // add the places of start and destination (csv, json, geojson)
     bool loxodrome = false;           // add the rhumb line's facts
     std::optional<Teilung> wegpunkte; // json, geojson, gpx: the waypoints
+    bool id = false;                  // add the ID of each input line (--id-spalte)
 };
 
 // The record fields of csv, json and geojson by group, each group in its
@@ -126,17 +129,25 @@ inline constexpr std::string_view kEntlangMeridian =
 // or null (csv: empty) for a position.
 inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
 
+// The ID the input line carries, as it stands there (--id-spalte of
+// --paare): a text, null (csv: empty) where it is empty or the line could
+// not be split. Right after "zeile", in error records too, so that every
+// answer joins back to its line; the text format writes it as its first
+// column.
+inline constexpr const char* kIdFelder[] = {"id"};
+
 // The groups of record fields in the order csv writes its columns and json
-// and geojson their members, each after "zeile": the route, then what the
-// options ask for. The text format keeps the same order for its columns
-// (course and distance for the route, no places). Every writer takes the
-// order from this table.
-enum class Feldgruppe : std::uint8_t { Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte };
+// and geojson their members, each after "zeile": the ID where asked for, the
+// route, then what the options ask for. The text format keeps the same order
+// for its columns (the ID, course and distance for the route, no places).
+// Every writer takes the order from this table.
+enum class Feldgruppe : std::uint8_t { Id, Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte };
 struct Feldgruppeneintrag {
     Feldgruppe gruppe;
     std::span<const char* const> felder;
 };
 inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
+    {Feldgruppe::Id, kIdFelder},
     {Feldgruppe::Route, kFelder},
     {Feldgruppe::Wgs84, kWgs84Felder},
     {Feldgruppe::Loxodrome, kLoxodromenFelder},
@@ -145,10 +156,12 @@ inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
 };
 
 // Whether the options ask for a group: the route always, the places with
-// `orte`, the others with --wgs84, --loxodrome or both.
+// `orte`, the ID with `id`, the others with --wgs84, --loxodrome or both.
 constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
 {
     switch (g) {
+    case Feldgruppe::Id:
+        return o.id;
     case Feldgruppe::Route:
         return true;
     case Feldgruppe::Wgs84:
@@ -209,10 +222,11 @@ public:
     // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
     // writes them from the route.
     void ergebnis(const Ergebnis& texte);
-    // One failed line with its message as raised.
-    void fehler(std::uint64_t zeile, std::string_view meldung)
+    // One failed line with its message as raised, and its ID where the
+    // options ask for one.
+    void fehler(std::uint64_t zeile, std::string_view meldung, std::string_view id = {})
     {
-        schreiber_->fehler(puffer_, meldungen_, zeile, meldung);
+        schreiber_->fehler(puffer_, meldungen_, zeile, meldung, id);
     }
     // What comes after the last answer: the closing of the FeatureCollection.
     void ende() { schreiber_->ende(puffer_); }
