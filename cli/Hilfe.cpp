@@ -128,7 +128,7 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --format json --von FRA --nach JFK\n"
     "  grosskreis-cli --orte Sydney\n"
     "  grosskreis-cli --format csv --paare < paare.csv\n"
-    "  grosskreis-cli --format json --paare --spalten von,nach --id-spalte nr < f.csv\n"
+    "  grosskreis-cli --format json --paare --spalten von,nach --id-spalte 1 < f.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
     "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
     "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
