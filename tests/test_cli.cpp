@@ -749,8 +749,13 @@ TEST_F(Cli, MehrereKerneSchreibenDasselbe)
 {
     std::mt19937 zufall(7);
     const auto grad = [&](int n) { return std::to_string(static_cast<int>(zufall() % (2 * n + 1)) - n); };
-    std::string zwoelf, paare = "nr;von;nach\n";
+    // A byte-order mark, a line too long, CRLF and no line break at the end.
+    std::string zwoelf = "\xef\xbb\xbf", paare = "nr;von;nach\n";
     for (int i = 0; i < 2000; ++i) {
+        if (i == 1000)
+            zwoelf += std::string(grosskreis::kMaxZeilenlaenge + 1, '1') + "\n";
+        else if (i % 17 == 0)
+            zwoelf += "0 0 0 0 0 0 0 0 0 " + grad(179) + " 0 0\r\n";
         if (i % 13 == 0)
             zwoelf += "1 2 3\n";
         else if (i % 31 == 0)
@@ -760,6 +765,7 @@ TEST_F(Cli, MehrereKerneSchreibenDasselbe)
         paare += std::to_string(i) + ";" + (i % 11 == 0 ? std::string("Xyzzy") : grad(89) + " " + grad(179)) +
                  ";" + (i % 7 == 0 ? std::string("FRA") : grad(89) + " " + grad(179)) + "\n";
     }
+    zwoelf += "0 0 0 0 0 0 0 0 0 90 0 0";
     for (const char* format : {"text", "csv", "json", "geojson", "gpx"}) {
         std::vector<std::string> basis{"--format", format};
         if (std::string_view(format) != "text" && std::string_view(format) != "csv")
