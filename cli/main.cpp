@@ -15,13 +15,18 @@
 #include "Route.h"
 #include "Stapel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <sched.h>
 #include <span>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -63,15 +68,38 @@ int gibAusUndSchliesse(std::string_view text)
     return kErfolg;
 }
 
-int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit = grosskreis::verarbeiteZeile)
+// The threads of the batch modes: as many as asked for with -j; else, for
+// a regular file on standard input, one per core this process may use; for
+// a pipe or a terminal one, which answers each line as it comes.
+unsigned kerne(std::optional<unsigned> gefragt)
+{
+    if (gefragt)
+        return *gefragt;
+    struct stat st {};
+    if (fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode))
+        return 1;
+    cpu_set_t erlaubt;
+    if (sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0)
+        return static_cast<unsigned>(
+            std::clamp(CPU_COUNT(&erlaubt), 1, static_cast<int>(grosskreis::kMeisteKerne)));
+    return std::clamp(std::thread::hardware_concurrency(), 1U, grosskreis::kMeisteKerne);
+}
+
+int stapel(grosskreis::Ausgabe& ausgabe, grosskreis::Zeilenarbeit& arbeit,
+           const grosskreis::Stapeloptionen& optionen)
 {
     try {
-        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe, arbeit);
+        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe, arbeit, optionen);
         const int code = gibAusUndSchliesse({});
         return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
     } catch (const grosskreis::EinAusgabefehler& e) {
         melde(e.what());
         return kEinAusgabefehler;
+    } catch (const grosskreis::Stapelabbruch& e) {
+        // The options do not fit the input.
+        melde(e.what());
+        const int code = gibAusUndSchliesse({});
+        return code != kErfolg ? code : kFalscherAufruf;
     }
 }
 
@@ -141,9 +169,8 @@ int main(int argc, char** argv)
     case Aufruf::Art::Version:
         return gibAusUndSchliesse("grosskreis-cli " GROSSKREIS_VERSION "\n");
     case Aufruf::Art::Falsch:
-        if (!aufruf.meldung.empty())
-            melde(aufruf.meldung);
-        std::fputs(hilfe().c_str(), stderr);
+        melde(aufruf.meldung);
+        std::fputs("»grosskreis-cli --help« zeigt alle Optionen.\n", stderr);
         return kFalscherAufruf;
     case Aufruf::Art::Einzel:
     case Aufruf::Art::Positionen:
@@ -160,12 +187,25 @@ int main(int argc, char** argv)
         optionen.orte = mitOrten;
         optionen.loxodrome = aufruf.loxodrome;
         optionen.wegpunkte = aufruf.wegpunkte;
+        optionen.id = aufruf.paarformat.id.has_value();
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
-        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen) : nullptr);
-        if (aufruf.art == Aufruf::Art::Paare)
-            return stapel(ausgabe, Paarleser(aufruf.streng));
-        return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
+        const auto neueAusgabe = [&optionen] {
+            return std::make_unique<Ausgabe>(optionen, optionen.format == Format::Gpx ? gpxSchreiber(optionen)
+                                                                                      : nullptr);
+        };
+        const std::unique_ptr<Ausgabe> ausgabe = neueAusgabe();
+        if (aufruf.art == Aufruf::Art::Einzel || aufruf.art == Aufruf::Art::Positionen)
+            return einzeln(aufruf, *ausgabe);
+        Stapeloptionen stapeloptionen;
+        stapeloptionen.kerne = kerne(aufruf.kerne);
+        stapeloptionen.neueAusgabe = neueAusgabe;
+        if (aufruf.art == Aufruf::Art::Paare) {
+            Paarleser leser(aufruf.paarformat, aufruf.streng);
+            return stapel(*ausgabe, leser, stapeloptionen);
+        }
+        Zwoelfwerte zwoelf;
+        return stapel(*ausgabe, zwoelf, stapeloptionen);
     } catch (const std::exception& e) {
         melde(e.what());
         return kRechenfehler;

@@ -78,6 +78,7 @@ std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& 
         return loxodromenwerte(wgs84Loxodrome(route), v);
     case Feldgruppe::Orte: // texts, not numbers
     case Feldgruppe::Treffer:
+    case Feldgruppe::Id:
         break;
     }
     return 0;

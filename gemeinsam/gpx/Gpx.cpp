@@ -83,10 +83,12 @@ public:
 
     // A <rte> with every point of the list.
     void route(const QString& name, std::uint64_t nummer, const Route& route, const Wegpunkte& wp,
-               const Gpxnamen& namen)
+               const Gpxnamen& namen, std::string_view kommentar = {})
     {
         xml_.writeStartElement(QStringLiteral("rte"));
         xml_.writeTextElement(QStringLiteral("name"), name);
+        if (!kommentar.empty())
+            xml_.writeTextElement(QStringLiteral("cmt"), text(kommentar));
         xml_.writeTextElement(QStringLiteral("desc"),
                               text("Großkreis " + zweiStellenText(route.entfernungKm(), trenner_) +
                                    " km, Anfangskurs " + zweiStellenText(route.kurs(), trenner_) + "°"));
@@ -153,14 +155,18 @@ public:
                                    "beantworteter Eingabezeile"));
         gpx_.gibAb(ziel);
     }
-    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen&) override
+    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override
     {
-        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, route, wegpunkte(route, teilung_), {});
+        // The line's ID, where there is one, as the route's comment, in
+        // visible escapes: XML has no place for control characters.
+        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, route, wegpunkte(route, teilung_), {},
+                   sichtbar(orte.id));
         gpx_.gibAb(ziel);
     }
     // GPX has no error record: the line is left out, and named on standard
     // error.
-    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung) override
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view) override
     {
         meldungen += "Zeile " + std::to_string(zeile) + ": ";
         haengeSichtbarAn(meldungen, meldung);

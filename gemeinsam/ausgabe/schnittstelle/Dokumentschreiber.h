@@ -24,6 +24,7 @@ struct Ortsnamen {
     std::string_view nach;
     std::string_view vonTreffer = {};
     std::string_view nachTreffer = {};
+    std::string_view id = {}; // the ID the input line carries (--id-spalte); empty for none
 };
 
 class Dokumentschreiber {
@@ -35,11 +36,12 @@ public:
     // with the places of its ends where the options ask for them.
     virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                           const Ortsnamen& orte) = 0;
-    // One failed line with its message as raised. A format without an error
+    // One failed line with its message as raised, and its ID where the
+    // options ask for one (empty for none). A format without an error
     // record puts a line "Zeile N: MESSAGE" into `meldungen` instead (for
     // standard error, in the visible escapes of Maskierung.h).
     virtual void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
-                        std::string_view meldung) = 0;
+                        std::string_view meldung, std::string_view id) = 0;
     // What comes after the last answer.
     virtual void ende(std::string& ziel) = 0;
 };

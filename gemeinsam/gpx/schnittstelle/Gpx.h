@@ -25,10 +25,10 @@
 namespace grosskreis {
 
 // The batch mode's GPX for Ausgabe: one <rte> per answer, named "Zeile N"
-// and numbered N, in one document, with the waypoints the options ask for
-// (start and destination at least). Figures in the descriptions with the
-// options' decimal separator. A failed line is left out and named in
-// Ausgabe's meldungen().
+// and numbered N, with the line's ID (--id-spalte) as its <cmt>, in one
+// document, with the waypoints the options ask for (start and destination
+// at least). Figures in the descriptions with the options' decimal
+// separator. A failed line is left out and named in Ausgabe's meldungen().
 std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen);
 
 // The names of the route's two ends.
