@@ -225,9 +225,15 @@ private slots:
                      qPrintable(label->objectName()));
         QVERIFY(zeigtGanz(fenster.erg_E, QStringLiteral("359,99")));
         QVERIFY(zeigtGanz(fenster.Ergebnis, QStringLiteral("20037,51")));
-        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>())
-            QVERIFY2(zeigtGanz(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
-                     qPrintable(auswahl->objectName()));
+        // Four characters fit every selector: its longest entry with a sign,
+        // and a number with a decimal place, as pasted positions fill them.
+        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>()) {
+            const QString laengster = auswahl->itemText(auswahl->count() - 1);
+            for (const QString& text :
+                 {laengster, QLatin1Char('-') + laengster, QStringLiteral("33,4"), QStringLiteral("-7,6")})
+                QVERIFY2(zeigtGanz(auswahl->lineEdit(), text),
+                         qPrintable(auswahl->objectName() + QStringLiteral(": ") + text));
+        }
 
         // Every selector shows its drop-down button: something is drawn
         // where it is (a style may leave a selector this small blank).
