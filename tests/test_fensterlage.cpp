@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window opens wholly on the screen that holds its owner, frame
 // included: the calculator at its stored place, the map window beside it,
-// the Info dialog and the error box. Registered three times (see
+// the search window beside or below it without covering it, the Info
+// dialog and the error box. Registered three times (see
 // CMakeLists.txt): a 1280 x 1024 screen at the scale factors 1, 1.5 and 2.
 
 #include "Anwendung.h"
 #include "Fehlerbox.h"
 #include "Infou.h"
 #include "Kartenanzeige.h"
+#include "Ortssuche.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Unit1.h"
@@ -87,6 +89,16 @@ private slots:
         QWidget* karte = menue->kartenfenster();
         QVERIFY(karte);
         pruefe(karte, bildschirm);
+
+        // The search window keeps the calculator's rows in sight.
+        menue->sucheOrt();
+        QWidget* suche = menue->suchfenster();
+        QVERIFY(suche);
+        pruefe(suche, bildschirm);
+        QTRY_VERIFY2(!suche->frameGeometry().intersects(rechner->frameGeometry()),
+                     qPrintable(alsText(suche->frameGeometry()) + QStringLiteral(" über ") +
+                                alsText(rechner->frameGeometry())));
+        suche->close();
 
         Tinfof info(rechner.get());
         info.show();
