@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Anordnung.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 namespace grosskreis::plattform {
 
@@ -75,6 +82,45 @@ QRect mittigAufDemBildschirm(const QWidget& fenster, const QMargins& rahmen, con
     return QRect(imBereich(mittig(r.size(), frei), r.size(), frei), r.size());
 }
 
+class Platzierer;
+
+// Under X11 the window manager tells of a frame it has changed by a property
+// of the window (_NET_FRAME_EXTENTS). Qt then forgets the frame it knew, but
+// tells no one: every property that changes on a watched window has its
+// Platzierer look at the frame again, once Qt has seen the change.
+class Rahmenwache final : public QAbstractNativeEventFilter {
+public:
+    static Rahmenwache& wache()
+    {
+        static Rahmenwache w;
+        return w;
+    }
+
+    void beobachte(WId fenster, Platzierer* platzierer)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        if (!installiert_) {
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            installiert_ = true;
+        }
+        vergiss(platzierer);
+        fenster_[static_cast<std::uint32_t>(fenster)] = platzierer;
+    }
+
+    void vergiss(const Platzierer* platzierer)
+    {
+        for (auto i = fenster_.begin(); i != fenster_.end();)
+            i = i->second == platzierer ? fenster_.erase(i) : std::next(i);
+    }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override;
+
+private:
+    bool installiert_ = false;
+    std::map<std::uint32_t, QPointer<Platzierer>> fenster_;
+};
+
 // Places a window by its outer frame: each time it is shown, once Qt has
 // learnt its real frame (which takes a moment after the window manager has
 // framed it, and never happens without one), and if asked also at once,
@@ -122,14 +168,13 @@ protected:
                 beobachtet_ = fenster_->windowHandle();
                 beobachtet_->installEventFilter(this);
             }
+            Rahmenwache::wache().beobachte(fenster_->winId(), this);
         } else if (objekt == fenster_ && ereignis->type() == QEvent::Hide) {
             gezeigt_ = false;
         } else if (objekt == beobachtet_ && gezeigt_ &&
                    (ereignis->type() == QEvent::Expose || ereignis->type() == QEvent::Move ||
                     ereignis->type() == QEvent::Resize)) {
-            const QMargins rahmen = rahmenVon(fenster_);
-            if (beobachtet_->isExposed() && !rahmen.isNull() && rahmen != gelegtMit_)
-                legeMitEchtemRahmen(rahmen);
+            pruefeRahmen();
         }
         return false;
     }
@@ -141,6 +186,21 @@ private:
         fenster->installEventFilter(this);
     }
 
+public:
+    ~Platzierer() override { Rahmenwache::wache().vergiss(this); }
+
+    // Places the window again where the window manager has given it
+    // another frame while it is shown.
+    void pruefeRahmen()
+    {
+        if (!gezeigt_ || !beobachtet_ || !beobachtet_->isExposed())
+            return;
+        const QMargins rahmen = rahmenVon(fenster_);
+        if (!rahmen.isNull() && rahmen != gelegtMit_)
+            legeMitEchtemRahmen(rahmen);
+    }
+
+private:
     // Until the window manager has framed the window, its frame is taken to
     // be like its owner's.
     QMargins angenommenerRahmen() const
@@ -194,6 +254,23 @@ private:
     bool gezeigt_ = false;
     std::optional<QMargins> gelegtMit_; // the real frame it was last placed by while shown
 };
+
+bool Rahmenwache::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*)
+{
+    if (art != "xcb_generic_event_t")
+        return false;
+    const auto* ereignis = static_cast<const xcb_generic_event_t*>(nachricht);
+    if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto i = fenster_.find(static_cast<const xcb_property_notify_event_t*>(nachricht)->window);
+    if (i != fenster_.end() && i->second)
+        // Qt handles the event after this filter.
+        QTimer::singleShot(0, i->second, [p = i->second] {
+            if (p)
+                p->pruefeRahmen();
+        });
+    return false;
+}
 
 } // namespace
 
