@@ -123,12 +123,15 @@ getrennt() { # FRAME FRAME
     read -r l2 o2 r2 u2 <<<"$2"
     [ "$r1" -lt "$l2" ] || [ "$r2" -lt "$l1" ] || [ "$u1" -lt "$o2" ] || [ "$u2" -lt "$o1" ]
 }
-foto() { # WINDOW NAME
+foto() { # WINDOW NAME, or "root" NAME for the whole screen
     [ -n "${GROSSKREIS_FOTOS:-}" ] || return 0
-    local l o r u
+    local l o r u ziel="$GROSSKREIS_FOTOS/$2-${QT_STYLE_OVERRIDE:-Standard}-$FAKTOR.png"
+    if [ "$1" = root ]; then
+        import -window root "$ziel"
+        return
+    fi
     read -r l o r u <<<"$(rahmen "$1")"
-    import -window root -crop "$((r - l + 1))x$((u - o + 1))+$l+$o" \
-        "$GROSSKREIS_FOTOS/$2-${QT_STYLE_OVERRIDE:-Standard}-$FAKTOR.png"
+    import -window root -crop "$((r - l + 1))x$((u - o + 1))+$l+$o" +repage "$ziel"
 }
 
 rechner=$(fenster 'Koordinatenrechner')
@@ -191,6 +194,7 @@ if [ -n "${GROSSKREIS_FOTOS:-}" ]; then
     xdotool type --delay 50 'Köln'
     sleep 0.5
     foto "$suche" suche
+    foto root bildschirm-suche
 fi
 xdotool key Escape
 
@@ -214,6 +218,11 @@ echo "Karte, kleinste Größe: $k"
 pruefung "kleinste Karte auf dem Bildschirm" auf_dem_schirm "$k"
 foto "$karte" karte-klein
 xdotool key ctrl+w
+if [ -n "${GROSSKREIS_FOTOS:-}" ]; then
+    # Four characters in every selector, as pasted positions give them.
+    zeile 18 -89 -59 -7,6 -179 33,4 -0,5
+    foto "$rechner" rechner-vier-zeichen
+fi
 
 # Without its decorations the calculator goes to the bottom of the screen;
 # with them back, its frame is taller than the room below it.

@@ -155,6 +155,19 @@ public:
         lege(angenommen, einmal_, einmalBezug_);
     }
 
+    // Places the window again where the window manager has given it
+    // another frame while it is shown.
+    void pruefeRahmen()
+    {
+        if (!gezeigt_ || !beobachtet_ || !beobachtet_->isExposed())
+            return;
+        const QMargins rahmen = rahmenVon(fenster_);
+        if (!rahmen.isNull() && rahmen != gelegtMit_)
+            legeMitEchtemRahmen(rahmen);
+    }
+
+    ~Platzierer() override { Rahmenwache::wache().vergiss(this); }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
@@ -186,21 +199,6 @@ private:
         fenster->installEventFilter(this);
     }
 
-public:
-    ~Platzierer() override { Rahmenwache::wache().vergiss(this); }
-
-    // Places the window again where the window manager has given it
-    // another frame while it is shown.
-    void pruefeRahmen()
-    {
-        if (!gezeigt_ || !beobachtet_ || !beobachtet_->isExposed())
-            return;
-        const QMargins rahmen = rahmenVon(fenster_);
-        if (!rahmen.isNull() && rahmen != gelegtMit_)
-            legeMitEchtemRahmen(rahmen);
-    }
-
-private:
     // Until the window manager has framed the window, its frame is taken to
     // be like its owner's.
     QMargins angenommenerRahmen() const
