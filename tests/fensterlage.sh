@@ -73,8 +73,9 @@ pruefung() { # NAME, then the check as a command
     fi
 }
 
-# The window whose title matches, once it is visible.
-fenster() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The window whose title matches, once it is visible; nothing after twenty
+# seconds.
+fenster() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 
 # The window's frame on the screen, "LEFT TOP RIGHT BOTTOM" (the last pixels
 # inside it), once the window manager has framed it; nothing before. Read
