@@ -3,7 +3,8 @@
 // n-th meridian, or a distance in km or NM), whether the rhumb line shows on
 // the map, and the table of waypoints with each leg's rhumb-line course and
 // length. Rows can be selected and copied (Ctrl+C or the context menu) as
-// tab-separated lines that paste into a spreadsheet.
+// tab-separated lines that paste into a spreadsheet. Where the panel is
+// narrow, the check box moves below the division.
 #pragma once
 
 #include "Wegpunkte.h"
@@ -61,13 +62,26 @@ public:
     // Copies them to the clipboard (Ctrl+C or the context menu).
     void kopiereZeilen();
 
+    // Narrow enough for the check box below the division (see falte()).
+    QSize minimumSizeHint() const override;
+
 signals:
     // The division or the rhumb line's check box changed.
     void geaendert();
 
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     void teilungChange();
+    // The head's width in one row, or folded: the check box in a row of its
+    // own below the division.
+    int kopfbreite(bool gefaltet) const;
+    // Folds the head where the panel is narrower than its one row.
+    void falte();
+
     Wegpunktmodell modell_;
+    QHBoxLayout* zweiteZeile_ = nullptr; // the check box's row when folded
 };
 
 } // namespace grosskreis::karte
