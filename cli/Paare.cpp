@@ -312,8 +312,8 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
         if (mitAuswahlhinweis(ausgabe.optionen().format))
             for (const Gelesen* g : {&von, &nach})
                 if (!g->hinweis.empty())
-                    ausgabe.meldungen() += "Zeile " + std::to_string(nummer) + ": " + sichtbar(g->hinweis) + '
-';
+                    ausgabe.meldungen() +=
+                        "Zeile " + std::to_string(nummer) + ": " + sichtbar(g->hinweis) + '\n';
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung(), id);
         return false;
