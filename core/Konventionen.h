@@ -122,6 +122,20 @@ inline double normiereLaengeRest(double laenge)
     return l == -180 ? 180 : l;
 }
 
+// The difference in longitude from `von` to `nach` (both in [-180, 180],
+// the 180° meridian as 180), the shorter way round, in [-180, 180] as
+// normiereLaengeRest() gives it. Exactly half a turn apart both ways are as
+// short: the difference then goes the way the two longitudes run, +180
+// (east) where `nach` is the larger, -180 (west) where it is the smaller,
+// as GeographicLib decides it (Math::AngDiff) for the same longitudes. The
+// rhumb line on the sphere and on the ellipsoid so go the same way.
+inline double laengendifferenz(double von, double nach)
+{
+    const double d = nach - von;
+    const double l = normiereLaengeRest(d);
+    return l == 180 && d < 0 ? -180 : l;
+}
+
 // Whether a latitude in degrees is a pole: within 1e-9° (a few millionths
 // of an arc second) of ±90°, since the calculator's pi leaves 90° typed a
 // hair off it.

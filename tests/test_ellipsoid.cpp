@@ -5,6 +5,7 @@
 
 #include "Ellipsoid.h"
 #include "Grosskreis.h"
+#include "Loxodrome.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,58 @@ TEST_P(Wgs84Loxodrome, WieRhumbSolve)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Wgs84Loxodrome, ::testing::ValuesIn(kLoxodromen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Exactly half a turn apart in longitude both ways round are as short. The
+// rhumb line goes the way the longitudes run, east where the
+// destination's (in [-180, 180], the 180° meridian as 180) is the larger,
+// west where it is the smaller: on the ellipsoid as RhumbSolve goes for
+// those longitudes (its azimuth as a course), and on the sphere the same
+// way, never east on one and west on the other.
+struct Halbwende {
+    const char* name;
+    Koordinatentexte texte;
+    double kurs;
+};
+
+const Halbwende kHalbwenden[] = {
+    {"Aequator_nach_Osten", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "180", "0", "0"}, 90},
+    {"Aequator_von_180_nach_Westen", {"0", "0", "0", "0", "0", "0", "180", "0", "0", "0", "0", "0"}, 270},
+    // -180 is the 180° meridian, 180: from there to 0 the longitude falls.
+    {"von_minus_180_wie_von_180", {"0", "0", "0", "0", "0", "0", "-180", "0", "0", "0", "0", "0"}, 270},
+    {"Norden_nach_Osten", {"45", "0", "0", "45", "0", "0", "-160", "0", "0", "20", "0", "0"}, 90},
+    {"Norden_nach_Westen", {"45", "0", "0", "45", "0", "0", "20", "0", "0", "-160", "0", "0"}, 270},
+    {"Sueden_nach_Osten", {"-30", "0", "0", "-30", "0", "0", "-10", "0", "0", "170", "0", "0"}, 90},
+    {"Sueden_nach_Westen", {"-30", "0", "0", "-30", "0", "0", "170", "0", "0", "-10", "0", "0"}, 270},
+    {"ueber_den_Aequator_nach_Osten",
+     {"45", "0", "0", "-45", "0", "0", "0", "0", "0", "180", "0", "0"},
+     119.17},
+    {"ueber_den_Aequator_nach_Westen",
+     {"45", "0", "0", "-45", "0", "0", "180", "0", "0", "0", "0", "0"},
+     240.83},
+    {"nach_Norden_und_Westen", {"-70", "0", "0", "10", "0", "0", "135", "0", "0", "-45", "0", "0"}, 301.21},
+};
+
+void PrintTo(const Halbwende& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Halbwenden : public ::testing::TestWithParam<Halbwende> {};
+
+TEST_P(Halbwenden, KugelUndEllipsoidGehenDenselbenWeg)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const Route route(w);
+    const auto ellipsoid = wgs84Loxodrome(route);
+    ASSERT_TRUE(ellipsoid.has_value());
+    EXPECT_EQ(ellipsoid->kurs, GetParam().kurs);
+    const double kugel = loxodromenfakten(route).kurs;
+    EXPECT_EQ(kugel < 180, GetParam().kurs < 180) << kugel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Halbwenden, ::testing::ValuesIn(kHalbwenden),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,17 +24,20 @@ double kurs(double azimut)
 }
 
 // The read positions in degrees (latitude, longitude of the start, then of
-// the destination), or nothing where one has no place on the ellipsoid.
+// the destination), the longitudes in [-180, 180] as the route gives them,
+// or nothing where one has no place on the ellipsoid.
 std::optional<std::array<double, 4>> orte(const Route& route)
 {
     const Gelesen von = route.vonGelesen();
     const Gelesen nach = route.nachGelesen();
-    const std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
+    std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
     for (const double g : o)
         if (!std::isfinite(g))
             return std::nullopt;
     if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90)
         return std::nullopt;
+    o[1] = normiereLaenge(o[1]);
+    o[3] = normiereLaenge(o[3]);
     return o;
 }
 
