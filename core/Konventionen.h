@@ -136,6 +136,21 @@ inline double laengendifferenz(double von, double nach)
     return l == 180 && d < 0 ? -180 : l;
 }
 
+// How far a longitude is taken as read. The calculator turns degrees into
+// radians through its pi, 4.1e-10 too large, which moves a longitude of x
+// degrees by x times 2.3e-12 radians: 1.5 m at 100 000° (some 280 turns).
+// Far beyond, the value read, taken modulo 360°, no longer tells where the
+// calculation put the position: 1e300 as a double is a whole multiple of
+// 360, but its sine and cosine put it at 123.05° W (and the calculator's
+// difference of the two longitudes, 1e300° less 5°, loses the other one).
+// Such a longitude is where the route's circle has it (Route::startpunkt()),
+// and the ellipsoid takes none (Ellipsoid.h).
+inline constexpr double kGroessteLaenge = 1e5;
+inline bool laengeWieGelesen(double laenge)
+{
+    return std::abs(laenge) <= kGroessteLaenge;
+}
+
 // Whether a latitude in degrees is a pole: within 1e-9° (a few millionths
 // of an arc second) of ±90°, since the calculator's pi leaves 90° typed a
 // hair off it.

@@ -76,12 +76,13 @@ Punkt punktAus(const Vektor& v)
             normiereLaenge(gradAusBogen(std::atan2(v.y, v.x)))};
 }
 
-// A typed position as a point: as typed where the latitude is in range,
-// otherwise where the formulas put it (95° N is 85° N on the far meridian).
+// A typed position as a point: as typed where the latitude is in range and
+// the longitude is taken as read (laengeWieGelesen), otherwise where the
+// formulas put it (95° N is 85° N on the far meridian, 1e300° E is 123.05° W).
 Punkt punktAus(const Winkel& nb, const Winkel& ol)
 {
     const double breite = gradAusBogen(nb.Bogen);
-    if (std::abs(breite) <= 90)
+    if (std::abs(breite) <= 90 && laengeWieGelesen(winkelInGrad(ol)))
         return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
     return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
 }

@@ -167,8 +167,10 @@ public:
     std::optional<Scheitel> scheitel() const;
 
     // The start and the destination as points: as typed where the latitude
-    // is in range, otherwise where the formulas put them (95° N is 85° N on
-    // the far meridian); the ends of routenpunkte() and fakten().
+    // is in range and the longitude within ±100 000° (laengeWieGelesen()),
+    // otherwise where the route's circle has them (95° N is 85° N on the far
+    // meridian, 1e300° E is 123.05° W); the ends of routenpunkte() and
+    // fakten().
     const Punkt& startpunkt() const { return start_; }
     const Punkt& zielpunkt() const { return ziel_; }
 

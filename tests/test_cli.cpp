@@ -831,6 +831,45 @@ TEST_F(Cli, GpxStapelLaesstFehlerAus)
     EXPECT_NE(l.aus.find("<desc>Großkreis 8280,50 km, Anfangskurs 54,37°</desc>"), std::string::npos);
 }
 
+// A longitude far beyond a few turns, 1e300, is the same in every output:
+// where the calculator's formula puts it, 123.05° W (not 1e300 modulo 360,
+// which is 0), for the start, the line and the rhumb line; and the
+// ellipsoid, which takes no such longitude, gives no comparison.
+TEST_F(Cli, RiesigeLaengeInJedemFormatGleich)
+{
+    const std::string eingabe = "0 0 0 0 0 0 1e300 0 0 0 0 0\n";
+    auto l = starte({"--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "90\t13697.59\t-\t-\t-\t-\t90\t13697.59\t0\t0\t-\t-\t-\t-\n");
+
+    l = starte({"--format", "json", "--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["entfernung_km"], 13697.59);
+    EXPECT_EQ(j["von_laenge"], -123.0502);
+    EXPECT_EQ(j["loxodrome_entfernung_km"], 13697.59);
+    for (const char* feld : {"wgs84_entfernung_km", "wgs84_abweichung_prozent", "wgs84_loxodrome_kurs"})
+        EXPECT_TRUE(j[feld].is_null()) << feld;
+
+    l = starte({"--format", "csv", "--wgs84", "-"}, "C", eingabe);
+    const auto csv = liesCsv(l.aus);
+    ASSERT_EQ(csv.size(), 2u);
+    const auto feld = [&](const std::string& name) {
+        const auto it = std::find(csv[0].begin(), csv[0].end(), name);
+        return it == csv[0].end() ? std::string("?") : csv[1][std::size_t(it - csv[0].begin())];
+    };
+    EXPECT_EQ(feld("von_laenge"), "-123.0502");
+    EXPECT_EQ(feld("wgs84_entfernung_km"), "");
+
+    l = starte({"--format", "geojson", "--wgs84", "-"}, "C", eingabe);
+    const auto g = nlohmann::json::parse(l.aus)["features"][0];
+    EXPECT_EQ(g["geometry"]["coordinates"][0], nlohmann::json::parse("[-123.0502, 0]"));
+    EXPECT_EQ(g["properties"]["von_laenge"], -123.0502);
+    EXPECT_TRUE(g["properties"]["wgs84_entfernung_km"].is_null());
+
+    l = starte({"--format", "gpx", "-"}, "C", eingabe);
+    EXPECT_NE(l.aus.find("<rtept lat=\"0\" lon=\"-123.0502\">"), std::string::npos);
+}
+
 // --von and --nach give what the twelve texts give for the same angles;
 // GeodSolve -i -e 6378000 0 agrees to the hundredth.
 struct Positionsfall {

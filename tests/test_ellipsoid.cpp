@@ -49,6 +49,21 @@ const Vergleichsfall kFaelle[] = {
      {"0", "0", "0", "0.000001", "0", "0", "0", "0", "0", "0", "0", "0"},
      Ellipsoidfakten{0, 360, 360, -0.67}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
+    // A longitude up to 100 000° is taken modulo 360°: here -80°, the
+    // comparison of 10° N 80° W with 20° N 5° E.
+    {"Laenge_100000_Grad",
+     {"10", "0", "0", "20", "0", "0", "100000", "0", "0", "5", "0", "0"},
+     Ellipsoidfakten{9123.72, 71.01, 97.83, 0.01}},
+    // Beyond, the sphere's angle says nothing about the value read (1e300
+    // is a multiple of 360 as a double, the calculator's sine and cosine
+    // put it at 123.05° W): no comparison rather than one of other places.
+    {"Laenge_ueber_100000_Grad",
+     {"10", "0", "0", "20", "0", "0", "100001", "0", "0", "5", "0", "0"},
+     std::nullopt},
+    {"Laenge_1e300", {"0", "0", "0", "0", "0", "0", "1e300", "0", "0", "0", "0", "0"}, std::nullopt},
+    {"Ziellaenge_minus_1e300",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "-1e300", "0", "0"},
+     std::nullopt},
 };
 
 class Wgs84 : public ::testing::TestWithParam<Vergleichsfall> {};
@@ -102,6 +117,7 @@ const Loxodromenfall kLoxodromen[] = {
      {"10", "0", "0", "-90", "0", "0", "20", "0", "0", "0", "0", "0"},
      Loxodromenfakten{180, 11107.82, 0, 0}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
+    {"Laenge_1e300", {"0", "0", "0", "0", "0", "0", "1e300", "0", "0", "0", "0", "0"}, std::nullopt},
 };
 
 void PrintTo(const Loxodromenfall& f, std::ostream* os)

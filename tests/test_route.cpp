@@ -17,9 +17,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <ostream>
 #include <ranges>
 #include <string>
+#include <vector>
 
 using namespace grosskreis;
 
@@ -526,3 +529,55 @@ TEST_P(Routenteile, GanzerKreisEbenso)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Routenteile, ::testing::ValuesIn(kTeilfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The positions a route gives for its ends are the ends of its circle, the
+// line it draws: a route computed afresh from them has the same length on
+// the sphere. A longitude so large that the calculator's pi turns it
+// elsewhere than the value modulo 360° (beyond 100 000°) is where the
+// circle has it, as is a latitude beyond 90°; up to that bound the value as
+// read (where the circle lies a hair away).
+struct Lesart {
+    const char* name;
+    Koordinatentexte texte;
+    Punkt von;
+};
+
+const Lesart kLesarten[] = {
+    {"Laenge_1e300", {"0", "0", "0", "20", "0", "0", "1e300", "0", "0", "5", "0", "0"}, {0, -123.050200354}},
+    {"Laenge_minus_1e300",
+     {"0", "0", "0", "20", "0", "0", "-1e300", "0", "0", "5", "0", "0"},
+     {0, 123.050200354}},
+    // As read, -80 exactly; the calculator's pi puts it 14 km further east.
+    {"Laenge_1e9", {"10", "0", "0", "20", "0", "0", "1e9", "0", "0", "5", "0", "0"}, {10, -79.869427208}},
+    {"Laenge_100000_wie_gelesen",
+     {"10", "0", "0", "20", "0", "0", "100000", "0", "0", "5", "0", "0"},
+     {10, -80}},
+    {"Laenge_720_wie_gelesen", {"10", "0", "0", "20", "0", "0", "720", "0", "0", "5", "0", "0"}, {10, 0}},
+    {"Breite_95", {"95", "0", "0", "20", "0", "0", "10", "0", "0", "5", "0", "0"}, {85, -170}},
+};
+
+void PrintTo(const Lesart& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Lesarten : public ::testing::TestWithParam<Lesart> {};
+
+TEST_P(Lesarten, PositionenPassenZurRechnung)
+{
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route route(werte);
+    const Punkt& von = route.startpunkt();
+    EXPECT_NEAR(von.breite, GetParam().von.breite, 1e-7);
+    EXPECT_LT(laengenabstand(von.laenge, GetParam().von.laenge), 1e-7) << von.laenge;
+    const auto neu = grosskreis::Route::ausGrad(von, route.zielpunkt());
+    EXPECT_NEAR(neu.kugelentfernungKm(), route.kugelentfernungKm(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lesarten, ::testing::ValuesIn(kLesarten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -34,7 +34,7 @@ std::optional<std::array<double, 4>> orte(const Route& route)
     for (const double g : o)
         if (!std::isfinite(g))
             return std::nullopt;
-    if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90)
+    if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90 || !laengeWieGelesen(o[1]) || !laengeWieGelesen(o[3]))
         return std::nullopt;
     o[1] = normiereLaenge(o[1]);
     o[3] = normiereLaenge(o[3]);

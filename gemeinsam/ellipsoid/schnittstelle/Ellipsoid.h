@@ -12,7 +12,9 @@
 // brought into [-180, 180] as the route gives them (180 for the 180°
 // meridian, normiereLaenge()), so that where GeographicLib decides by the
 // sign of a half turn it decides as the sphere does. A latitude beyond ±90°
-// has no place on the ellipsoid, and a value that is not finite none
+// has no place on the ellipsoid, nor has a longitude beyond ±100 000°
+// (kGroessteLaenge: there the calculator's angle says nothing about the
+// longitude read, Konventionen.h), and a value that is not finite none
 // anywhere: there is then no comparison.
 //
 // The rhumb line between the same positions comes from GeographicLib's
