@@ -99,6 +99,26 @@ constexpr double kFastGegenpunkt = 1e-9;
 // equatorial plane runs along a meridian, through both poles.
 constexpr double kPiSpiel = 1e-9;
 
+// The sine and cosine of the destination's longitude. Two positions read on
+// one meridian, or on a meridian and the one opposite it, lie in one plane
+// through the poles: the destination's are then the start's, or the start's
+// turned half round, exactly. Each through the calculator's pi, 180° and
+// -180° (or 10° and 370°) would lie 8e-10 radians apart, enough to tilt the
+// circle of a short route along the meridian out of it and across the 180°
+// meridian at a latitude the rounding makes.
+SinKos laengeDesZiels(const Arbeitswerte& w, const SinKos& laenge1)
+{
+    const double von = winkelInGrad(w.vOL), nach = winkelInGrad(w.nOL);
+    if (laengeWieGelesen(von) && laengeWieGelesen(nach)) {
+        const double unterschied = std::remainder(nach - von, 360.0);
+        if (unterschied == 0)
+            return laenge1;
+        if (std::abs(unterschied) == 180)
+            return {-laenge1.sin, -laenge1.cos};
+    }
+    return sinKos(w.nOL.Bogen);
+}
+
 // The circle of a calculation: its normal, and the rule for (nearly)
 // antipodal positions. Made here only, once per Route.
 Kreis kreis(const Arbeitswerte& w)
@@ -106,7 +126,7 @@ Kreis kreis(const Arbeitswerte& w)
     Kreis k;
     const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = sinKos(w.vOL.Bogen);
     k.breite2 = sinKos(w.nNB.Bogen);
-    k.laenge2 = sinKos(w.nOL.Bogen);
+    k.laenge2 = laengeDesZiels(w, laenge1);
     k.p1 = einheit(breite1, laenge1);
     k.p2 = einheit(k.breite2, k.laenge2);
     const Vektor c = kreuz(k.p1, k.p2);
@@ -275,12 +295,15 @@ std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
 
 namespace {
 
-// Points on the 180° meridian itself (within a centimetre) belong to the
-// side the line comes from, so that a line along the meridian, whose
-// longitudes flicker between +180 and -180 in the last digits, stays whole.
+// Longitudes this close to ±180° (within a centimetre) lie on the 180°
+// meridian.
+constexpr double kAufDemMeridian = 180 - 1e-7;
+
+// Points on the 180° meridian itself belong to the side the line comes
+// from, so that a line along the meridian, whose longitudes flicker between
+// +180 and -180 in the last digits, stays whole.
 void legeAufSeite(std::vector<Punkt>& linie)
 {
-    constexpr double kAufDemMeridian = 180 - 1e-7;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
     auto erste = std::find_if(linie.begin(), linie.end(),
                               [&](const Punkt& p) { return std::abs(p.laenge) < kAufDemMeridian; });
@@ -352,7 +375,9 @@ std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
 
 // The longitude of the meridian a circle along a meridian follows at t:
 // one of the two halves of its plane, taken exactly from the normal rather
-// than from a point, which near a pole says little about its longitude.
+// than from a point, which near a pole says little about its longitude. The
+// 180° meridian is 180, as everywhere, whichever side of it the rounding
+// of the normal leaves it.
 double meridianAn(const Kreis& k, double t)
 {
     const double halb = gradAusBogen(std::atan2(k.n.x, -k.n.y));
@@ -362,7 +387,8 @@ double meridianAn(const Kreis& k, double t)
     const auto abstand = [&](double laenge) {
         return std::abs(std::remainder(bogenAusGrad(laenge) - l, 2 * std::numbers::pi));
     };
-    return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    const double meridian = abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    return std::abs(meridian) >= kAufDemMeridian ? 180 : meridian;
 }
 
 std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)

@@ -25,7 +25,9 @@
 // through them has the unit normal n = p1 x p2 / |p1 x p2|, and the route is
 // p(t) = p1 cos t + (n x p1) sin t for t from 0 to the central angle. When p1
 // and p2 are (nearly) antipodal the cross product says too little; the circle
-// is then the one that leaves the start on the course Berechne computed.
+// is then the one that leaves the start on the course Berechne computed. Two
+// positions read on one meridian or on opposite ones (180° and -180°, 10°
+// and 370°, 0° and 180°) lie exactly in one plane through the poles.
 //
 // The vertex is the point of the great circle nearest a pole. Each circle has
 // two, one in each hemisphere; the one reported is the one on the route's side

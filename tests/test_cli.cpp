@@ -831,6 +831,33 @@ TEST_F(Cli, GpxStapelLaesstFehlerAus)
     EXPECT_NE(l.aus.find("<desc>Großkreis 8280,50 km, Anfangskurs 54,37°</desc>"), std::string::npos);
 }
 
+// A route along the 180° meridian is one line on it, northward without a
+// step back, and every waypoint lies on it at 180.
+TEST_F(Cli, RouteEntlangDes180MeridiansIstEineLinie)
+{
+    for (const auto& [von, nach] : {std::pair{"-10 180", "10 -180"}, std::pair{"0 -180", "10 180"}}) {
+        SCOPED_TRACE(std::string(von) + " -> " + nach);
+        const auto l = starte({"--format", "geojson", "--wegpunkte", "500km", "--von", von, "--nach", nach});
+        ASSERT_EQ(l.status, 0) << l.err;
+        const auto f = nlohmann::json::parse(l.aus)["features"];
+        ASSERT_GE(f.size(), 3u);
+        EXPECT_EQ(f[0]["geometry"]["type"], "LineString");
+        const auto& linie = f[0]["geometry"]["coordinates"];
+        EXPECT_EQ(linie.front()[1], std::stod(von));
+        EXPECT_EQ(linie.back()[1], 10);
+        for (std::size_t i = 0; i < linie.size(); ++i) {
+            EXPECT_EQ(linie[i][0], 180) << i;
+            if (i > 0) { // steps of 100 km at most, all northward
+                const double schritt = linie[i][1].get<double>() - linie[i - 1][1].get<double>();
+                EXPECT_GT(schritt, 0) << i;
+                EXPECT_LT(schritt, 1) << i;
+            }
+        }
+        for (std::size_t i = 1; i < f.size(); ++i)
+            EXPECT_EQ(f[i]["geometry"]["coordinates"][0], 180) << i;
+    }
+}
+
 // A longitude far beyond a few turns, 1e300, is the same in every output:
 // where the calculator's formula puts it, 123.05° W (not 1e300 modulo 360,
 // which is 0), for the start, the line and the rhumb line; and the
