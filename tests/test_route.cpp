@@ -555,6 +555,9 @@ const Meridianlinie kMeridianlinien[] = {
     {"suedwaerts_von_minus_180_nach_180", {60, -180}, {-60, 180}, {180}},
     {"wenige_Meter_ueber_den_Aequator", {-0.0001, 180}, {0.0001, -180}, {180}},
     {"Laenge_540", {10, 540}, {-10, 180}, {180}},
+    // 3600° is 0° taken as read, and the plane of the route that of 0° and
+    // 180°, not of the angle the calculator's pi makes of 3600°, 5 cm east.
+    {"vom_Suedpol_bei_3600_den_180_Meridian_hinauf", {-90, 3600}, {6, -180}, {180}},
     {"ueber_den_Nordpol_von_0_nach_180", {80, 0}, {80, 180}, {0, 180}},
     {"ueber_den_Nordpol_von_minus_180_nach_0", {80, -180}, {70, 0}, {180, 0}},
     {"ueber_den_Suedpol_von_180_nach_0", {-80, 180}, {-75, 0}, {180, 0}},
@@ -633,6 +636,12 @@ const Lesart kLesarten[] = {
      {10, -80}},
     {"Laenge_720_wie_gelesen", {"10", "0", "0", "20", "0", "0", "720", "0", "0", "5", "0", "0"}, {10, 0}},
     {"Breite_95", {"95", "0", "0", "20", "0", "0", "10", "0", "0", "5", "0", "0"}, {85, -170}},
+    // Latitude and longitude 100 000°: the latitude where the calculator's
+    // sine puts it, on the meridian of -80° and 100° shared with the
+    // destination.
+    {"Breite_und_Laenge_100000",
+     {"100000", "0", "0", "81", "0", "0", "100000", "0", "0", "-80", "0", "0"},
+     {-79.999986943, -80}},
 };
 
 void PrintTo(const Lesart& f, std::ostream* os)
