@@ -64,6 +64,7 @@ const Paarleser::Gelesen& Paarleser::lies(std::string_view text)
         g.angabe = leseOrtOderPosition(text);
         if (g.angabe.ort)
             g.bezeichnung = bezeichnung(*g.angabe.ort);
+        g.kurz = g.angabe.ort ? kurzname(*g.angabe.ort) : std::string(text);
     } catch (const Fehler& f) {
         g.fehler = f.meldung();
     }
@@ -87,7 +88,7 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
             throw Fehler(nach.fehler);
         // As for --von and --nach, the angles go straight into the fields.
         route = Route::ausGrad(von.angabe.position, nach.angabe.position);
-        namen = {von.bezeichnung, nach.bezeichnung};
+        namen = {von.bezeichnung, nach.bezeichnung, von.kurz, nach.kurz};
     } catch (const Fehler& f) {
         ausgabe.fehler(nummer, f.meldung());
         return false;

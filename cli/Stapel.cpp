@@ -177,6 +177,8 @@ bool verarbeiteStapel(int ein, std::FILE* aus, Ausgabe& ausgabe, const Zeilenarb
     }
     if (belegt > 0 || ueberlang)
         zeileFertig(std::string_view(puffer.get(), belegt));
+    while (ausgabe.nachlauf()) // GPX's tracks, a piece at a time
+        gibAus();
     ausgabe.ende();
     gibAus();
     return alleGut;

@@ -81,7 +81,7 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
     std::optional<Route> route;
-    std::string vonOrt, nachOrt;
+    std::string vonOrt, nachOrt, vonKurz, nachKurz;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
             const Ortsangabe von = leseOrtOderPosition(aufruf.von);
@@ -89,6 +89,9 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
             route = Route::ausGrad(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
+            // GPX names the ends after the places, or the texts as given.
+            vonKurz = von.ort ? kurzname(*von.ort) : aufruf.von;
+            nachKurz = nach.ort ? kurzname(*nach.ort) : aufruf.nach;
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
@@ -100,7 +103,7 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
+    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt, vonKurz, nachKurz});
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }
