@@ -24,8 +24,8 @@ double kurs(double azimut)
 }
 
 // The read positions in degrees (latitude, longitude of the start, then of
-// the destination), the longitudes in [-180, 180] as the route gives them,
-// or nothing where one has no place on the ellipsoid.
+// the destination), the longitudes as the route gives them, or nothing
+// where one has no place on the ellipsoid.
 std::optional<std::array<double, 4>> orte(const Route& route)
 {
     const Gelesen von = route.vonGelesen();
@@ -36,8 +36,10 @@ std::optional<std::array<double, 4>> orte(const Route& route)
             return std::nullopt;
     if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90 || !laengeWieGelesen(o[1]) || !laengeWieGelesen(o[3]))
         return std::nullopt;
-    o[1] = normiereLaenge(o[1]);
-    o[3] = normiereLaenge(o[3]);
+    // The very values the sphere's rhumb line takes, so that both decide a
+    // half turn alike (laengendifferenz()).
+    o[1] = route.startpunkt().laenge;
+    o[3] = route.zielpunkt().laenge;
     return o;
 }
 
