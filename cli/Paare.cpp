@@ -261,6 +261,7 @@ const Paarleser::Gelesen& Paarleser::lies(std::string_view text)
         if (g.angabe.ort)
             g.bezeichnung = bezeichnung(*g.angabe.ort);
         g.hinweis = auswahlhinweis(text, g.angabe);
+        g.kurz = g.angabe.ort ? kurzname(*g.angabe.ort) : std::string(text);
     } catch (const Fehler& f) {
         g.fehler = f.meldung();
     }
@@ -309,6 +310,8 @@ bool Paarleser::operator()(std::string_view zeile, std::uint64_t nummer, Ausgabe
         route = Route::ausGrad(von.angabe.position, nach.angabe.position);
         namen = {von.bezeichnung, nach.bezeichnung, von.angabe.ort ? trefferText(von.angabe.art) : "",
                  nach.angabe.ort ? trefferText(nach.angabe.art) : "", id};
+        namen.vonKurz = von.kurz;
+        namen.nachKurz = nach.kurz;
         if (mitAuswahlhinweis(ausgabe.optionen().format))
             for (const Gelesen* g : {&von, &nach})
                 if (!g->hinweis.empty())

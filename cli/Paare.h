@@ -100,6 +100,7 @@ private:
     struct Gelesen {
         Ortsangabe angabe;
         std::string bezeichnung; // of the place; empty for a position
+        std::string kurz;        // GPX's name: the place's short name, or the text as given
         std::string fehler;      // the message where the text could not be read
         std::string hinweis;     // auswahlhinweis(), or empty
     };

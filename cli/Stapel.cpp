@@ -203,6 +203,9 @@ bool aufEinemFaden(Zeilenleser& leser, const Ausgang& ausgang, Ausgabe& ausgabe,
         ausgang.gib(ausgabe);
         throw;
     }
+    while (ausgabe.nachlauf()) { // GPX's tracks, a piece at a time
+        ausgang.gib(ausgabe);
+    }
     ausgabe.ende();
     ausgang.gib(ausgabe);
     return alleGut;

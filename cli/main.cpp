@@ -109,7 +109,7 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
     std::optional<Route> route;
-    std::string vonOrt, nachOrt;
+    std::string vonOrt, nachOrt, vonKurz, nachKurz;
     std::string_view vonTreffer, nachTreffer;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
@@ -126,6 +126,9 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
                     if (!h.empty())
                         melde(h);
             }
+            // GPX names the ends after the places, or the texts as given.
+            vonKurz = von.ort ? kurzname(*von.ort) : aufruf.von;
+            nachKurz = nach.ort ? kurzname(*nach.ort) : aufruf.nach;
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
@@ -137,7 +140,10 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt, vonTreffer, nachTreffer});
+    Ortsnamen namen{vonOrt, nachOrt, vonTreffer, nachTreffer};
+    namen.vonKurz = vonKurz;
+    namen.nachKurz = nachKurz;
+    ausgabe.ergebnis(1, *route, namen);
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }
@@ -198,7 +204,9 @@ int main(int argc, char** argv)
         if (aufruf.art == Aufruf::Art::Einzel || aufruf.art == Aufruf::Art::Positionen)
             return einzeln(aufruf, *ausgabe);
         Stapeloptionen stapeloptionen;
-        stapeloptionen.kerne = kerne(aufruf.kerne);
+        // GPX holds every great circle's track until after the last route:
+        // one document on one thread.
+        stapeloptionen.kerne = aufruf.format == Format::Gpx ? 1 : kerne(aufruf.kerne);
         stapeloptionen.neueAusgabe = neueAusgabe;
         if (aufruf.art == Aufruf::Art::Paare) {
             Paarleser leser(aufruf.paarformat, aufruf.streng);

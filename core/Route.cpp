@@ -22,14 +22,16 @@ Punkt punktAus(const Vektor& v)
             normiereLaenge(gradAusBogen(std::atan2(v.y, v.x)))};
 }
 
-// A typed position as a point: as typed where the latitude is in range,
-// otherwise where the formulas put it (95° N is 85° N on the far meridian).
-Punkt punktAus(const Winkel& nb, const Winkel& ol)
+// A typed position as a point: as typed where the latitude is in range and
+// the longitude is taken as read (laengeWieGelesen), otherwise where the
+// circle has it, at `v` (95° N is 85° N on the far meridian, 1e300° E is
+// 123.05° W).
+Punkt punktAus(const Winkel& nb, const Winkel& ol, const Vektor& v)
 {
     const double breite = gradAusBogen(nb.Bogen);
-    if (std::abs(breite) <= 90)
+    if (std::abs(breite) <= 90 && laengeWieGelesen(winkelInGrad(ol)))
         return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
-    return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
+    return punktAus(v);
 }
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
@@ -44,14 +46,41 @@ constexpr double kFastGegenpunkt = 1e-9;
 // equatorial plane runs along a meridian, through both poles.
 constexpr double kPiSpiel = 1e-9;
 
+struct Laengen {
+    SinKos von, nach;
+};
+
+// The sines and cosines of the two longitudes. Two positions read on one
+// meridian, or on a meridian and the one opposite it, lie in one plane
+// through the poles, that of the start's meridian in [-180, 180] as the
+// route gives it: the destination's are the start's, or the start's turned
+// half round, exactly. Each through the calculator's pi, 180° and -180° (or
+// 10° and 370°) would lie 8e-10 radians apart, enough to tilt the circle of
+// a short route along the meridian out of it and across the 180° meridian
+// at a latitude the rounding makes; and 3600° would lie 5 cm off 0°.
+Laengen laengen(const Arbeitswerte& w)
+{
+    const double von = winkelInGrad(w.vOL), nach = winkelInGrad(w.nOL);
+    if (laengeWieGelesen(von) && laengeWieGelesen(nach)) {
+        const double unterschied = std::remainder(nach - von, 360.0);
+        if (unterschied == 0 || std::abs(unterschied) == 180) {
+            const double meridian = normiereLaenge(von);
+            const SinKos l = sinKos(meridian == von ? w.vOL.Bogen : bogenAusGrad(meridian));
+            return {l, unterschied == 0 ? l : SinKos{-l.sin, -l.cos}};
+        }
+    }
+    return {sinKos(w.vOL.Bogen), sinKos(w.nOL.Bogen)};
+}
+
 // The circle of a calculation: its normal, and the rule for (nearly)
 // antipodal positions. Made here only, once per Route.
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
-    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = sinKos(w.vOL.Bogen);
+    const Laengen l = laengen(w);
+    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = l.von;
     k.breite2 = sinKos(w.nNB.Bogen);
-    k.laenge2 = sinKos(w.nOL.Bogen);
+    k.laenge2 = l.nach;
     k.p1 = einheit(breite1, laenge1);
     k.p2 = einheit(k.breite2, k.laenge2);
     const Vektor c = kreuz(k.p1, k.p2);
@@ -162,9 +191,9 @@ Vektor Kreis::an(double t) const
 }
 
 Route::Route(const Arbeitswerte& w)
-    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL)), ziel_(punktAus(w.nNB, w.nOL)), vNB_(w.vNB),
-      vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung), entfernungRoh_(w.EntfernungRoh),
-      kurs_(w.Kurs), zentri_(w.Zentri)
+    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL, kreis_.p1)), ziel_(punktAus(w.nNB, w.nOL, kreis_.p2)),
+      vNB_(w.vNB), vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung),
+      entfernungRoh_(w.EntfernungRoh), kurs_(w.Kurs), zentri_(w.Zentri)
 {
 }
 
@@ -218,9 +247,19 @@ std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
     return punkte;
 }
 
+namespace {
+
+// Longitudes this close to ±180° (within a centimetre) lie on the 180°
+// meridian.
+constexpr double kAufDemMeridian = 180 - 1e-7;
+
+} // namespace
+
+// Points on the 180° meridian itself belong to the side the line comes
+// from, so that a line along the meridian, whose longitudes flicker between
+// +180 and -180 in the last digits, stays whole.
 void kugel::legeAufSeite(std::vector<Punkt>& linie)
 {
-    constexpr double kAufDemMeridian = 180 - 1e-7;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
     auto erste = std::find_if(linie.begin(), linie.end(),
                               [&](const Punkt& p) { return std::abs(p.laenge) < kAufDemMeridian; });
@@ -294,7 +333,9 @@ std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
 
 // The longitude of the meridian a circle along a meridian follows at t:
 // one of the two halves of its plane, taken exactly from the normal rather
-// than from a point, which near a pole says little about its longitude.
+// than from a point, which near a pole says little about its longitude. The
+// 180° meridian is 180, as everywhere, whichever side of it the rounding
+// of the normal leaves it.
 double meridianAn(const Kreis& k, double t)
 {
     const double halb = gradAusBogen(std::atan2(k.n.x, -k.n.y));
@@ -304,7 +345,8 @@ double meridianAn(const Kreis& k, double t)
     const auto abstand = [&](double laenge) {
         return std::abs(std::remainder(bogenAusGrad(laenge) - l, 2 * std::numbers::pi));
     };
-    return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    const double meridian = abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    return std::abs(meridian) >= kAufDemMeridian ? 180 : meridian;
 }
 
 std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)

@@ -25,7 +25,9 @@
 // through them has the unit normal n = p1 x p2 / |p1 x p2|, and the route is
 // p(t) = p1 cos t + (n x p1) sin t for t from 0 to the central angle. When p1
 // and p2 are (nearly) antipodal the cross product says too little; the circle
-// is then the one that leaves the start on the course Berechne computed.
+// is then the one that leaves the start on the course Berechne computed. Two
+// positions read on one meridian or on opposite ones (180° and -180°, 10°
+// and 370°, 0° and 180°) lie exactly in one plane through the poles.
 //
 // The vertex is the point of the great circle nearest a pole. Each circle has
 // two, one in each hemisphere; the one reported is the one on the route's side
@@ -190,8 +192,10 @@ public:
     std::optional<Scheitel> scheitel() const;
 
     // The start and the destination as points: as typed where the latitude
-    // is in range, otherwise where the formulas put them (95° N is 85° N on
-    // the far meridian); the ends of routenpunkte() and fakten().
+    // is in range and the longitude within ±100 000° (laengeWieGelesen()),
+    // otherwise where the route's circle has them (95° N is 85° N on the far
+    // meridian, 1e300° E is 123.05° W); the ends of routenpunkte() and
+    // fakten().
     const Punkt& startpunkt() const { return start_; }
     const Punkt& zielpunkt() const { return ziel_; }
 

@@ -871,7 +871,8 @@ TEST_F(Cli, WegpunkteInGeojson)
 }
 
 // GPX for a chart plotter: one file that the schema accepts and gpsbabel
-// reads with the same points as the core's table.
+// reads with the same points as the core's table, start and destination
+// named as they were given.
 TEST_F(Cli, GpxValidiertUndGpsbabelLiestDieWegpunkte)
 {
     const auto l = starte(mit({"--format", "gpx", "--wegpunkte", "10°"}, kSydneyLondon));
@@ -884,7 +885,11 @@ TEST_F(Cli, GpxValidiertUndGpsbabelLiestDieWegpunkte)
     const auto erwartet = sydneyLondon();
     ASSERT_EQ(gelesen.size(), erwartet.punkte.size());
     for (std::size_t i = 0; i < gelesen.size(); ++i) {
-        EXPECT_EQ(gelesen[i].name, grosskreis::wegpunktname(i, erwartet.punkte.size()));
+        const std::string name = i == 0 ? kSydneyLondon[1]
+                                 : i + 1 == gelesen.size()
+                                     ? kSydneyLondon[3]
+                                     : grosskreis::wegpunktname(i, erwartet.punkte.size());
+        EXPECT_EQ(gelesen[i].name, name);
         EXPECT_NEAR(gelesen[i].breite, erwartet.punkte[i].punkt.breite, 5e-7) << i;
         EXPECT_NEAR(gelesen[i].laenge, erwartet.punkte[i].punkt.laenge, 5e-7) << i;
     }
@@ -916,10 +921,204 @@ TEST_F(Cli, GpxStapelLaesstFehlerAus)
     EXPECT_NEAR(gelesen[5].breite, 48.199347, 1e-6);
     EXPECT_EQ(gelesen[5].laenge, -180);
     EXPECT_EQ(l.aus.find("lon=\"180\""), std::string::npos);
-    EXPECT_NE(l.aus.find("<name>Zeile 3</name>"), std::string::npos);
-    EXPECT_EQ(l.aus.find("<name>Zeile 2</name>"), std::string::npos);
+    // Twelve values name the route after its positions; its number is the
+    // line's.
+    EXPECT_NE(
+        l.aus.find("<name>10 5 – 20 5</name>\n    <desc>Großkreis 1113,17 km, Anfangskurs 360,00°</desc>\n"
+                   "    <number>3</number>"),
+        std::string::npos);
+    EXPECT_EQ(l.aus.find("<number>2</number>"), std::string::npos);
     // Descriptions in the user's notation.
     EXPECT_NE(l.aus.find("<desc>Großkreis 8280,50 km, Anfangskurs 54,37°</desc>"), std::string::npos);
+}
+
+// Great-circle distance in km on the calculator's sphere, for checking the
+// spacing of a track.
+double kugelabstandKm(const gpxpruefung::Punkt& a, const gpxpruefung::Punkt& b)
+{
+    constexpr double kGrad = 3.14159265358979323846 / 180;
+    const double sinBreite = std::sin((b.breite - a.breite) * kGrad / 2);
+    const double sinLaenge = std::sin((b.laenge - a.laenge) * kGrad / 2);
+    const double h = sinBreite * sinBreite +
+                     std::cos(a.breite * kGrad) * std::cos(b.breite * kGrad) * sinLaenge * sinLaenge;
+    return 2 * 6378 * std::asin(std::sqrt(h));
+}
+
+// GPX from the command line names the route and its ends after the places
+// or codes, or the texts as given, or with the twelve values after the
+// positions; the great circle follows as a track with a point at least
+// every 10 km, so that a chart does not draw a route over the pole as a
+// straight line; and there is no link to anywhere.
+struct Gpxfall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    const char* von;
+    const char* nach;
+    bool ueberDenPol;
+};
+
+const Gpxfall kGpxfaelle[] = {
+    {"Ort_und_Code", {"--von", "Speyer", "--nach", "JFK"}, "", "Speyer", "JFK", false},
+    {"Paare", {"--paare"}, "Speyer;JFK\n", "Speyer", "JFK", false},
+    {"Positionstexte", {"--von", "80 10", "--nach", "80 -170"}, "", "80 10", "80 -170", true},
+    {"zwoelf_Werte", {"-"}, "80 0 0 80 0 0 10 0 0 -170 0 0\n", "80 10", "80 -170", true},
+};
+
+void PrintTo(const Gpxfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Gpxdatei : public Cli, public ::testing::WithParamInterface<Gpxfall> {};
+
+TEST_P(Gpxdatei, NamenUndSpurDesGrosskreises)
+{
+    const Gpxfall& f = GetParam();
+    std::vector<std::string> argumente{"--format", "gpx", "--wegpunkte", "500km"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const auto l = starte(argumente, "C", f.eingabe);
+    ASSERT_EQ(l.status, 0) << l.err;
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    EXPECT_EQ(l.aus.find("<link"), std::string::npos);
+    const std::string name = std::string(f.von) + " – " + f.nach;
+    EXPECT_NE(l.aus.find("<rte>\n    <name>" + name + "</name>"), std::string::npos) << l.aus.substr(0, 900);
+    EXPECT_NE(l.aus.find("<trk>\n    <name>Großkreis " + name + "</name>\n    <number>1</number>"),
+              std::string::npos);
+
+    std::string fehler;
+    const auto route = gpxpruefung::gelesenVonGpsbabel(datei, "rte", fehler);
+    ASSERT_GE(route.size(), 2u) << fehler;
+    EXPECT_EQ(route.front().name, f.von);
+    EXPECT_EQ(route.back().name, f.nach);
+    const auto spur = gpxpruefung::gelesenVonGpsbabel(datei, "trk", fehler);
+    ASSERT_GE(spur.size(), 2u) << fehler;
+    EXPECT_EQ(spur.front().breite, route.front().breite);
+    EXPECT_EQ(spur.front().laenge, route.front().laenge);
+    EXPECT_EQ(spur.back().breite, route.back().breite);
+    EXPECT_EQ(spur.back().laenge, route.back().laenge);
+    double hoechste = -90;
+    for (std::size_t i = 1; i < spur.size(); ++i) {
+        ASSERT_LE(kugelabstandKm(spur[i - 1], spur[i]), 10.001) << i;
+        hoechste = std::max(hoechste, spur[i].breite);
+    }
+    if (f.ueberDenPol) {
+        EXPECT_GT(hoechste, 89.9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Gpxdatei, ::testing::ValuesIn(kGpxfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tracks of a batch follow all its routes, as GPX wants them, in the
+// order of the lines, however many there are: beyond a MiB they wait in a
+// temporary file.
+TEST_F(Cli, GpxSpurenFolgenAllenRouten)
+{
+    std::string eingabe;
+    constexpr int kLang = 40; // Sydney - London, 1 703 track points each
+    for (int i = 0; i < kLang; ++i)
+        eingabe += "-33 -52 0 51 30 0 151 12 0 0 -7 0\n";
+    eingabe += "1 2 3\n";
+    eingabe += "49 18 21 52 31 0 8 27 11 13 24 0\n";
+    const auto l = starte({"--format", "gpx", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "Zeile 41: Die Zeile hat 3 Felder, erwartet werden 12.\n");
+    EXPECT_GT(l.aus.size(), std::size_t{2} << 20);
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    const std::size_t ersteSpur = l.aus.find("<trk>");
+    ASSERT_NE(ersteSpur, std::string::npos);
+    EXPECT_LT(l.aus.rfind("</rte>"), ersteSpur);
+    std::vector<int> nummern;
+    for (std::size_t p = l.aus.find("<trk>"); p != std::string::npos; p = l.aus.find("<trk>", p + 1)) {
+        const std::size_t n = l.aus.find("<number>", p) + 8;
+        nummern.push_back(std::atoi(l.aus.c_str() + n));
+    }
+    std::vector<int> erwartet(kLang);
+    for (int i = 0; i < kLang; ++i)
+        erwartet[std::size_t(i)] = i + 1;
+    erwartet.push_back(kLang + 2);
+    EXPECT_EQ(nummern, erwartet);
+
+    using grosskreis::Route;
+    const auto punkte = [](const grosskreis::Koordinatentexte& t) {
+        return static_cast<std::size_t>(std::ceil(Route::ausTexten(t, ".").entfernungRohKm() / 10)) + 1;
+    };
+    const std::size_t lang = punkte({"-33", "-52", "0", "51", "30", "0", "151", "12", "0", "0", "-7", "0"});
+    EXPECT_EQ(lang, 1703u);
+    std::string fehler;
+    const auto spur = gpxpruefung::gelesenVonGpsbabel(datei, "trk", fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(spur.size(),
+              kLang * lang + punkte({"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}));
+}
+
+// A route along the 180° meridian is one line on it, northward without a
+// step back, and every waypoint lies on it at 180.
+TEST_F(Cli, RouteEntlangDes180MeridiansIstEineLinie)
+{
+    for (const auto& [von, nach] : {std::pair{"-10 180", "10 -180"}, std::pair{"0 -180", "10 180"}}) {
+        SCOPED_TRACE(std::string(von) + " -> " + nach);
+        const auto l = starte({"--format", "geojson", "--wegpunkte", "500km", "--von", von, "--nach", nach});
+        ASSERT_EQ(l.status, 0) << l.err;
+        const auto f = nlohmann::json::parse(l.aus)["features"];
+        ASSERT_GE(f.size(), 3u);
+        EXPECT_EQ(f[0]["geometry"]["type"], "LineString");
+        const auto& linie = f[0]["geometry"]["coordinates"];
+        EXPECT_EQ(linie.front()[1], std::stod(von));
+        EXPECT_EQ(linie.back()[1], 10);
+        for (std::size_t i = 0; i < linie.size(); ++i) {
+            EXPECT_EQ(linie[i][0], 180) << i;
+            if (i > 0) { // steps of 100 km at most, all northward
+                const double schritt = linie[i][1].get<double>() - linie[i - 1][1].get<double>();
+                EXPECT_GT(schritt, 0) << i;
+                EXPECT_LT(schritt, 1) << i;
+            }
+        }
+        for (std::size_t i = 1; i < f.size(); ++i)
+            EXPECT_EQ(f[i]["geometry"]["coordinates"][0], 180) << i;
+    }
+}
+
+// A longitude far beyond a few turns, 1e300, is the same in every output:
+// where the calculator's formula puts it, 123.05° W (not 1e300 modulo 360,
+// which is 0), for the start, the line and the rhumb line; and the
+// ellipsoid, which takes no such longitude, gives no comparison.
+TEST_F(Cli, RiesigeLaengeInJedemFormatGleich)
+{
+    const std::string eingabe = "0 0 0 0 0 0 1e300 0 0 0 0 0\n";
+    auto l = starte({"--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "90\t13697.59\t-\t-\t-\t-\t90\t13697.59\t0\t0\t-\t-\t-\t-\n");
+
+    l = starte({"--format", "json", "--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["entfernung_km"], 13697.59);
+    EXPECT_EQ(j["von_laenge"], -123.0502);
+    EXPECT_EQ(j["loxodrome_entfernung_km"], 13697.59);
+    for (const char* feld : {"wgs84_entfernung_km", "wgs84_abweichung_prozent", "wgs84_loxodrome_kurs"})
+        EXPECT_TRUE(j[feld].is_null()) << feld;
+
+    l = starte({"--format", "csv", "--wgs84", "-"}, "C", eingabe);
+    const auto csv = liesCsv(l.aus);
+    ASSERT_EQ(csv.size(), 2u);
+    const auto feld = [&](const std::string& name) {
+        const auto it = std::find(csv[0].begin(), csv[0].end(), name);
+        return it == csv[0].end() ? std::string("?") : csv[1][std::size_t(it - csv[0].begin())];
+    };
+    EXPECT_EQ(feld("von_laenge"), "-123.0502");
+    EXPECT_EQ(feld("wgs84_entfernung_km"), "");
+
+    l = starte({"--format", "geojson", "--wgs84", "-"}, "C", eingabe);
+    const auto g = nlohmann::json::parse(l.aus)["features"][0];
+    EXPECT_EQ(g["geometry"]["coordinates"][0], nlohmann::json::parse("[-123.0502, 0]"));
+    EXPECT_EQ(g["properties"]["von_laenge"], -123.0502);
+    EXPECT_TRUE(g["properties"]["wgs84_entfernung_km"].is_null());
+
+    l = starte({"--format", "gpx", "-"}, "C", eingabe);
+    EXPECT_NE(l.aus.find("<rtept lat=\"0\" lon=\"-123.0502\">"), std::string::npos);
 }
 
 // --von and --nach give what the twelve texts give for the same angles;

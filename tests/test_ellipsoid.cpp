@@ -7,6 +7,7 @@
 #include "Ellipsoid.h"
 #include "Ellipsoidziel.h"
 #include "Grosskreis.h"
+#include "Loxodrome.h"
 #include "Richtungsfall.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,21 @@ const Vergleichsfall kFaelle[] = {
      {"0", "0", "0", "0.000001", "0", "0", "0", "0", "0", "0", "0", "0"},
      Ellipsoidfakten{0, 360, 360, -0.67}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
+    // A longitude up to 100 000° is taken modulo 360°: here -80°, the
+    // comparison of 10° N 80° W with 20° N 5° E.
+    {"Laenge_100000_Grad",
+     {"10", "0", "0", "20", "0", "0", "100000", "0", "0", "5", "0", "0"},
+     Ellipsoidfakten{9123.72, 71.01, 97.83, 0.01}},
+    // Beyond, the sphere's angle says nothing about the value read (1e300
+    // is a multiple of 360 as a double, the calculator's sine and cosine
+    // put it at 123.05° W): no comparison rather than one of other places.
+    {"Laenge_ueber_100000_Grad",
+     {"10", "0", "0", "20", "0", "0", "100001", "0", "0", "5", "0", "0"},
+     std::nullopt},
+    {"Laenge_1e300", {"0", "0", "0", "0", "0", "0", "1e300", "0", "0", "0", "0", "0"}, std::nullopt},
+    {"Ziellaenge_minus_1e300",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "-1e300", "0", "0"},
+     std::nullopt},
 };
 
 class Wgs84 : public ::testing::TestWithParam<Vergleichsfall> {};
@@ -104,6 +120,7 @@ const Loxodromenfall kLoxodromen[] = {
      {"10", "0", "0", "-90", "0", "0", "20", "0", "0", "0", "0", "0"},
      Loxodromenfakten{180, 11107.82, 0, 0}},
     {"Breite_ueber_90_Grad", {"95", "0", "0", "0", "0", "0", "10", "0", "0", "0", "0", "0"}, std::nullopt},
+    {"Laenge_1e300", {"0", "0", "0", "0", "0", "0", "1e300", "0", "0", "0", "0", "0"}, std::nullopt},
 };
 
 void PrintTo(const Loxodromenfall& f, std::ostream* os)
@@ -218,5 +235,57 @@ TEST(Wgs84Ziel, RegelnWieAufDerKugel)
     EXPECT_EQ(weit.wert.ziel, gewollt.wert.ziel);
     EXPECT_EQ(weit.wert.gefahrenKm, gewollt.wert.gefahrenKm);
 }
+
+// Exactly half a turn apart in longitude both ways round are as short. The
+// rhumb line goes the way the longitudes run, east where the
+// destination's (in [-180, 180], the 180° meridian as 180) is the larger,
+// west where it is the smaller: on the ellipsoid as RhumbSolve goes for
+// those longitudes (its azimuth as a course), and on the sphere the same
+// way, never east on one and west on the other.
+struct Halbwende {
+    const char* name;
+    Koordinatentexte texte;
+    double kurs;
+};
+
+const Halbwende kHalbwenden[] = {
+    {"Aequator_nach_Osten", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "180", "0", "0"}, 90},
+    {"Aequator_von_180_nach_Westen", {"0", "0", "0", "0", "0", "0", "180", "0", "0", "0", "0", "0"}, 270},
+    // -180 is the 180° meridian, 180: from there to 0 the longitude falls.
+    {"von_minus_180_wie_von_180", {"0", "0", "0", "0", "0", "0", "-180", "0", "0", "0", "0", "0"}, 270},
+    {"Norden_nach_Osten", {"45", "0", "0", "45", "0", "0", "-160", "0", "0", "20", "0", "0"}, 90},
+    {"Norden_nach_Westen", {"45", "0", "0", "45", "0", "0", "20", "0", "0", "-160", "0", "0"}, 270},
+    {"Sueden_nach_Osten", {"-30", "0", "0", "-30", "0", "0", "-10", "0", "0", "170", "0", "0"}, 90},
+    {"Sueden_nach_Westen", {"-30", "0", "0", "-30", "0", "0", "170", "0", "0", "-10", "0", "0"}, 270},
+    {"ueber_den_Aequator_nach_Osten",
+     {"45", "0", "0", "-45", "0", "0", "0", "0", "0", "180", "0", "0"},
+     119.17},
+    {"ueber_den_Aequator_nach_Westen",
+     {"45", "0", "0", "-45", "0", "0", "180", "0", "0", "0", "0", "0"},
+     240.83},
+    {"nach_Norden_und_Westen", {"-70", "0", "0", "10", "0", "0", "135", "0", "0", "-45", "0", "0"}, 301.21},
+};
+
+void PrintTo(const Halbwende& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Halbwenden : public ::testing::TestWithParam<Halbwende> {};
+
+TEST_P(Halbwenden, KugelUndEllipsoidGehenDenselbenWeg)
+{
+    Arbeitswerte w;
+    Berechne(GetParam().texte, ".", w);
+    const Route route(w);
+    const auto ellipsoid = wgs84Loxodrome(route);
+    ASSERT_TRUE(ellipsoid.has_value());
+    EXPECT_EQ(ellipsoid->kurs, GetParam().kurs);
+    const double kugel = loxodromenfakten(route).kurs;
+    EXPECT_EQ(kugel < 180, GetParam().kurs < 180) << kugel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Halbwenden, ::testing::ValuesIn(kHalbwenden),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -724,7 +724,11 @@ private slots:
         QVERIFY(std::abs(spur.back().laenge - wp.punkte.back().punkt.laenge) < 5e-7);
         QFile f(datei);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(!f.readAll().contains("lon=\"180\""));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(!inhalt.contains("lon=\"180\""));
+        // The program is the file's creator; there is no link to anywhere.
+        QVERIFY(inhalt.contains("creator=\"Großkreisrechner "));
+        QVERIFY(!inhalt.contains("<link"));
     }
 
     // As the picture: the reason in the box, nothing left behind.

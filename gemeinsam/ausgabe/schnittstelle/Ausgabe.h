@@ -21,8 +21,9 @@
 //            when it crosses the 180° meridian; an error as a Feature with a
 //            null geometry. With waypoints, a Point Feature for each follows
 //            the route's Feature on the same line.
-//   gpx      GPX 1.1, one <rte> per answer, written by the Dokumentschreiber
-//            the front end passes in (GPX needs an XML writer, which this
+//   gpx      GPX 1.1, one <rte> per answer and after all of them one <trk>
+//            of its great circle, written by the Dokumentschreiber the
+//            front end passes in (GPX needs an XML writer, which this
 //            library does not link; Gpx.h). GPX has no error record: a
 //            failed line is left out, and "Zeile N: MESSAGE" goes to
 //            meldungen().
@@ -258,6 +259,10 @@ public:
     {
         schreiber_->fehler(puffer_, meldungen_, zeile, meldung, id);
     }
+    // What the format held back until after the last answer (GPX's
+    // tracks), one piece at a time for the caller to write out: whether a
+    // piece was added (Dokumentschreiber::nachlauf).
+    bool nachlauf() { return schreiber_->nachlauf(puffer_); }
     // What comes after the last answer: the closing of the FeatureCollection.
     void ende() { schreiber_->ende(puffer_); }
 
