@@ -841,6 +841,36 @@ private slots:
         QCOMPARE(a.routenHinweis.empty(), !QString::fromStdString(a.anfangskurs).startsWith(u"beliebig"));
     }
 
+    // Where the sphere's and the ellipsoid's courses part by more than a
+    // degree, the facts say why; elsewhere they say nothing more.
+    void kursHinweis_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("fast-Gegenpunkte")
+            << "0 0 0 0 0 0 0 0 0 179 30 0"
+            << "Fast Gegenpunkte: Das Ziel liegt 55,66 km vom Gegenpunkt des Starts. So nahe daran ist die "
+               "kürzeste Route kaum bestimmt; schon die Abplattung der Erde führt sie auf einen anderen Weg, "
+               "darum weichen die Kurse auf Kugel und Ellipsoid um bis zu 34,03° voneinander ab.";
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << "";
+        // Nearly antipodal, but the courses agree within a degree.
+        QTest::newRow("knapp") << "10 0 0 -10 0 0 0 0 0 179 0 0"
+                               << "";
+        // Antipodes have their own note.
+        QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0"
+                                     << "";
+        // From a pole both models take the course the same way.
+        QTest::newRow("vom-Pol") << "90 0 0 10 0 0 0 0 0 20 0 0"
+                                 << "";
+    }
+
+    void kursHinweis()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, hinweis);
+        QCOMPARE(QString::fromStdString(routenangaben(rechne(texte), ",").kursHinweis), hinweis);
+    }
+
     // --- Sailing and the finer map -----------------------------------------
 
     // 1:50m shows what 1:110m leaves out; the borders run between the

@@ -275,6 +275,16 @@ private slots:
         QVERIFY(karte->routenHinweisL->text().startsWith(QStringLiteral("Start und Ziel sind Gegenpunkte")));
         QVERIFY(karte->karte->route()->gegenpunkte);
 
+        // Nearly antipodal: the comparison, and below it why its courses
+        // are so far from the sphere's.
+        berechne(QStringLiteral("0 0 0 0 0 0 0 0 0 179 30 0"));
+        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("90,00°"));
+        QCOMPARE(karte->wgsAnfangskursL->text(), QStringLiteral("55,97°"));
+        QVERIFY(karte->wgsAnfangskursL->isVisible());
+        QVERIFY(karte->wgsHinweisL->isVisible());
+        QVERIFY(karte->wgsHinweisL->text().startsWith(QStringLiteral("Fast Gegenpunkte")));
+        QVERIFY(karte->wgsHinweisL->text().contains(QStringLiteral("34,03°")));
+
         // Beyond 90°: there is no ellipsoid to compare with, and it says so.
         berechne(QStringLiteral("95 0 0 0 0 0 10 0 0 0 0 0"));
         QVERIFY(!karte->wgsEntfernungL->isVisible());

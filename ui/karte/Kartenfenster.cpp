@@ -178,12 +178,14 @@ void Kartenfenster::zeige(const Route& route)
     for (QLabel* feld : {wgsEntfernungLName, wgsEntfernungL, wgsUnterschiedLName, wgsUnterschiedL,
                          wgsAnfangskursLName, wgsAnfangskursL, wgsEndkursLName, wgsEndkursL})
         feld->setVisible(vergleich);
-    wgsHinweisL->setVisible(!vergleich);
+    // Below the comparison, why its courses differ from the sphere's.
+    const std::string& hinweis = vergleich ? a.kursHinweis : a.wgsHinweis;
+    wgsHinweisL->setVisible(!hinweis.empty());
     setzeText(wgsEntfernungL, a.wgsEntfernung);
     setzeText(wgsUnterschiedL, a.wgsUnterschied);
     setzeText(wgsAnfangskursL, a.wgsAnfangskurs);
     setzeText(wgsEndkursL, a.wgsEndkurs);
-    setzeText(wgsHinweisL, a.wgsHinweis);
+    setzeText(wgsHinweisL, hinweis);
 
     const Loxodromenangaben l = loxodromenangaben(route, dezimaltrenner());
     setzeText(loxodromeL, l.kugel);

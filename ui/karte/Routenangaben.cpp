@@ -6,6 +6,7 @@
 #include "Winkeltext.h"
 #include "Zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grosskreis {
@@ -15,6 +16,32 @@ namespace {
 std::string prozent(double wert, std::string_view trenner)
 {
     return (hundertstel(wert) > 0 ? "+" : "") + zweiStellen(wert, trenner, " %");
+}
+
+// How far apart two courses are, the short way round: 359° and 1° are 2°
+// apart.
+double kursabstand(double a, double b)
+{
+    return std::abs(std::remainder(a - b, 360.0));
+}
+
+// Near the antipode of the start every great circle through it nearly
+// reaches the destination: the shortest way there is barely determined, and
+// the slight flattening of the ellipsoid leads it elsewhere than on the
+// sphere.
+std::string kursHinweis(const Route& route, const Routenfakten& f, const Ellipsoidfakten& e,
+                        std::string_view trenner)
+{
+    const double abweichung =
+        std::max(kursabstand(f.anfangskurs, e.anfangskurs), kursabstand(f.endkurs, e.endkurs));
+    if (f.gegenpunkte || !(abweichung > kKursabweichung))
+        return {};
+    const double bisZumGegenpunkt = static_cast<double>(Pi * Erdradius) - route.entfernungRohKm();
+    return "Fast Gegenpunkte: Das Ziel liegt " + zweiStellen(bisZumGegenpunkt, trenner, " km") +
+           " vom Gegenpunkt des Starts. So nahe daran ist die kürzeste Route kaum bestimmt; schon die "
+           "Abplattung der Erde führt sie auf einen anderen Weg, darum weichen die Kurse auf Kugel und "
+           "Ellipsoid um bis zu " +
+           zweiStellen(abweichung, trenner, "°") + " voneinander ab.";
 }
 
 } // namespace
@@ -68,6 +95,7 @@ Routenangaben routenangaben(const Route& route, std::string_view trenner)
         const char* const offen = "nicht eindeutig";
         a.wgsAnfangskurs = f.gegenpunkte ? offen : zweiStellen(e->anfangskurs, trenner, "°");
         a.wgsEndkurs = f.gegenpunkte ? offen : zweiStellen(e->endkurs, trenner, "°");
+        a.kursHinweis = kursHinweis(route, f, *e, trenner);
     } else {
         a.wgsHinweis =
             "Kein Vergleich: Eine Position liegt nicht auf dem Ellipsoid (Breite jenseits von 90° oder eine "

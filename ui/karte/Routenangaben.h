@@ -32,7 +32,14 @@ struct Routenangaben {
     std::string wgsAnfangskurs; // "42,35°"
     std::string wgsEndkurs;     // "46,19°"
     std::string wgsHinweis;     // why there is no comparison; empty when there is one
+    // Why the courses on the two models differ by more than kKursabweichung:
+    // start and destination are nearly antipodal. Empty otherwise.
+    std::string kursHinweis;
 };
+
+// Courses on the sphere and the ellipsoid further apart than this (degrees)
+// are explained.
+inline constexpr double kKursabweichung = 1;
 
 // The facts of a route, with the given decimal separator.
 Routenangaben routenangaben(const Route& route, std::string_view trenner);
