@@ -803,13 +803,14 @@ private slots:
             << zeilen("1113,17 km|601,06 NM|691,69 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
                       "Nordpol (Route auf einem Meridian), nicht auf der Route|1106,51 km|-0,60 "
                       "%|360,00°|360,00°|");
-        // 11 cm: the distances round to nothing, the difference comes from
-        // the unrounded ones.
-        QTest::newRow("elf-Zentimeter") << "0 0 0 0.000001 0 0 0 0 0 0 0 0"
-                                        << ","
-                                        << zeilen("0,00 km|0,00 NM|0,00 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
-                                                  "Nordpol (Route auf einem Meridian), nicht auf der Route|"
-                                                  "0,00 km|-0,67 %|360,00°|360,00°|");
+        // 11 cm: the distances round to nothing, their metres and the
+        // difference come from the unrounded ones.
+        QTest::newRow("elf-Zentimeter")
+            << "0 0 0 0.000001 0 0 0 0 0 0 0 0"
+            << ","
+            << zeilen("0,00 km (0,1 m)|0,00 NM|0,00 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
+                      "Nordpol (Route auf einem Meridian), nicht auf der Route|"
+                      "0,00 km (0,1 m)|-0,67 %|360,00°|360,00°|");
         // Antipodes: no course or vertex is determined, on either model.
         QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0"
                                      << ","
@@ -1023,6 +1024,99 @@ private slots:
         QVERIFY(kontrast(lox, f.land) >= 3);
         QVERIFY(kontrast(lox, f.meer) >= 3);
         QVERIFY2(abstand(lox, f.route) > 150, qPrintable(lox.name() + QLatin1Char(' ') + f.route.name()));
+    }
+
+    // A route shorter than a kilometre tells its distances in metres too:
+    // the facts, the rhumb line and the waypoint table; one a little longer
+    // does not.
+    void meterBeiKurzenRouten_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("erwartet"); // sphere, WGS84, rhumb line, WGS84's rhumb line, table
+        const auto zeilen = [](const char* s) { return QString::fromUtf8(s).split(QLatin1Char('|')); };
+        // 0.136″ of latitude.
+        QTest::newRow("vier-Meter") << "0 0 0 0 0 0.136 8 0 0 8 0 0"
+                                    << zeilen("0,00 km (4,2 m)|0,00 km (4,2 m)|0,00 km (4,2 m), Kurs 360,00°|"
+                                              "0,00 km (4,2 m), Kurs 360,00°|0,00 (4,2 m)|0,00 (4,2 m)");
+        // Diagonally, some 470 m: the ellipsoid's metres are its own (as
+        // GeodSolve and RhumbSolve give them: 473.932 m).
+        QTest::newRow("knapp-500-Meter")
+            << "49 18 21 49 18 30 8 27 11 8 27 30"
+            << zeilen("0,47 km (473,5 m)|0,47 km (473,9 m)|0,47 km (473,5 m), Kurs 54,00°|"
+                      "0,47 km (473,9 m), Kurs 54,08°|0,47 (473,5 m)|0,47 (473,5 m)");
+        QTest::newRow("gut-ein-Kilometer") << "0 0 0 0 0 33 8 0 0 8 0 0"
+                                           << zeilen("1,02 km|1,01 km|1,02 km, Kurs 360,00°|"
+                                                     "1,01 km, Kurs 360,00°|1,02|1,02");
+    }
+
+    void meterBeiKurzenRouten()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, erwartet);
+        const Route w = rechne(texte);
+        const Routenangaben a = routenangaben(w, ",");
+        const Loxodromenangaben l = loxodromenangaben(w, ",");
+        // Every 10th meridian: start and destination, one leg.
+        const auto zeilen = wegpunktzeilen(wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10}), false, ",");
+        QCOMPARE(zeilen.size(), std::size_t(2));
+        const std::string gefunden[] = {a.entfernung, a.wgsEntfernung,    l.kugel,
+                                        l.wgs84,      zeilen[1][AbStart], zeilen[0][Strecke]};
+        QStringList g;
+        for (const std::string& s : gefunden)
+            g << QString::fromStdString(s);
+        QCOMPARE(g, erwartet);
+        QCOMPARE(zeilen[0][AbStart], "0,00"); // no metres at the start
+    }
+
+    void festkomma_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Meter") << 4.2049 << 1 << ","
+                               << "4,2";
+        QTest::newRow("Grad") << -33.8666667 << 6 << ","
+                              << "-33,866667";
+        QTest::newRow("keine-negative-Null") << -0.00004 << 1 << ","
+                                             << "0,0";
+        QTest::newRow("ganz") << 180.0 << 6 << "."
+                              << "180.000000";
+        QTest::newRow("mehrbyte-Trenner") << 1.25 << 1 << "·"
+                                          << "1·2";
+        QTest::newRow("ohne-Stellen") << 7.6 << 0 << ","
+                                      << "8";
+    }
+
+    void festkomma()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, trenner);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(grosskreis::festkomma(wert, stellen, trenner.toStdString())), text);
+    }
+
+    // Copied rows: the header, and the decimal degrees beside the degrees
+    // and minutes, longitudes west of Greenwich negative.
+    void kopierzeilen()
+    {
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        using K = Kopierzeile;
+        QCOMPARE(kopierkopf(false), (K{"Punkt", "Breite", "Breite (°)", "Länge", "Länge (°)", "ab Start (km)",
+                                       "Kurs (°)", "Strecke (km)"}));
+        QCOMPARE(kopierkopf(true)[kKopierspalten - 1], "Strecke (NM)");
+        const auto zeilen = grosskreis::kopierzeilen(wp, false, ",");
+        QCOMPARE(zeilen.size(), std::size_t(18));
+        QCOMPARE(zeilen[0], (K{"von", "33° 52,0′ S", "-33,866667", "151° 12,0′ E", "151,200000", "0,00",
+                               "319,48", "171,87"}));
+        QCOMPARE(zeilen[17],
+                 (K{"nach", "51° 30,0′ N", "51,500000", "0° 07,0′ W", "-0,116667", "17011,59", "", ""}));
+        // Copied numbers stay numbers on a short route: no metres.
+        const auto kurz = grosskreis::kopierzeilen(
+            wegpunkte(rechne(QStringLiteral("0 0 0 0 0 0.136 8 0 0 8 0 0")), std::nullopt), false, ".");
+        QCOMPARE(kurz[1][kKopierspalten - 3], "0.00");
     }
 
     void segelangaben()

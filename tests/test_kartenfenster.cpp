@@ -587,15 +587,18 @@ private slots:
         QCOMPARE(karte->karte->segelroute()->wegpunkte.size(), std::size_t(16));
         QVERIFY(karte->karte->segelroute()->loxodromeZeigen);
 
-        // Selected rows go to the clipboard as tab-separated lines.
+        // Selected rows go to the clipboard as tab-separated lines under a
+        // header, the decimal degrees beside each position.
         tafel->tabelleT->selectRow(1);
         tafel->tabelleT->selectionModel()->select(modell->index(2, 0),
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
         tafel->tabelleT->setFocus();
         druecke(tafel->tabelleT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("WP01\t32° 41,6′ S\t150° 00,0′ E\t171,87\t322,27\t1617,63\n"
-                                "WP02\t21° 11,9′ S\t140° 00,0′ E\t1789,07\t325,81\t1915,92\n"));
+                 QStringLiteral(
+                     "Punkt\tBreite\tBreite (°)\tLänge\tLänge (°)\tab Start (km)\tKurs (°)\tStrecke (km)\n"
+                     "WP01\t32° 41,6′ S\t-32,693016\t150° 00,0′ E\t150,000000\t171,87\t322,27\t1617,63\n"
+                     "WP02\t21° 11,9′ S\t-21,199119\t140° 00,0′ E\t140,000000\t1789,07\t325,81\t1915,92\n"));
 
         // Every 1000 NM: nine waypoints, distances in NM.
         tafel->teilungC->setCurrentIndex(tafel->teilungC->count() - 1);
@@ -735,6 +738,68 @@ private slots:
         QFile f(datei);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("lon=\"180\""));
+    }
+
+    // The places chosen for the rows name the table's ends, the copied rows
+    // and the files proposed; the next calculation without them drops them.
+    void orteBenennenTafelUndDateien()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        karte->zeigeOrte(QStringLiteral("Speyer"), QStringLiteral("Berlin"));
+        const QAbstractItemModel* modell = karte->wegpunkte->tabelleT->model();
+        const int letzte = modell->rowCount() - 1;
+        QCOMPARE(modell->index(0, 0).data().toString(), QStringLiteral("Speyer"));
+        QCOMPARE(modell->index(1, 0).data().toString(), QStringLiteral("WP01"));
+        QCOMPARE(modell->index(letzte, 0).data().toString(), QStringLiteral("Berlin"));
+        const QStringList kopie = karte->wegpunkte->auswahlAlsText().split(u'\n');
+        QVERIFY(kopie[1].startsWith(u"Speyer\t"));
+        QVERIFY(kopie[letzte + 1].startsWith(u"Berlin\t"));
+
+        QStringList vorschlaege;
+        const auto alt = Kartenfenster::setzeDateiwahl([&](QWidget*, const QString& v) {
+            vorschlaege << QFileInfo(v).fileName();
+            return QString(); // cancelled
+        });
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        Kartenfenster::setzeDateiwahl(alt);
+        QCOMPARE(vorschlaege, QStringList({"Speyer-Berlin.gpx", "Speyer-Berlin.png", "route.png"}));
+        QCOMPARE(modell->index(0, 0).data().toString(), QStringLiteral("von"));
+        QCOMPARE(modell->index(letzte, 0).data().toString(), QStringLiteral("nach"));
+    }
+
+    void dateinameAusDenOrten_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("beide") << "Speyer"
+                               << "Berlin"
+                               << "Speyer-Berlin.gpx";
+        QTest::newRow("Flughafen-und-Leerzeichen") << "FRA"
+                                                   << "Frankfurt (Oder)"
+                                                   << "FRA-Frankfurt (Oder).gpx";
+        QTest::newRow("nur-das-Ziel") << ""
+                                      << "Köln"
+                                      << "von-Köln.gpx";
+        QTest::newRow("keiner") << ""
+                                << ""
+                                << "route.gpx";
+        QTest::newRow("Schraegstrich") << "Alba Iulia/Karlsburg"
+                                       << "a:b*?"
+                                       << "Alba Iulia_Karlsburg-a_b__.gpx";
+    }
+
+    void dateinameAusDenOrten()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, nach);
+        QFETCH(QString, name);
+        QCOMPARE(dateiname(Ortsnamen{von, nach}, QStringLiteral("gpx")), name);
     }
 
     // As the picture: the reason in the box, nothing left behind.

@@ -96,6 +96,18 @@ void setzeText(QLabel* feld, const std::string& text)
 
 } // namespace
 
+QString dateiname(const Ortsnamen& orte, const QString& endung)
+{
+    QString name = orte.von.isEmpty() && orte.nach.isEmpty()
+                       ? QStringLiteral("route")
+                       : (orte.von.isEmpty() ? QStringLiteral("von") : orte.von) + QLatin1Char('-') +
+                             (orte.nach.isEmpty() ? QStringLiteral("nach") : orte.nach);
+    for (QChar& z : name)
+        if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
+            z = QLatin1Char('_');
+    return name + QLatin1Char('.') + endung;
+}
+
 std::optional<Bildformat> bildformatFuer(const QString& datei)
 {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -209,6 +221,7 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
     orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
+    wegpunkte->benenneEnden(von, nach);
     if (!route_)
         return;
     // "Köln → Berlin"; an end without a name by its position.
@@ -282,7 +295,7 @@ void Kartenfenster::waehleUndSpeichereRoute()
 {
     if (!hatBerechnung() || !routeSpeichernB->isEnabled())
         return;
-    if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
+    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("gpx"))); !datei.isEmpty())
         speichereRoute(datei);
 }
 
@@ -310,7 +323,7 @@ void Kartenfenster::waehleUndSpeichereBild()
 {
     if (!hatBerechnung())
         return;
-    if (const QString datei = waehleDatei(QStringLiteral("route.png")); !datei.isEmpty())
+    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("png"))); !datei.isEmpty())
         speichereBild(datei);
 }
 

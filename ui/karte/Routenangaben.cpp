@@ -7,6 +7,8 @@
 #include "Zahltext.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace grosskreis {
@@ -51,11 +53,41 @@ std::string zweiStellen(double wert, std::string_view trenner, std::string_view 
     return zweiStellenText(wert, trenner) + std::string(einheit);
 }
 
+bool mitMetern(const Route& route)
+{
+    return route.kugelentfernungKm() < kMeterUnter;
+}
+
+std::string festkomma(double wert, int stellen, std::string_view trenner)
+{
+    if (!std::isfinite(wert))
+        return {};
+    std::array<char, 400> puffer; // the largest double has 309 digits before the point
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                              std::chars_format::fixed, std::clamp(stellen, 0, 17));
+    (void)fehler; // 400 characters always suffice
+    std::string text(puffer.data(), ende);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1); // no "-0,0"
+    if (const auto punkt = text.find('.'); punkt != std::string::npos)
+        text.replace(punkt, 1, trenner);
+    return text;
+}
+
+std::string kmText(double km, double rohKm, bool meter, std::string_view trenner, std::string_view einheit)
+{
+    std::string text = zweiStellen(km, trenner, einheit);
+    if (meter)
+        text += " (" + festkomma(rohKm * 1000, 1, trenner) + " m)";
+    return text;
+}
+
 Routenangaben routenangaben(const Route& route, std::string_view trenner)
 {
     Routenangaben a;
     const Routenfakten f = route.fakten();
-    a.entfernung = zweiStellen(f.entfernungKm, trenner, " km");
+    const bool meter = mitMetern(route);
+    a.entfernung = kmText(f.entfernungKm, route.kugelentfernungKm(), meter, trenner);
     a.seemeilen = zweiStellen(f.seemeilen, trenner, " NM");
     a.landmeilen = zweiStellen(f.landmeilen, trenner, " mi");
 
@@ -86,7 +118,7 @@ Routenangaben routenangaben(const Route& route, std::string_view trenner)
     }
 
     if (const auto e = wgs84(route)) {
-        a.wgsEntfernung = zweiStellen(e->entfernungKm, trenner, " km");
+        a.wgsEntfernung = kmText(e->entfernungKm, e->entfernungRohKm, meter, trenner);
         a.wgsUnterschied = prozent(e->abweichungProzent, trenner);
         // On the ellipsoid too: the reflection through the Earth's centre
         // swaps antipodes and turns each shortest way between them into
