@@ -4,6 +4,7 @@
 // and the facts as texts.
 
 #include "Beschriftung.h"
+#include "Einpassung.h"
 #include "Farbmischung.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
@@ -15,6 +16,7 @@
 #include "Rechnung.h"
 #include "Route.h"
 #include "Routenangaben.h"
+#include "Routenmarken.h"
 #include "Segelangaben.h"
 #include "Segelzeichnung.h"
 #include "Wegpunkte.h"
@@ -686,25 +688,82 @@ private slots:
         QVERIFY(std::abs(r.scheitel->breite - 48.683296) < 1e-4);
     }
 
-    // Fully zoomed out a short route's markers lie a few pixels apart: each
-    // stays whole, no label over it.
+    // Fully zoomed out a short route's markers lie a few pixels apart: they
+    // are drawn apart from their middle, each whole, no label over it.
     void kurzeRouteGanzWeitDraussen()
     {
         Landkarte karte;
         const QImage bild = male(karte, kSpeyerBerlin, QSize(700, 400), 1e-9);
         const Ansicht a = karte.ansicht();
-        const QPointF von = *imBild(a, QSizeF(700, 400), karte.route()->von);
-        const QPointF nach = *imBild(a, QSizeF(700, 400), karte.route()->nach);
-        QVERIFY(QLineF(von, nach).length() < 20);
-        // The filled start, the destination's ring on its far side; no black
-        // of a label's letters within either marker.
+        const QPointF vonOrt = *imBild(a, QSizeF(700, 400), karte.route()->von);
+        const QPointF nachOrt = *imBild(a, QSizeF(700, 400), karte.route()->nach);
+        QVERIFY(QLineF(vonOrt, nachOrt).length() < kMarkenabstand);
+        const QPointF mitte = (vonOrt + nachOrt) / 2;
+        const QPointF halb = (nachOrt - vonOrt) / QLineF(vonOrt, nachOrt).length() * kMarkenabstand / 2;
+        const QPointF von = mitte - halb, nach = mitte + halb;
+        // The filled start, the destination's ring whole, on its far side
+        // and towards the start; no black of a label's letters within
+        // either marker.
         QVERIFY(farbeNahe(bild, von, kRot, 0));
         const QPointF weg = (nach - von) / QLineF(von, nach).length();
         QVERIFY(farbeNahe(bild, nach + 5.5 * weg, kRot, 0));
-        for (const QPointF& mitte : {von, nach})
+        QVERIFY(farbeNahe(bild, nach - 5.5 * weg, kRot, 0));
+        QVERIFY(!farbeNahe(bild, nach, kRot, 0));
+        for (const QPointF& marke : {von, nach})
             for (int dy = -5; dy <= 5; ++dy)
                 for (int dx = -5; dx <= 5; ++dx)
-                    QVERIFY(bild.pixelColor((mitte + QPointF(dx, dy)).toPoint()).lightness() > 40);
+                    QVERIFY(bild.pixelColor((marke + QPointF(dx, dy)).toPoint()).lightness() > 40);
+    }
+
+    // The fitted view of a short route keeps its surroundings only while
+    // its markers stay apart; closer, down to the closest view, it brings
+    // them kMarkenluft pixels apart; where even that view cannot, they are
+    // drawn apart, both whole and both labelled.
+    void kurzeRouteEingepasst_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>(
+            "pixel"); // between the places in the fitted view; 0: less than kMarkenabstand
+        QTest::addColumn<bool>("naechste"); // the closest view
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 0.0 << false;
+        QTest::newRow("vier-Kilometer") << "49 18 21 49 20 0 8 27 11 8 30 0" << kMarkenluft << false;
+        QTest::newRow("vier-Meter") << "0 0 0 0 0 0.136 8 0 0 8 0 0" << 0.0 << true;
+    }
+
+    void kurzeRouteEingepasst()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, pixel);
+        QFETCH(bool, naechste);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        const QImage bild = male(karte, texte, groesse);
+        const Ansicht a = karte.ansicht();
+        const Kartenroute& r = *karte.route();
+        const QPointF von = *imBild(a, groesse, r.von), nach = *imBild(a, groesse, r.nach);
+        const double abstand = QLineF(von, nach).length();
+        // Degrees shown across the shorter side.
+        const double spanne = std::min(groesse.width() / a.querfaktor, double(groesse.height())) / a.massstab;
+        QCOMPARE(std::abs(spanne - kKleinsterAusschnitt) < 1e-9, naechste);
+        if (pixel > 0)
+            QVERIFY2(std::abs(abstand - pixel) < 0.5, qPrintable(QString::number(abstand)));
+        else if (!naechste)
+            QVERIFY(std::abs(spanne - kMindestspanne) < 1e-9 || spanne > kMindestspanne);
+        if (!naechste)
+            return;
+        QVERIFY(abstand < 1);
+        // Drawn apart: the filled start, the ring of the destination whole.
+        std::vector<Markenort> orte =
+            markenorte(r, {}, [&](const Punkt& p) { return *imBild(a, groesse, p); });
+        rueckeAuseinander(orte);
+        QVERIFY(std::abs(QLineF(orte[0].ort, orte[1].ort).length() - kMarkenabstand) < 1e-9);
+        QVERIFY(farbeNahe(bild, orte[0].ort, kRot, 0));
+        const QPointF weg = (orte[1].ort - orte[0].ort) / kMarkenabstand;
+        QVERIFY(farbeNahe(bild, orte[1].ort + 5.5 * weg, kRot, 0));
+        QVERIFY(farbeNahe(bild, orte[1].ort - 5.5 * weg, kRot, 0));
+        // Both labels find a place.
+        platziere(orte, {}, QRectF(QPointF(0, 0), groesse), {}, karte.font());
+        QVERIFY(!orte[0].beschriftung.isNull() && !orte[1].beschriftung.isNull());
     }
 
     // Antipodes: both markers, but no route, no circle and no vertex.

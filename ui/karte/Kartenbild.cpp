@@ -136,8 +136,10 @@ std::vector<Markenort> markenImBild(const Flaeche& b, const Kartenroute& r, cons
     std::vector<Markenort> orte;
     const QRectF nahe = b.rechteck.adjusted(-200, -50, 200, 50);
     b.kopien(-180, 180).fuerJede([&](int k) {
-        for (const Markenort& m :
-             markenorte(r, namen, [&](const Punkt& p) { return Weltkopien::ort(k, b.abb, p); }))
+        std::vector<Markenort> kopie =
+            markenorte(r, namen, [&](const Punkt& p) { return Weltkopien::ort(k, b.abb, p); });
+        rueckeAuseinander(kopie);
+        for (const Markenort& m : kopie)
             if (nahe.contains(m.ort))
                 orte.push_back(m);
     });
