@@ -10,6 +10,8 @@
 #include "Grosskreis.h"
 #include "Kartenansicht.h"
 #include "Kartendetail.h"
+#include "Kartennetz.h"
+#include "Kartenvermerke.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
 #include "Loxodrome.h"
@@ -764,6 +766,187 @@ private slots:
         // Both labels find a place.
         platziere(orte, {}, QRectF(QPointF(0, 0), groesse), {}, karte.font());
         QVERIFY(!orte[0].beschriftung.isNull() && !orte[1].beschriftung.isNull());
+    }
+
+    // --- The map as a chart -----------------------------------------------
+
+    void netzschritt_data()
+    {
+        QTest::addColumn<double>("pixelJeGrad");
+        QTest::addColumn<int>("schritt"); // minutes
+        QTest::newRow("ganze-Welt") << 1.9 << 1800;
+        QTest::newRow("Europa") << 60.0 << 120;
+        QTest::newRow("genau-ein-Grad") << 90.0 << 60;
+        QTest::newRow("naechste-Ansicht") << 1400.0 << 5;
+        QTest::newRow("ganz-nah") << 1e6 << 1;
+    }
+
+    void netzschritt()
+    {
+        QFETCH(double, pixelJeGrad);
+        QFETCH(int, schritt);
+        QCOMPARE(grosskreis::karte::netzschritt(pixelJeGrad), schritt);
+    }
+
+    void netzbeschriftung_data()
+    {
+        QTest::addColumn<int>("minuten");
+        QTest::addColumn<bool>("breite");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Norden") << 3000 << true << "50° N";
+        QTest::newRow("Sueden-mit-Minuten") << -2970 << true << "49° 30′ S";
+        QTest::newRow("Aequator") << 0 << true << "0°";
+        QTest::newRow("Osten") << 495 << false << "8° 15′ E";
+        QTest::newRow("Westen") << -7200 << false << "120° W";
+        QTest::newRow("Datumsgrenze") << -10800 << false << "180°";
+        // A copy of the world east of 180°.
+        QTest::newRow("jenseits-180") << 11400 << false << "170° W";
+        QTest::newRow("Greenwich-eine-Welt-weiter") << 21600 << false << "0°";
+    }
+
+    void netzbeschriftung()
+    {
+        QFETCH(int, minuten);
+        QFETCH(bool, breite);
+        QFETCH(QString, text);
+        QCOMPARE(grosskreis::karte::netzbeschriftung(minuten, breite), text);
+    }
+
+    // Every view has its lines, far enough apart for their labels, which
+    // lie on the map and clear of each other.
+    void netzUndBeschriftungen_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 1.0;
+        QTest::newRow("ganz-weit") << kSpeyerBerlin << 1e-9;
+        QTest::newRow("ganz-nah") << kSpeyerBerlin << 1e9;
+        QTest::newRow("ueber-180") << kTokioSanFrancisco << 1.0;
+    }
+
+    void netzUndBeschriftungen()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, zoom);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        male(karte, texte, groesse, zoom);
+        const Netz n = netz(karte.ansicht(), groesse);
+        QVERIFY(n.meridiane.size() >= 2 && n.breiten.size() >= 2);
+        // At least kNetzabstand apart, or 30° where even those are closer.
+        const auto abstaende = [](const std::vector<Netzlinie>& linien, double grad30) {
+            for (std::size_t i = 1; i < linien.size(); ++i)
+                if (std::abs(linien[i].pixel - linien[i - 1].pixel) < std::min(kNetzabstand, grad30) - 1e-9)
+                    return false;
+            return true;
+        };
+        const Ansicht& a = karte.ansicht();
+        QVERIFY(abstaende(n.meridiane, 30 * a.massstab * a.querfaktor));
+        QVERIFY(abstaende(n.breiten, 30 * a.massstab));
+        const QFont schrift = netzschrift(karte.font());
+        const auto b = netzbeschriftungen(n, groesse, schrift);
+        QVERIFY(b.size() >= 2);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            QVERIFY(QRectF(QPointF(0, 0), groesse).contains(b[i].ort));
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!b[i].ort.intersects(b[j].ort));
+        }
+        // The labels name their lines: a parallel's latitude where its
+        // label sits, a meridian's longitude.
+        for (const Netzbeschriftung& x : b) {
+            const QPointF ort = ortAn(karte.ansicht(), groesse, x.ort.center());
+            const bool breite = x.ort.left() == 4;
+            const double grad = breite ? ort.y() : std::remainder(ort.x(), 360.0);
+            const QString gelesen = grosskreis::karte::netzbeschriftung(int(std::lround(grad * 60)), breite);
+            QCOMPARE(gelesen, x.text);
+        }
+    }
+
+    void rundeLaenge_data()
+    {
+        QTest::addColumn<double>("hoechstens");
+        QTest::addColumn<double>("laenge");
+        QTest::newRow("fuenf") << 7.3 << 5.0;
+        QTest::newRow("zwei-hundert") << 499.0 << 200.0;
+        QTest::newRow("genau") << 1000.0 << 1000.0;
+        QTest::newRow("halber-km") << 0.9 << 0.5;
+    }
+
+    void rundeLaenge()
+    {
+        QFETCH(double, hoechstens);
+        QFETCH(double, laenge);
+        QCOMPARE(grosskreis::karte::rundeLaenge(hoechstens), laenge);
+    }
+
+    // The scale bar: km and NM bars as long as the view shows those
+    // distances along a meridian, in the lower left corner, above the
+    // note over antipodes.
+    void massstab_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("sm");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 1.0 << "200 km"
+                                       << "200 NM";
+        QTest::newRow("ganz-weit") << kSpeyerBerlin << 1e-9 << "5000 km"
+                                   << "2000 NM";
+        QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0" << 1.0 << "2000 km"
+                                     << "2000 NM";
+    }
+
+    void massstab()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, zoom);
+        QFETCH(QString, km);
+        QFETCH(QString, sm);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        male(karte, texte, groesse, zoom);
+        const Ansicht& a = karte.ansicht();
+        const bool hinweis = karte.route()->gegenpunkte;
+        const double unten = hinweis ? hinweisRechteck(groesse, karte.font()).top() : groesse.height();
+        const Massstabsleiste m = massstabsleiste(a, groesse, unten, karte.font());
+        QCOMPARE(m.km, km);
+        QCOMPARE(m.sm, sm);
+        // Measured on the map: from a place, that far north.
+        const auto laenge = [&](double kmWeit) {
+            const QPointF p = projiziere(a, groesse, 10, 0);
+            const QPointF q = projiziere(a, groesse, 10, kmWeit / (M_PI * 6378 / 180));
+            return QLineF(p, q).length();
+        };
+        QVERIFY(std::abs(m.kmPixel - laenge(km.section(u' ', 0, 0).toDouble())) < 0.01);
+        QVERIFY(std::abs(m.smPixel - laenge(1.852 * sm.section(u' ', 0, 0).toDouble())) < 0.01);
+        QVERIFY(m.kmPixel <= kMassstabHoechstens && m.smPixel <= kMassstabHoechstens);
+        QVERIFY(m.kmPixel > kMassstabHoechstens / 2.5 && m.smPixel > kMassstabHoechstens / 2.5);
+        QVERIFY(QRectF(QPointF(0, 0), groesse).contains(m.ort));
+        QVERIFY(m.ort.left() < 10 && std::abs(m.ort.bottom() - (unten - 4)) < 1e-9);
+    }
+
+    // Scale bar and graticule labels go with the picture into PNG and SVG.
+    void kartenbildMitMassstabUndNetz()
+    {
+        Landkarte karte;
+        karte.resize(700, 400);
+        karte.setzeRoute(rechne(kSpeyerBerlin));
+        const QByteArray svg = karte.alsSvg();
+        QVERIFY(svg.contains("200 km"));
+        QVERIFY(svg.contains("200 NM"));
+        const auto b = netzbeschriftungen(netz(karte.ansicht(), QSizeF(700, 400)), QSizeF(700, 400),
+                                          netzschrift(karte.font()));
+        QVERIFY(!b.empty());
+        for (const Netzbeschriftung& x : b)
+            QVERIFY2(svg.contains(x.text.toUtf8()), qPrintable(x.text));
+        // On the PNG, the label's letters darken its box.
+        const QImage png = QImage::fromData(karte.alsPng(1));
+        int dunkel = 0;
+        const QRect kasten = b.front().ort.toAlignedRect();
+        for (int y = kasten.top(); y <= kasten.bottom(); ++y)
+            for (int x = kasten.left(); x <= kasten.right(); ++x)
+                dunkel += png.pixelColor(x, y).lightness() < 128;
+        QVERIFY(dunkel > 5);
     }
 
     // Antipodes: both markers, but no route, no circle and no vertex.

@@ -13,6 +13,7 @@
 #include "Rechnung.h"
 #include "Unit1.h"
 #include "Wegpunkte.h"
+#include "Winkeltext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -738,6 +739,41 @@ private slots:
         QFile f(datei);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("lon=\"180\""));
+    }
+
+    // While the pointer is over the map its position shows in the corner,
+    // in degrees and minutes; leaving the map or going beyond a pole hides
+    // it. A saved picture never carries it.
+    void zeigerortInDerEcke()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        const QByteArray vorher = k->alsPng(1);
+        QCOMPARE(k->zeigerort(), QString());
+        const Punkt berlin = k->route()->nach;
+        const QPoint pixel = projiziere(k->ansicht(), k->size(), berlin.laenge, berlin.breite).toPoint();
+        QTest::mouseMove(k, pixel);
+        const QPointF ort = ortAn(k->ansicht(), k->size(), pixel);
+        QVERIFY(std::abs(ort.y() - berlin.breite) < 0.1);
+        QCOMPARE(k->zeigerort(),
+                 QString::fromStdString(dmText(ort.y(), true, ",") + "  " + dmText(ort.x(), false, ",")));
+        QVERIFY(k->zeigerort().startsWith(u"52° 3"));
+        const QLabel* ecke = k->findChild<QLabel*>(QStringLiteral("zeigerortL"));
+        QVERIFY(ecke && ecke->isVisible());
+        QVERIFY(ecke->geometry().right() < k->width() && ecke->geometry().top() < 20);
+        QCOMPARE(k->alsPng(1), vorher);
+
+        QEvent weg(QEvent::Leave);
+        QApplication::sendEvent(k, &weg);
+        QCOMPARE(k->zeigerort(), QString());
+        // Beyond the north pole, with the view moved there.
+        k->vergroessere(1e-9);
+        const double pol = projiziere(k->ansicht(), k->size(), 0, 90).y();
+        QVERIFY(pol > 2);
+        QTest::mouseMove(k, QPoint(k->width() / 2, int(pol) - 2));
+        QCOMPARE(k->zeigerort(), QString());
     }
 
     // The places chosen for the rows name the table's ends, the copied rows
