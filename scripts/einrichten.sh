@@ -13,9 +13,12 @@ PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins 
             locales)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too; libxml2-utils (xmllint) checks GPX
-# files against the schema and gpsbabel reads them back.
+# files against the schema and gpsbabel reads them back; Xvfb, a session bus,
+# the AT-SPI bus and pyatspi let tests/zugang.sh read the windows as a screen
+# reader does.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
-             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel)
+             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb xauth dbus at-spi2-core
+             python3-pyatspi)
 
 fehlende_pakete() {
     local p

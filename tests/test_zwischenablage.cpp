@@ -268,11 +268,15 @@ private slots:
         QFETCH(int, wie);
         QWidget* ziel = rechner->findChild<QWidget*>(feld);
         QVERIFY(ziel);
-        if (auto* auswahl = qobject_cast<QComboBox*>(ziel))
+        // The mouse's goes to the edit field under it, the Menu key's to
+        // the focus widget: the selector itself.
+        auto* auswahl = qobject_cast<QComboBox*>(ziel);
+        QWidget* empfaenger = auswahl && wie == QContextMenuEvent::Mouse ? auswahl->lineEdit() : ziel;
+        if (auswahl)
             ziel = auswahl->lineEdit();
         QContextMenuEvent ereignis(QContextMenuEvent::Reason(wie), QPoint(3, 3),
-                                   ziel->mapToGlobal(QPoint(3, 3)));
-        QApplication::sendEvent(ziel, &ereignis);
+                                   empfaenger->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(empfaenger, &ereignis);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         const QList<QAction*> eintraege = menu->actions();

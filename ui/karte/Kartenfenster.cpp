@@ -7,6 +7,7 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
+#include "Kartenzugang.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
 #include "Winkeltext.h"
@@ -165,6 +166,8 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
             fakt->installEventFilter(this);
         }
 
+    benenneBedienung(*this);
+
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
 }
@@ -235,6 +238,7 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
     orteL->setText(ende(orte_.von, route_->vonGelesen()) + QStringLiteral(" → ") +
                    ende(orte_.nach, route_->nachGelesen()));
     orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
+    benenneAngaben(*this, routeInWorten(*route_, orte_, trenner.toStdString()));
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)

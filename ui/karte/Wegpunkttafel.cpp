@@ -121,6 +121,10 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     teilungC->setCurrentIndex(3); // every 10th meridian, the classic table
     abstandS->setVisible(false);
     hinweisL->setVisible(false);
+    // For a screen reader; the descriptions are the tooltips.
+    teilungC->setAccessibleName(QStringLiteral("Wegpunkte: Teilung"));
+    abstandS->setAccessibleName(QStringLiteral("Wegpunkte: Abstand"));
+    tabelleT->setAccessibleName(QStringLiteral("Wegpunkte"));
 
     plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopiereZeilen);
     connect(allesA, &QAction::triggered, tabelleT, &QTableView::selectAll);
@@ -156,8 +160,17 @@ void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner)
     for (const auto& z : kopierzeilen(wp, sm, trenner))
         kopie.push_back(texte(z));
     modell_.setze(texte(wegpunktkopf(sm)), std::move(zeilen), texte(kopierkopf(sm)), std::move(kopie));
+    beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Die Route folgt einem Meridian und kreuzt keinen anderen."));
     hinweisL->setVisible(wp.entlangMeridian);
+}
+
+void Wegpunkttafel::beschreibeSpalten()
+{
+    QStringList spalten;
+    for (int s = 0; s < modell_.columnCount(); ++s)
+        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+    tabelleT->setAccessibleDescription(QStringLiteral("Spalten: ") + spalten.join(QStringLiteral(", ")));
 }
 
 void Wegpunkttafel::benenneEnden(const QString& von, const QString& nach)
@@ -169,6 +182,7 @@ void Wegpunkttafel::zeigeKeine()
 {
     const bool sm = inSeemeilen(teilung());
     modell_.setze(texte(wegpunktkopf(sm)), {}, texte(kopierkopf(sm)), {});
+    beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Gegenpunkte: Ohne eindeutigen Großkreis gibt es keine Wegpunkte."));
     hinweisL->setVisible(true);
 }

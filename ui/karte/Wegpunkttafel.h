@@ -86,6 +86,8 @@ signals:
 
 private:
     void teilungChange();
+    // The table's description for a screen reader: its columns.
+    void beschreibeSpalten();
     Wegpunktmodell modell_;
 };
 

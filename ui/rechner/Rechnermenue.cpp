@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -163,6 +164,13 @@ void Rechnermenue::neueTrennlinie()
 
 bool Rechnermenue::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // The Menu key reaches the selector itself, which would open its edit
+    // field's plain menu.
+    if (ereignis->type() == QEvent::ContextMenu)
+        if (auto* auswahl = qobject_cast<QComboBox*>(objekt)) {
+            feldmenue(auswahl->lineEdit())->popup(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+            return true;
+        }
     // Before a key reaches a field, the field is asked whether it wants it
     // rather than a shortcut. A field without selected text has nothing to
     // copy, so Ctrl+C goes on to "Ergebnis kopieren".
