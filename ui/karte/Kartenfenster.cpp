@@ -7,7 +7,6 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
-#include "Kartenzugang.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
 #include "Winkeltext.h"
@@ -97,18 +96,6 @@ void setzeText(QLabel* feld, const std::string& text)
 
 } // namespace
 
-QString dateiname(const Ortsnamen& orte, const QString& endung)
-{
-    QString name = orte.von.isEmpty() && orte.nach.isEmpty()
-                       ? QStringLiteral("route")
-                       : (orte.von.isEmpty() ? QStringLiteral("von") : orte.von) + QLatin1Char('-') +
-                             (orte.nach.isEmpty() ? QStringLiteral("nach") : orte.nach);
-    for (QChar& z : name)
-        if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
-            z = QLatin1Char('_');
-    return name + QLatin1Char('.') + endung;
-}
-
 std::optional<Bildformat> bildformatFuer(const QString& datei)
 {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -166,8 +153,6 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
             fakt->installEventFilter(this);
         }
 
-    benenneBedienung(*this);
-
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
 }
@@ -193,14 +178,12 @@ void Kartenfenster::zeige(const Route& route)
     for (QLabel* feld : {wgsEntfernungLName, wgsEntfernungL, wgsUnterschiedLName, wgsUnterschiedL,
                          wgsAnfangskursLName, wgsAnfangskursL, wgsEndkursLName, wgsEndkursL})
         feld->setVisible(vergleich);
-    // Below the comparison, why its courses differ from the sphere's.
-    const std::string& hinweis = vergleich ? a.kursHinweis : a.wgsHinweis;
-    wgsHinweisL->setVisible(!hinweis.empty());
+    wgsHinweisL->setVisible(!vergleich);
     setzeText(wgsEntfernungL, a.wgsEntfernung);
     setzeText(wgsUnterschiedL, a.wgsUnterschied);
     setzeText(wgsAnfangskursL, a.wgsAnfangskurs);
     setzeText(wgsEndkursL, a.wgsEndkurs);
-    setzeText(wgsHinweisL, hinweis);
+    setzeText(wgsHinweisL, a.wgsHinweis);
 
     const Loxodromenangaben l = loxodromenangaben(route, dezimaltrenner());
     setzeText(loxodromeL, l.kugel);
@@ -224,7 +207,6 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
     orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
-    wegpunkte->benenneEnden(von, nach);
     if (!route_)
         return;
     // "Köln → Berlin"; an end without a name by its position.
@@ -238,7 +220,6 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
     orteL->setText(ende(orte_.von, route_->vonGelesen()) + QStringLiteral(" → ") +
                    ende(orte_.nach, route_->nachGelesen()));
     orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
-    benenneAngaben(*this, routeInWorten(*route_, orte_, trenner.toStdString()));
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -300,7 +281,7 @@ void Kartenfenster::waehleUndSpeichereRoute()
 {
     if (!hatBerechnung() || !routeSpeichernB->isEnabled())
         return;
-    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("gpx"))); !datei.isEmpty())
+    if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
         speichereRoute(datei);
 }
 
@@ -328,7 +309,7 @@ void Kartenfenster::waehleUndSpeichereBild()
 {
     if (!hatBerechnung())
         return;
-    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("png"))); !datei.isEmpty())
+    if (const QString datei = waehleDatei(QStringLiteral("route.png")); !datei.isEmpty())
         speichereBild(datei);
 }
 

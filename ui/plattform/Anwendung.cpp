@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Anwendung.h"
 
-#include "Zugang.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -61,7 +59,6 @@ void richteAnwendungEin()
     QToolTip::setFont(schrift());
 
     installiereQtUebersetzung(QLocale::system());
-    richteZugangEin();
 }
 
 } // namespace grosskreis::plattform
