@@ -2086,8 +2086,7 @@ TEST_F(Cli, IdInJedemFormat)
 
     l = starte(mit(args, {"--format", "gpx"}), "C", eingabe);
     EXPECT_EQ(l.status, 1);
-    EXPECT_NE(l.aus.find("</name>\n    <cmt>A-1, &quot;x&quot;</cmt>"), std::string::npos)
-        << l.aus;
+    EXPECT_NE(l.aus.find("</name>\n    <cmt>A-1, &quot;x&quot;</cmt>"), std::string::npos) << l.aus;
     EXPECT_EQ(gpxpruefung::schemafehler(verzeichnis_ + "/aus"), "");
 
     l = starte(args, "C", eingabe);
