@@ -57,6 +57,7 @@ Loxodromenfakten loxodromenfakten(const Route& route)
     Loxodromenfakten f;
     f.kurs = kursGerundet(l.kurs);
     f.entfernungKm = hundertstel(l.entfernungKm);
+    f.entfernungRohKm = l.entfernungKm;
     // Both ways are equal along the equator or a meridian; a difference
     // below zero is rounding, as is one that rounds to -0.
     f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - route.entfernungKm()));

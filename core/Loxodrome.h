@@ -53,6 +53,7 @@ struct Loxodromenfakten {
     // coincide (along the equator or a meridian) both are 0.
     double mehrKm = 0;
     double mehrProzent = 0;
+    double entfernungRohKm = 0; // before rounding
 };
 
 // The rhumb line from start to destination of a route.

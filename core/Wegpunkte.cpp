@@ -22,13 +22,15 @@ Wegpunkte wegpunkte(const Route& route, const std::optional<Teilung>& teilung)
 
     std::vector<Wegpunkt>& punkte = ergebnis.punkte;
     punkte.reserve(orte.size() + 2);
-    punkte.push_back({route.startpunkt(), 0, std::nullopt});
-    for (const Routenort& o : orte)
-        punkte.push_back({o.punkt, hundertstel(static_cast<double>(o.winkel * Erdradius)), std::nullopt});
-    punkte.push_back({route.zielpunkt(), route.entfernungKm(), std::nullopt});
+    punkte.push_back({route.startpunkt(), 0, std::nullopt, 0});
+    for (const Routenort& o : orte) {
+        const auto km = static_cast<double>(o.winkel * Erdradius);
+        punkte.push_back({o.punkt, hundertstel(km), std::nullopt, km});
+    }
+    punkte.push_back({route.zielpunkt(), route.entfernungKm(), std::nullopt, route.kugelentfernungKm()});
     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
         const Loxodrome l = loxodrome(punkte[i].punkt, punkte[i + 1].punkt);
-        punkte[i].weiter = Schlag{kursGerundet(l.kurs), hundertstel(l.entfernungKm)};
+        punkte[i].weiter = Schlag{kursGerundet(l.kurs), hundertstel(l.entfernungKm), l.entfernungKm};
     }
     return ergebnis;
 }

@@ -44,14 +44,18 @@ inline constexpr double kKleinsterAbstand = 1;
 
 // The leg from a point on to the next, as a rhumb line.
 struct Schlag {
-    double kurs = 0;      // degrees, (0, 360], rounded to hundredths
-    double streckeKm = 0; // rounded to hundredths
+    double kurs = 0;         // degrees, (0, 360], rounded to hundredths
+    double streckeKm = 0;    // rounded to hundredths
+    double streckeRohKm = 0; // before rounding
 };
 
 struct Wegpunkt {
     Punkt punkt;
     double abStartKm = 0;         // along the great circle, rounded to hundredths
     std::optional<Schlag> weiter; // none at the destination
+    // Before rounding; the destination's is the sphere's distance with its
+    // full precision (Route::kugelentfernungKm()).
+    double abStartRohKm = 0;
 };
 
 struct Wegpunkte {

@@ -15,9 +15,12 @@ PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins 
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too; libxml2-utils (xmllint) checks GPX
 # files against the schema and gpsbabel reads them back; xvfb, openbox,
-# xdotool and x11-utils show the windows under a real window manager.
+# xdotool and x11-utils show the windows under a real window manager; a
+# session bus, the AT-SPI bus and pyatspi let tests/zugang.sh read the
+# windows as a screen reader does.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
-             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb openbox xdotool x11-utils)
+             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb xauth openbox xdotool x11-utils dbus
+             at-spi2-core python3-pyatspi)
 
 fehlende_pakete() {
     local p

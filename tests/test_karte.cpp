@@ -4,17 +4,21 @@
 // and the facts as texts.
 
 #include "Beschriftung.h"
+#include "Einpassung.h"
 #include "Farbmischung.h"
 #include "Fehler.h"
 #include "Grosskreis.h"
 #include "Kartenansicht.h"
 #include "Kartendetail.h"
+#include "Kartennetz.h"
+#include "Kartenvermerke.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
 #include "Loxodrome.h"
 #include "Rechnung.h"
 #include "Route.h"
 #include "Routenangaben.h"
+#include "Routenmarken.h"
 #include "Segelangaben.h"
 #include "Segelzeichnung.h"
 #include "Wegpunkte.h"
@@ -686,25 +690,263 @@ private slots:
         QVERIFY(std::abs(r.scheitel->breite - 48.683296) < 1e-4);
     }
 
-    // Fully zoomed out a short route's markers lie a few pixels apart: each
-    // stays whole, no label over it.
+    // Fully zoomed out a short route's markers lie a few pixels apart: they
+    // are drawn apart from their middle, each whole, no label over it.
     void kurzeRouteGanzWeitDraussen()
     {
         Landkarte karte;
         const QImage bild = male(karte, kSpeyerBerlin, QSize(700, 400), 1e-9);
         const Ansicht a = karte.ansicht();
-        const QPointF von = *imBild(a, QSizeF(700, 400), karte.route()->von);
-        const QPointF nach = *imBild(a, QSizeF(700, 400), karte.route()->nach);
-        QVERIFY(QLineF(von, nach).length() < 20);
-        // The filled start, the destination's ring on its far side; no black
-        // of a label's letters within either marker.
+        const QPointF vonOrt = *imBild(a, QSizeF(700, 400), karte.route()->von);
+        const QPointF nachOrt = *imBild(a, QSizeF(700, 400), karte.route()->nach);
+        QVERIFY(QLineF(vonOrt, nachOrt).length() < kMarkenabstand);
+        const QPointF mitte = (vonOrt + nachOrt) / 2;
+        const QPointF halb = (nachOrt - vonOrt) / QLineF(vonOrt, nachOrt).length() * kMarkenabstand / 2;
+        const QPointF von = mitte - halb, nach = mitte + halb;
+        // The filled start, the destination's ring whole, on its far side
+        // and towards the start; no black of a label's letters within
+        // either marker.
         QVERIFY(farbeNahe(bild, von, kRot, 0));
         const QPointF weg = (nach - von) / QLineF(von, nach).length();
         QVERIFY(farbeNahe(bild, nach + 5.5 * weg, kRot, 0));
-        for (const QPointF& mitte : {von, nach})
+        QVERIFY(farbeNahe(bild, nach - 5.5 * weg, kRot, 0));
+        QVERIFY(!farbeNahe(bild, nach, kRot, 0));
+        for (const QPointF& marke : {von, nach})
             for (int dy = -5; dy <= 5; ++dy)
                 for (int dx = -5; dx <= 5; ++dx)
-                    QVERIFY(bild.pixelColor((mitte + QPointF(dx, dy)).toPoint()).lightness() > 40);
+                    QVERIFY(bild.pixelColor((marke + QPointF(dx, dy)).toPoint()).lightness() > 40);
+    }
+
+    // The fitted view of a short route keeps its surroundings only while
+    // its markers stay apart; closer, down to the closest view, it brings
+    // them kMarkenluft pixels apart; where even that view cannot, they are
+    // drawn apart, both whole and both labelled.
+    void kurzeRouteEingepasst_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>(
+            "pixel"); // between the places in the fitted view; 0: less than kMarkenabstand
+        QTest::addColumn<bool>("naechste"); // the closest view
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 0.0 << false;
+        QTest::newRow("vier-Kilometer") << "49 18 21 49 20 0 8 27 11 8 30 0" << kMarkenluft << false;
+        QTest::newRow("vier-Meter") << "0 0 0 0 0 0.136 8 0 0 8 0 0" << 0.0 << true;
+    }
+
+    void kurzeRouteEingepasst()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, pixel);
+        QFETCH(bool, naechste);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        const QImage bild = male(karte, texte, groesse);
+        const Ansicht a = karte.ansicht();
+        const Kartenroute& r = *karte.route();
+        const QPointF von = *imBild(a, groesse, r.von), nach = *imBild(a, groesse, r.nach);
+        const double abstand = QLineF(von, nach).length();
+        // Degrees shown across the shorter side.
+        const double spanne = std::min(groesse.width() / a.querfaktor, double(groesse.height())) / a.massstab;
+        QCOMPARE(std::abs(spanne - kKleinsterAusschnitt) < 1e-9, naechste);
+        if (pixel > 0)
+            QVERIFY2(std::abs(abstand - pixel) < 0.5, qPrintable(QString::number(abstand)));
+        else if (!naechste)
+            QVERIFY(std::abs(spanne - kMindestspanne) < 1e-9 || spanne > kMindestspanne);
+        if (!naechste)
+            return;
+        QVERIFY(abstand < 1);
+        // Drawn apart: the filled start, the ring of the destination whole.
+        std::vector<Markenort> orte =
+            markenorte(r, {}, [&](const Punkt& p) { return *imBild(a, groesse, p); });
+        rueckeAuseinander(orte);
+        QVERIFY(std::abs(QLineF(orte[0].ort, orte[1].ort).length() - kMarkenabstand) < 1e-9);
+        QVERIFY(farbeNahe(bild, orte[0].ort, kRot, 0));
+        const QPointF weg = (orte[1].ort - orte[0].ort) / kMarkenabstand;
+        QVERIFY(farbeNahe(bild, orte[1].ort + 5.5 * weg, kRot, 0));
+        QVERIFY(farbeNahe(bild, orte[1].ort - 5.5 * weg, kRot, 0));
+        // Both labels find a place.
+        platziere(orte, {}, QRectF(QPointF(0, 0), groesse), {}, karte.font());
+        QVERIFY(!orte[0].beschriftung.isNull() && !orte[1].beschriftung.isNull());
+    }
+
+    // --- The map as a chart -----------------------------------------------
+
+    void netzschritt_data()
+    {
+        QTest::addColumn<double>("pixelJeGrad");
+        QTest::addColumn<int>("schritt"); // minutes
+        QTest::newRow("ganze-Welt") << 1.9 << 1800;
+        QTest::newRow("Europa") << 60.0 << 120;
+        QTest::newRow("genau-ein-Grad") << 90.0 << 60;
+        QTest::newRow("naechste-Ansicht") << 1400.0 << 5;
+        QTest::newRow("ganz-nah") << 1e6 << 1;
+    }
+
+    void netzschritt()
+    {
+        QFETCH(double, pixelJeGrad);
+        QFETCH(int, schritt);
+        QCOMPARE(grosskreis::karte::netzschritt(pixelJeGrad), schritt);
+    }
+
+    void netzbeschriftung_data()
+    {
+        QTest::addColumn<int>("minuten");
+        QTest::addColumn<bool>("breite");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Norden") << 3000 << true << "50° N";
+        QTest::newRow("Sueden-mit-Minuten") << -2970 << true << "49° 30′ S";
+        QTest::newRow("Aequator") << 0 << true << "0°";
+        QTest::newRow("Osten") << 495 << false << "8° 15′ E";
+        QTest::newRow("Westen") << -7200 << false << "120° W";
+        QTest::newRow("Datumsgrenze") << -10800 << false << "180°";
+        // A copy of the world east of 180°.
+        QTest::newRow("jenseits-180") << 11400 << false << "170° W";
+        QTest::newRow("Greenwich-eine-Welt-weiter") << 21600 << false << "0°";
+    }
+
+    void netzbeschriftung()
+    {
+        QFETCH(int, minuten);
+        QFETCH(bool, breite);
+        QFETCH(QString, text);
+        QCOMPARE(grosskreis::karte::netzbeschriftung(minuten, breite), text);
+    }
+
+    // Every view has its lines, far enough apart for their labels, which
+    // lie on the map and clear of each other.
+    void netzUndBeschriftungen_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 1.0;
+        QTest::newRow("ganz-weit") << kSpeyerBerlin << 1e-9;
+        QTest::newRow("ganz-nah") << kSpeyerBerlin << 1e9;
+        QTest::newRow("ueber-180") << kTokioSanFrancisco << 1.0;
+    }
+
+    void netzUndBeschriftungen()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, zoom);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        male(karte, texte, groesse, zoom);
+        const Netz n = netz(karte.ansicht(), groesse);
+        QVERIFY(n.meridiane.size() >= 2 && n.breiten.size() >= 2);
+        // At least kNetzabstand apart, or 30° where even those are closer.
+        const auto abstaende = [](const std::vector<Netzlinie>& linien, double grad30) {
+            for (std::size_t i = 1; i < linien.size(); ++i)
+                if (std::abs(linien[i].pixel - linien[i - 1].pixel) < std::min(kNetzabstand, grad30) - 1e-9)
+                    return false;
+            return true;
+        };
+        const Ansicht& a = karte.ansicht();
+        QVERIFY(abstaende(n.meridiane, 30 * a.massstab * a.querfaktor));
+        QVERIFY(abstaende(n.breiten, 30 * a.massstab));
+        const QFont schrift = netzschrift(karte.font());
+        const auto b = netzbeschriftungen(n, groesse, schrift);
+        QVERIFY(b.size() >= 2);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            QVERIFY(QRectF(QPointF(0, 0), groesse).contains(b[i].ort));
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!b[i].ort.intersects(b[j].ort));
+        }
+        // The labels name their lines: a parallel's latitude where its
+        // label sits, a meridian's longitude.
+        for (const Netzbeschriftung& x : b) {
+            const QPointF ort = ortAn(karte.ansicht(), groesse, x.ort.center());
+            const bool breite = x.ort.left() == 4;
+            const double grad = breite ? ort.y() : std::remainder(ort.x(), 360.0);
+            const QString gelesen = grosskreis::karte::netzbeschriftung(int(std::lround(grad * 60)), breite);
+            QCOMPARE(gelesen, x.text);
+        }
+    }
+
+    void rundeLaenge_data()
+    {
+        QTest::addColumn<double>("hoechstens");
+        QTest::addColumn<double>("laenge");
+        QTest::newRow("fuenf") << 7.3 << 5.0;
+        QTest::newRow("zwei-hundert") << 499.0 << 200.0;
+        QTest::newRow("genau") << 1000.0 << 1000.0;
+        QTest::newRow("halber-km") << 0.9 << 0.5;
+    }
+
+    void rundeLaenge()
+    {
+        QFETCH(double, hoechstens);
+        QFETCH(double, laenge);
+        QCOMPARE(grosskreis::karte::rundeLaenge(hoechstens), laenge);
+    }
+
+    // The scale bar: km and NM bars as long as the view shows those
+    // distances along a meridian, in the lower left corner, above the
+    // note over antipodes.
+    void massstab_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("sm");
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << 1.0 << "200 km"
+                                       << "200 NM";
+        QTest::newRow("ganz-weit") << kSpeyerBerlin << 1e-9 << "5000 km"
+                                   << "2000 NM";
+        QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0" << 1.0 << "2000 km"
+                                     << "2000 NM";
+    }
+
+    void massstab()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, zoom);
+        QFETCH(QString, km);
+        QFETCH(QString, sm);
+        const QSize groesse(700, 400);
+        Landkarte karte;
+        male(karte, texte, groesse, zoom);
+        const Ansicht& a = karte.ansicht();
+        const bool hinweis = karte.route()->gegenpunkte;
+        const double unten = hinweis ? hinweisRechteck(groesse, karte.font()).top() : groesse.height();
+        const Massstabsleiste m = massstabsleiste(a, groesse, unten, karte.font());
+        QCOMPARE(m.km, km);
+        QCOMPARE(m.sm, sm);
+        // Measured on the map: from a place, that far north.
+        const auto laenge = [&](double kmWeit) {
+            const QPointF p = projiziere(a, groesse, 10, 0);
+            const QPointF q = projiziere(a, groesse, 10, kmWeit / (M_PI * 6378 / 180));
+            return QLineF(p, q).length();
+        };
+        QVERIFY(std::abs(m.kmPixel - laenge(km.section(u' ', 0, 0).toDouble())) < 0.01);
+        QVERIFY(std::abs(m.smPixel - laenge(1.852 * sm.section(u' ', 0, 0).toDouble())) < 0.01);
+        QVERIFY(m.kmPixel <= kMassstabHoechstens && m.smPixel <= kMassstabHoechstens);
+        QVERIFY(m.kmPixel > kMassstabHoechstens / 2.5 && m.smPixel > kMassstabHoechstens / 2.5);
+        QVERIFY(QRectF(QPointF(0, 0), groesse).contains(m.ort));
+        QVERIFY(m.ort.left() < 10 && std::abs(m.ort.bottom() - (unten - 4)) < 1e-9);
+    }
+
+    // Scale bar and graticule labels go with the picture into PNG and SVG.
+    void kartenbildMitMassstabUndNetz()
+    {
+        Landkarte karte;
+        karte.resize(700, 400);
+        karte.setzeRoute(rechne(kSpeyerBerlin));
+        const QByteArray svg = karte.alsSvg();
+        QVERIFY(svg.contains("200 km"));
+        QVERIFY(svg.contains("200 NM"));
+        const auto b = netzbeschriftungen(netz(karte.ansicht(), QSizeF(700, 400)), QSizeF(700, 400),
+                                          netzschrift(karte.font()));
+        QVERIFY(!b.empty());
+        for (const Netzbeschriftung& x : b)
+            QVERIFY2(svg.contains(x.text.toUtf8()), qPrintable(x.text));
+        // On the PNG, the label's letters darken its box.
+        const QImage png = QImage::fromData(karte.alsPng(1));
+        int dunkel = 0;
+        const QRect kasten = b.front().ort.toAlignedRect();
+        for (int y = kasten.top(); y <= kasten.bottom(); ++y)
+            for (int x = kasten.left(); x <= kasten.right(); ++x)
+                dunkel += png.pixelColor(x, y).lightness() < 128;
+        QVERIFY(dunkel > 5);
     }
 
     // Antipodes: both markers, but no route, no circle and no vertex.
@@ -803,13 +1045,14 @@ private slots:
             << zeilen("1113,17 km|601,06 NM|691,69 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
                       "Nordpol (Route auf einem Meridian), nicht auf der Route|1106,51 km|-0,60 "
                       "%|360,00°|360,00°|");
-        // 11 cm: the distances round to nothing, the difference comes from
-        // the unrounded ones.
-        QTest::newRow("elf-Zentimeter") << "0 0 0 0.000001 0 0 0 0 0 0 0 0"
-                                        << ","
-                                        << zeilen("0,00 km|0,00 NM|0,00 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
-                                                  "Nordpol (Route auf einem Meridian), nicht auf der Route|"
-                                                  "0,00 km|-0,67 %|360,00°|360,00°|");
+        // 11 cm: the distances round to nothing, their metres and the
+        // difference come from the unrounded ones.
+        QTest::newRow("elf-Zentimeter")
+            << "0 0 0 0.000001 0 0 0 0 0 0 0 0"
+            << ","
+            << zeilen("0,00 km (0,1 m)|0,00 NM|0,00 mi|360,00°|360,00°|90° 0′ 0″ N|–|"
+                      "Nordpol (Route auf einem Meridian), nicht auf der Route|"
+                      "0,00 km (0,1 m)|-0,67 %|360,00°|360,00°|");
         // Antipodes: no course or vertex is determined, on either model.
         QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0"
                                      << ","
@@ -839,6 +1082,36 @@ private slots:
         QCOMPARE(gefunden, erwartet.mid(0, 12));
         QCOMPARE(a.wgsHinweis.empty(), !a.wgsEntfernung.empty());
         QCOMPARE(a.routenHinweis.empty(), !QString::fromStdString(a.anfangskurs).startsWith(u"beliebig"));
+    }
+
+    // Where the sphere's and the ellipsoid's courses part by more than a
+    // degree, the facts say why; elsewhere they say nothing more.
+    void kursHinweis_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("fast-Gegenpunkte")
+            << "0 0 0 0 0 0 0 0 0 179 30 0"
+            << "Fast Gegenpunkte: Das Ziel liegt 55,66 km vom Gegenpunkt des Starts. So nahe daran ist die "
+               "kürzeste Route kaum bestimmt; schon die Abplattung der Erde führt sie auf einen anderen Weg, "
+               "darum weichen die Kurse auf Kugel und Ellipsoid um bis zu 34,03° voneinander ab.";
+        QTest::newRow("Speyer-Berlin") << kSpeyerBerlin << "";
+        // Nearly antipodal, but the courses agree within a degree.
+        QTest::newRow("knapp") << "10 0 0 -10 0 0 0 0 0 179 0 0"
+                               << "";
+        // Antipodes have their own note.
+        QTest::newRow("Gegenpunkte") << "0 0 0 0 0 0 0 0 0 180 0 0"
+                                     << "";
+        // From a pole both models take the course the same way.
+        QTest::newRow("vom-Pol") << "90 0 0 10 0 0 0 0 0 20 0 0"
+                                 << "";
+    }
+
+    void kursHinweis()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, hinweis);
+        QCOMPARE(QString::fromStdString(routenangaben(rechne(texte), ",").kursHinweis), hinweis);
     }
 
     // --- Sailing and the finer map -----------------------------------------
@@ -993,6 +1266,99 @@ private slots:
         QVERIFY(kontrast(lox, f.land) >= 3);
         QVERIFY(kontrast(lox, f.meer) >= 3);
         QVERIFY2(abstand(lox, f.route) > 150, qPrintable(lox.name() + QLatin1Char(' ') + f.route.name()));
+    }
+
+    // A route shorter than a kilometre tells its distances in metres too:
+    // the facts, the rhumb line and the waypoint table; one a little longer
+    // does not.
+    void meterBeiKurzenRouten_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("erwartet"); // sphere, WGS84, rhumb line, WGS84's rhumb line, table
+        const auto zeilen = [](const char* s) { return QString::fromUtf8(s).split(QLatin1Char('|')); };
+        // 0.136″ of latitude.
+        QTest::newRow("vier-Meter") << "0 0 0 0 0 0.136 8 0 0 8 0 0"
+                                    << zeilen("0,00 km (4,2 m)|0,00 km (4,2 m)|0,00 km (4,2 m), Kurs 360,00°|"
+                                              "0,00 km (4,2 m), Kurs 360,00°|0,00 (4,2 m)|0,00 (4,2 m)");
+        // Diagonally, some 470 m: the ellipsoid's metres are its own (as
+        // GeodSolve and RhumbSolve give them: 473.932 m).
+        QTest::newRow("knapp-500-Meter")
+            << "49 18 21 49 18 30 8 27 11 8 27 30"
+            << zeilen("0,47 km (473,5 m)|0,47 km (473,9 m)|0,47 km (473,5 m), Kurs 54,00°|"
+                      "0,47 km (473,9 m), Kurs 54,08°|0,47 (473,5 m)|0,47 (473,5 m)");
+        QTest::newRow("gut-ein-Kilometer") << "0 0 0 0 0 33 8 0 0 8 0 0"
+                                           << zeilen("1,02 km|1,01 km|1,02 km, Kurs 360,00°|"
+                                                     "1,01 km, Kurs 360,00°|1,02|1,02");
+    }
+
+    void meterBeiKurzenRouten()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, erwartet);
+        const Route w = rechne(texte);
+        const Routenangaben a = routenangaben(w, ",");
+        const Loxodromenangaben l = loxodromenangaben(w, ",");
+        // Every 10th meridian: start and destination, one leg.
+        const auto zeilen = wegpunktzeilen(wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10}), false, ",");
+        QCOMPARE(zeilen.size(), std::size_t(2));
+        const std::string gefunden[] = {a.entfernung, a.wgsEntfernung,    l.kugel,
+                                        l.wgs84,      zeilen[1][AbStart], zeilen[0][Strecke]};
+        QStringList g;
+        for (const std::string& s : gefunden)
+            g << QString::fromStdString(s);
+        QCOMPARE(g, erwartet);
+        QCOMPARE(zeilen[0][AbStart], "0,00"); // no metres at the start
+    }
+
+    void festkomma_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Meter") << 4.2049 << 1 << ","
+                               << "4,2";
+        QTest::newRow("Grad") << -33.8666667 << 6 << ","
+                              << "-33,866667";
+        QTest::newRow("keine-negative-Null") << -0.00004 << 1 << ","
+                                             << "0,0";
+        QTest::newRow("ganz") << 180.0 << 6 << "."
+                              << "180.000000";
+        QTest::newRow("mehrbyte-Trenner") << 1.25 << 1 << "·"
+                                          << "1·2";
+        QTest::newRow("ohne-Stellen") << 7.6 << 0 << ","
+                                      << "8";
+    }
+
+    void festkomma()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, trenner);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(grosskreis::festkomma(wert, stellen, trenner.toStdString())), text);
+    }
+
+    // Copied rows: the header, and the decimal degrees beside the degrees
+    // and minutes, longitudes west of Greenwich negative.
+    void kopierzeilen()
+    {
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        using K = Kopierzeile;
+        QCOMPARE(kopierkopf(false), (K{"Punkt", "Breite", "Breite (°)", "Länge", "Länge (°)", "ab Start (km)",
+                                       "Kurs (°)", "Strecke (km)"}));
+        QCOMPARE(kopierkopf(true)[kKopierspalten - 1], "Strecke (NM)");
+        const auto zeilen = grosskreis::kopierzeilen(wp, false, ",");
+        QCOMPARE(zeilen.size(), std::size_t(18));
+        QCOMPARE(zeilen[0], (K{"von", "33° 52,0′ S", "-33,866667", "151° 12,0′ E", "151,200000", "0,00",
+                               "319,48", "171,87"}));
+        QCOMPARE(zeilen[17],
+                 (K{"nach", "51° 30,0′ N", "51,500000", "0° 07,0′ W", "-0,116667", "17011,59", "", ""}));
+        // Copied numbers stay numbers on a short route: no metres.
+        const auto kurz = grosskreis::kopierzeilen(
+            wegpunkte(rechne(QStringLiteral("0 0 0 0 0 0.136 8 0 0 8 0 0")), std::nullopt), false, ".");
+        QCOMPARE(kurz[1][kKopierspalten - 3], "0.00");
     }
 
     void segelangaben()

@@ -13,6 +13,7 @@
 #include "Rechnung.h"
 #include "Unit1.h"
 #include "Wegpunkte.h"
+#include "Winkeltext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -274,6 +275,16 @@ private slots:
         QVERIFY(karte->routenHinweisL->isVisible());
         QVERIFY(karte->routenHinweisL->text().startsWith(QStringLiteral("Start und Ziel sind Gegenpunkte")));
         QVERIFY(karte->karte->route()->gegenpunkte);
+
+        // Nearly antipodal: the comparison, and below it why its courses
+        // are so far from the sphere's.
+        berechne(QStringLiteral("0 0 0 0 0 0 0 0 0 179 30 0"));
+        QCOMPARE(karte->anfangskursL->text(), QStringLiteral("90,00°"));
+        QCOMPARE(karte->wgsAnfangskursL->text(), QStringLiteral("55,97°"));
+        QVERIFY(karte->wgsAnfangskursL->isVisible());
+        QVERIFY(karte->wgsHinweisL->isVisible());
+        QVERIFY(karte->wgsHinweisL->text().startsWith(QStringLiteral("Fast Gegenpunkte")));
+        QVERIFY(karte->wgsHinweisL->text().contains(QStringLiteral("34,03°")));
 
         // Beyond 90°: there is no ellipsoid to compare with, and it says so.
         berechne(QStringLiteral("95 0 0 0 0 0 10 0 0 0 0 0"));
@@ -577,15 +588,18 @@ private slots:
         QCOMPARE(karte->karte->segelroute()->wegpunkte.size(), std::size_t(16));
         QVERIFY(karte->karte->segelroute()->loxodromeZeigen);
 
-        // Selected rows go to the clipboard as tab-separated lines.
+        // Selected rows go to the clipboard as tab-separated lines under a
+        // header, the decimal degrees beside each position.
         tafel->tabelleT->selectRow(1);
         tafel->tabelleT->selectionModel()->select(modell->index(2, 0),
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
         tafel->tabelleT->setFocus();
         druecke(tafel->tabelleT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("WP01\t32° 41,6′ S\t150° 00,0′ E\t171,87\t322,27\t1617,63\n"
-                                "WP02\t21° 11,9′ S\t140° 00,0′ E\t1789,07\t325,81\t1915,92\n"));
+                 QStringLiteral(
+                     "Punkt\tBreite\tBreite (°)\tLänge\tLänge (°)\tab Start (km)\tKurs (°)\tStrecke (km)\n"
+                     "WP01\t32° 41,6′ S\t-32,693016\t150° 00,0′ E\t150,000000\t171,87\t322,27\t1617,63\n"
+                     "WP02\t21° 11,9′ S\t-21,199119\t140° 00,0′ E\t140,000000\t1789,07\t325,81\t1915,92\n"));
 
         // Every 1000 NM: nine waypoints, distances in NM.
         tafel->teilungC->setCurrentIndex(tafel->teilungC->count() - 1);
@@ -729,6 +743,103 @@ private slots:
         // The program is the file's creator; there is no link to anywhere.
         QVERIFY(inhalt.contains("creator=\"Großkreisrechner "));
         QVERIFY(!inhalt.contains("<link"));
+    }
+
+    // While the pointer is over the map its position shows in the corner,
+    // in degrees and minutes; leaving the map or going beyond a pole hides
+    // it. A saved picture never carries it.
+    void zeigerortInDerEcke()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        Landkarte* k = karte->karte;
+        const QByteArray vorher = k->alsPng(1);
+        QCOMPARE(k->zeigerort(), QString());
+        const Punkt berlin = k->route()->nach;
+        const QPoint pixel = projiziere(k->ansicht(), k->size(), berlin.laenge, berlin.breite).toPoint();
+        QTest::mouseMove(k, pixel);
+        const QPointF ort = ortAn(k->ansicht(), k->size(), pixel);
+        QVERIFY(std::abs(ort.y() - berlin.breite) < 0.1);
+        QCOMPARE(k->zeigerort(),
+                 QString::fromStdString(dmText(ort.y(), true, ",") + "  " + dmText(ort.x(), false, ",")));
+        QVERIFY(k->zeigerort().startsWith(u"52° 3"));
+        const QLabel* ecke = k->findChild<QLabel*>(QStringLiteral("zeigerortL"));
+        QVERIFY(ecke && ecke->isVisible());
+        QVERIFY(ecke->geometry().right() < k->width() && ecke->geometry().top() < 20);
+        QCOMPARE(k->alsPng(1), vorher);
+
+        QEvent weg(QEvent::Leave);
+        QApplication::sendEvent(k, &weg);
+        QCOMPARE(k->zeigerort(), QString());
+        // Beyond the north pole, with the view moved there.
+        k->vergroessere(1e-9);
+        const double pol = projiziere(k->ansicht(), k->size(), 0, 90).y();
+        QVERIFY(pol > 2);
+        QTest::mouseMove(k, QPoint(k->width() / 2, int(pol) - 2));
+        QCOMPARE(k->zeigerort(), QString());
+    }
+
+    // The places chosen for the rows name the table's ends, the copied rows
+    // and the files proposed; the next calculation without them drops them.
+    void orteBenennenTafelUndDateien()
+    {
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        karte->zeigeOrte(QStringLiteral("Speyer"), QStringLiteral("Berlin"));
+        const QAbstractItemModel* modell = karte->wegpunkte->tabelleT->model();
+        const int letzte = modell->rowCount() - 1;
+        QCOMPARE(modell->index(0, 0).data().toString(), QStringLiteral("Speyer"));
+        QCOMPARE(modell->index(1, 0).data().toString(), QStringLiteral("WP01"));
+        QCOMPARE(modell->index(letzte, 0).data().toString(), QStringLiteral("Berlin"));
+        const QStringList kopie = karte->wegpunkte->auswahlAlsText().split(u'\n');
+        QVERIFY(kopie[1].startsWith(u"Speyer\t"));
+        QVERIFY(kopie[letzte + 1].startsWith(u"Berlin\t"));
+
+        QStringList vorschlaege;
+        const auto alt = Kartenfenster::setzeDateiwahl([&](QWidget*, const QString& v) {
+            vorschlaege << QFileInfo(v).fileName();
+            return QString(); // cancelled
+        });
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        berechne(QStringLiteral("49 18 21 52 31 0 8 27 11 13 24 0"));
+        druecke(karte->karte, Qt::Key_S, Qt::ControlModifier);
+        Kartenfenster::setzeDateiwahl(alt);
+        QCOMPARE(vorschlaege, QStringList({"Speyer-Berlin.gpx", "Speyer-Berlin.png", "route.png"}));
+        QCOMPARE(modell->index(0, 0).data().toString(), QStringLiteral("von"));
+        QCOMPARE(modell->index(letzte, 0).data().toString(), QStringLiteral("nach"));
+    }
+
+    void dateinameAusDenOrten_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("beide") << "Speyer"
+                               << "Berlin"
+                               << "Speyer-Berlin.gpx";
+        QTest::newRow("Flughafen-und-Leerzeichen") << "FRA"
+                                                   << "Frankfurt (Oder)"
+                                                   << "FRA-Frankfurt (Oder).gpx";
+        QTest::newRow("nur-das-Ziel") << ""
+                                      << "Köln"
+                                      << "von-Köln.gpx";
+        QTest::newRow("keiner") << ""
+                                << ""
+                                << "route.gpx";
+        QTest::newRow("Schraegstrich") << "Alba Iulia/Karlsburg"
+                                       << "a:b*?"
+                                       << "Alba Iulia_Karlsburg-a_b__.gpx";
+    }
+
+    void dateinameAusDenOrten()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, nach);
+        QFETCH(QString, name);
+        QCOMPARE(dateiname(Ortsnamen{von, nach}, QStringLiteral("gpx")), name);
     }
 
     // As the picture: the reason in the box, nothing left behind.

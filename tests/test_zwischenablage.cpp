@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 
@@ -225,6 +228,106 @@ private slots:
         QCOMPARE(rechner->vNB_CB->currentIndex(), rechner->vNB_CB->findText(QStringLiteral("52")));
         // The way back is as long as the way there.
         QCOMPARE(berechne(), hin);
+    }
+
+    // Ctrl+T swaps wherever the focus is, in a selector's edit field too:
+    // no field claims it, and no other command of the window has it.
+    void tauschenMitStrgT_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("Knopf") << "BerechneB";
+        QTest::newRow("Auswahlfeld") << "vNBm_CB";
+        QTest::newRow("Ergebnisfeld") << "Ergebnis";
+    }
+
+    void tauschenMitStrgT()
+    {
+        QFETCH(QString, fokus);
+        setzeTexte(zeilen(*rechner), QStringLiteral("49 18 21 8 27 11 52 31 0 13 24 0"));
+        druecke(rechner->findChild<QWidget*>(fokus), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(texte(zeilen(*rechner)),
+                 QStringList({"52", "31", "0", "13", "24", "0", "49", "18", "21", "8", "27", "11"}));
+        QList<QKeySequence> tasten;
+        for (const QAction* aktion : rechner->actions())
+            for (const QKeySequence& taste : aktion->shortcuts()) {
+                QVERIFY2(!tasten.contains(taste), qPrintable(taste.toString()));
+                tasten << taste;
+            }
+        QCOMPARE(menue->tauschenA()->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    }
+
+    // --- The edit fields' menus ------------------------------------------------
+
+    void feldmenue_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("wie"); // QContextMenuEvent::Reason
+        QTest::newRow("Auswahlfeld-Maus") << "nNBm_CB" << int(QContextMenuEvent::Mouse);
+        QTest::newRow("Auswahlfeld-Menütaste") << "vOLs_CB" << int(QContextMenuEvent::Keyboard);
+        QTest::newRow("Ergebnisfeld") << "Ergebnis" << int(QContextMenuEvent::Mouse);
+    }
+
+    // Qt's edit entries first, then a line and the window's commands in the
+    // order of its own menu, with their shortcuts.
+    void feldmenue()
+    {
+        QFETCH(QString, feld);
+        QFETCH(int, wie);
+        QWidget* ziel = rechner->findChild<QWidget*>(feld);
+        QVERIFY(ziel);
+        // The mouse's goes to the edit field under it, the Menu key's to
+        // the focus widget: the selector itself.
+        auto* auswahl = qobject_cast<QComboBox*>(ziel);
+        QWidget* empfaenger = auswahl && wie == QContextMenuEvent::Mouse ? auswahl->lineEdit() : ziel;
+        if (auswahl)
+            ziel = auswahl->lineEdit();
+        QContextMenuEvent ereignis(QContextMenuEvent::Reason(wie), QPoint(3, 3),
+                                   empfaenger->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(empfaenger, &ereignis);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> eintraege = menu->actions();
+        const QList<QAction*> befehle = menue->menue()->actions();
+        QVERIFY(eintraege.size() > befehle.size() + 1);
+        const qsizetype ab = eintraege.size() - befehle.size();
+        QVERIFY(eintraege[ab - 1]->isSeparator());
+        for (qsizetype i = 0; i < befehle.size(); ++i)
+            QCOMPARE(eintraege[ab + i], befehle[i]);
+        // Qt's own entries above, as the field's standard menu has them
+        // (which shows a key only while no shortcut of the window has it).
+        const std::unique_ptr<QMenu> standard(qobject_cast<QLineEdit*>(ziel)->createStandardContextMenu());
+        QCOMPARE(standard->actions().size(), ab - 1);
+        for (qsizetype i = 0; i + 1 < ab; ++i)
+            QCOMPARE(eintraege[i]->text().section(u'\t', 0, 0),
+                     standard->actions()[i]->text().section(u'\t', 0, 0));
+        QStringList texte;
+        for (const QAction* a : befehle)
+            if (!a->isSeparator())
+                texte << a->text();
+        QCOMPARE(texte, QStringList({"Karte und Details…", "Ort suchen…", "Positionen einfügen",
+                                     "Start und Ziel tauschen", "Ergebnis kopieren"}));
+        menu->close();
+    }
+
+    // "Positionen einfügen" from a field's menu fills the field's row,
+    // wherever the focus was before.
+    void einfuegenAusDemFeldmenue()
+    {
+        setzeTexte(zeilen(*rechner), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("52°31'N 13°24'E"));
+        druecke(rechner->BerechneB, Qt::Key_Shift);
+        QLineEdit* feld = rechner->nOLs_CB->lineEdit();
+        QMenu* menu = menue->feldmenue(feld);
+        const QList<QAction*> eintraege = menu->actions();
+        const auto einfuegen = std::find_if(eintraege.begin(), eintraege.end(), [](const QAction* a) {
+            return a->text() == QStringLiteral("Positionen einfügen");
+        });
+        QVERIFY(einfuegen != eintraege.end());
+        (*einfuegen)->trigger();
+        delete menu;
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        QCOMPARE(texte(zeilen(*rechner)),
+                 QStringList({"1", "2", "3", "4", "5", "6", "52", "31", "0", "13", "24", "0"}));
     }
 
     // --- Copying ---------------------------------------------------------------

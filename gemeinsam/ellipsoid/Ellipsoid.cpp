@@ -56,6 +56,7 @@ std::optional<Ellipsoidfakten> wgs84(const Route& route)
 
     Ellipsoidfakten f;
     f.entfernungKm = hundertstel(km);
+    f.entfernungRohKm = km;
     f.anfangskurs = kurs(azimut1);
     f.endkurs = kurs(azimut2);
     // Against the sphere's distance taken afresh: the calculation's own
@@ -89,6 +90,7 @@ std::optional<Loxodromenfakten> wgs84Loxodrome(const Route& route)
     Loxodromenfakten f;
     f.kurs = kurs(azimut);
     f.entfernungKm = hundertstel(km);
+    f.entfernungRohKm = km;
     f.mehrKm = std::max(0.0, hundertstel(f.entfernungKm - hundertstel(geodaeteKm)));
     f.mehrProzent = geodaete > 0 ? std::max(0.0, hundertstel((km - geodaeteKm) / geodaeteKm * 100)) : 0;
     return f;

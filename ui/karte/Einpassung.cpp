@@ -5,7 +5,9 @@
 #include "Routenmarken.h"
 #include "Weltkopien.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace grosskreis::karte {
@@ -45,15 +47,31 @@ std::vector<Inhalt> mitBeschriftungen(std::vector<Inhalt> inhalt, const Kartenro
 {
     const QTransform abb = abbildung(ansicht, flaeche);
     const std::vector<QPolygonF> linien = Weltkopien{-1, 1}.sichtbareLinien(r.strecke, abb, kUeberall, 2);
-    auto orte = markenorte(
+    const auto wahr = markenorte(
         r, namen, [&](const Punkt& p) { return abb.map(QPointF(entrollt(r.ausdehnung, p), p.breite)); });
+    auto orte = wahr;
+    rueckeAuseinander(orte);
     platziere(orte, linien, kUeberall, {}, schrift);
     const std::vector<Markenort> inGrad = markenInGrad(r, namen);
     for (std::size_t i = 0; i < orte.size(); ++i)
         if (!orte[i].beschriftung.isNull())
             inhalt.push_back(
-                {inGrad[i].ort.x(), inGrad[i].ort.y(), orte[i].beschriftung.translated(-orte[i].ort)});
+                {inGrad[i].ort.x(), inGrad[i].ort.y(), orte[i].beschriftung.translated(-wahr[i].ort)});
     return inhalt;
+}
+
+// The span (see eingepasst()) that brings start and destination
+// kMarkenluft pixels apart on the surface's shorter side, where that is
+// closer than kMindestspanne.
+double mindestspanne(const Kartenroute& r, QSizeF flaeche)
+{
+    const double bezug =
+        std::clamp((r.von.breite + r.nach.breite) / 2, -kGroessteBezugsbreite, kGroessteBezugsbreite);
+    const double quer =
+        std::remainder(r.nach.laenge - r.von.laenge, 360.0) * std::cos(bezug * std::numbers::pi / 180);
+    const double grad = std::hypot(quer, r.nach.breite - r.von.breite);
+    const double seite = std::max(std::min(flaeche.width(), flaeche.height()) - 2 * kRand, 1.0);
+    return std::min(kMindestspanne, grad * seite / kMarkenluft);
 }
 
 } // namespace
@@ -69,10 +87,11 @@ Ansicht eingepassteAnsicht(const std::optional<Kartenroute>& route, const Ortsna
     const std::vector<Inhalt> ohneBeschriftungen = routeMitMarken(*route, namen);
     // Fitted, the labels placed at that scale, fitted again with them: twice,
     // since their places depend a little on the scale.
-    Ansicht ansicht = eingepasst(ohneBeschriftungen, flaeche, rand, kUeberDenPol);
+    const double spanne = mindestspanne(*route, flaeche);
+    Ansicht ansicht = eingepasst(ohneBeschriftungen, flaeche, rand, kUeberDenPol, spanne);
     for (int runde = 0; runde < 2; ++runde)
         ansicht = eingepasst(mitBeschriftungen(ohneBeschriftungen, *route, namen, ansicht, flaeche, schrift),
-                             flaeche, rand, kUeberDenPol);
+                             flaeche, rand, kUeberDenPol, spanne);
     return ansicht;
 }
 

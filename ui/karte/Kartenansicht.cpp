@@ -105,7 +105,8 @@ Spanne spanne(const std::vector<Inhalt>& inhalt, double massstab, Lage lage, Anf
 
 } // namespace
 
-Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF f, const QMarginsF& rand, double ueberPol)
+Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF f, const QMarginsF& rand, double ueberPol,
+                   double mindestspanne)
 {
     Ansicht a;
     if (inhalt.empty() || !brauchbar(f))
@@ -136,7 +137,7 @@ Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF f, const QMarginsF&
     };
     // Each span is convex in the scale, so the scales that fit form one
     // interval from (nearly) zero on: its upper end by bisection.
-    double massstab = std::min(breite, hoehe) / kMindestspanne;
+    double massstab = std::min(std::min(breite, hoehe) / mindestspanne, massstabGrenzen(q, f).second);
     if (!passt(massstab)) {
         double unten = 0, oben = massstab;
         for (int schritt = 0; schritt < 60; ++schritt) {

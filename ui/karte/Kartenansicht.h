@@ -60,7 +60,8 @@ inline constexpr double kKleinsterAusschnitt = 0.5;
 // The fitted view's standard parallel lies at most this far from the equator.
 inline constexpr double kGroessteBezugsbreite = 60;
 // The fitted view spans at least this many degrees of latitude, and as many
-// pixels across, so that a short route keeps its surroundings.
+// pixels across, so that a short route keeps its surroundings; unless it is
+// asked for less (down to the closest view).
 inline constexpr double kMindestspanne = 10;
 
 // Degrees (x = longitude, y = latitude) to pixels of a surface of the given
@@ -79,11 +80,11 @@ struct Inhalt {
 };
 
 // The largest view that shows all of `inhalt` with the margins `rand` to
-// spare, widened to kMindestspanne about the places, within the limits of
-// begrenzt() (with `ueberPol` pixels allowed beyond a pole). The standard
-// parallel is the middle latitude of the places.
+// spare, widened to `mindestspanne` degrees about the places, within the
+// limits of begrenzt() (with `ueberPol` pixels allowed beyond a pole). The
+// standard parallel is the middle latitude of the places.
 Ansicht eingepasst(const std::vector<Inhalt>& inhalt, QSizeF flaeche, const QMarginsF& rand,
-                   double ueberPol = 0);
+                   double ueberPol = 0, double mindestspanne = kMindestspanne);
 
 // Zoomed by `faktor` (> 1 closer) about a pixel, which keeps showing the
 // same place unless a limit intervenes.

@@ -3,6 +3,7 @@
 
 #include "Beschriftungsbild.h"
 #include "Kartendetail.h"
+#include "Kartennetz.h"
 #include "Kartenvermerke.h"
 #include "Landdaten.h"
 #include "Routenmarken.h"
@@ -98,24 +99,20 @@ void zeichneLand(QPainter& maler, const Flaeche& b, const Land& l, const Kartenf
     maler.resetTransform();
 }
 
-// The graticule: straight lines in this projection, put on whole pixels and
-// drawn without antialiasing, which keeps them sharp and quick.
-void zeichneNetz(QPainter& maler, const Flaeche& b, const Kartenfarben& f)
+// The graticule (Kartennetz.h): straight lines in this projection, put on
+// whole pixels and drawn without antialiasing, which keeps them sharp and
+// quick.
+void zeichneNetz(QPainter& maler, const Netz& n, QSizeF groesse, const Kartenfarben& f)
 {
     maler.setBrush(Qt::NoBrush);
     maler.setPen(haarlinie(f.netz));
     const auto auf = [](double p) { return std::floor(p) + 0.5; };
-    const Weltkopien welt = b.kopien(-180, 180);
-    for (int laenge = -180 + 360 * welt.erste; laenge < 180 + 360 * welt.letzte; laenge += 30) {
-        const double x = b.abb.map(QPointF(laenge, 0)).x();
-        if (x >= 0 && x <= b.groesse.width())
-            maler.drawLine(QLineF(auf(x), b.oben, auf(x), b.unten));
-    }
-    for (int breite = -60; breite <= 60; breite += 30) {
-        const double y = b.abb.map(QPointF(0, breite)).y();
-        if (y >= 0 && y <= b.groesse.height())
-            maler.drawLine(QLineF(0, auf(y), b.groesse.width(), auf(y)));
-    }
+    for (const Netzlinie& l : n.meridiane)
+        if (l.pixel >= 0 && l.pixel <= groesse.width())
+            maler.drawLine(QLineF(auf(l.pixel), n.oben, auf(l.pixel), n.unten));
+    for (const Netzlinie& l : n.breiten)
+        if (l.pixel >= 0 && l.pixel <= groesse.height())
+            maler.drawLine(QLineF(0, auf(l.pixel), groesse.width(), auf(l.pixel)));
 }
 
 // Coasts mapped to pixels, cut to the view and thinned to a point per
@@ -136,8 +133,10 @@ std::vector<Markenort> markenImBild(const Flaeche& b, const Kartenroute& r, cons
     std::vector<Markenort> orte;
     const QRectF nahe = b.rechteck.adjusted(-200, -50, 200, 50);
     b.kopien(-180, 180).fuerJede([&](int k) {
-        for (const Markenort& m :
-             markenorte(r, namen, [&](const Punkt& p) { return Weltkopien::ort(k, b.abb, p); }))
+        std::vector<Markenort> kopie =
+            markenorte(r, namen, [&](const Punkt& p) { return Weltkopien::ort(k, b.abb, p); });
+        rueckeAuseinander(kopie);
+        for (const Markenort& m : kopie)
             if (nahe.contains(m.ort))
                 orte.push_back(m);
     });
@@ -154,9 +153,9 @@ struct Freiraum {
 };
 
 Freiraum freiraum(const Flaeche& b, const Kartenroute& r, const Segelroute* segel, const QRectF& sicht,
-                  std::vector<QPolygonF> strecke, const QRectF& quelle, const QFont& schrift)
+                  std::vector<QPolygonF> strecke, const std::vector<QRectF>& vermerke, const QFont& schrift)
 {
-    Freiraum frei{std::move(strecke), {quelle}};
+    Freiraum frei{std::move(strecke), vermerke};
     if (segel) {
         const Weltkopien welt = b.kopien(-180, 180);
         if (segel->loxodromeZeigen)
@@ -175,8 +174,8 @@ Freiraum freiraum(const Flaeche& b, const Kartenroute& r, const Segelroute* sege
 // faint rest of the circle as a hairline. The route stands out by its colour
 // alone (see kartenfarben): a seam around it would double the cost of the
 // widest line. Then the markers and their labels, the start on top.
-void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt, const QRectF& quelle,
-                  const Kartenfarben& f, const QFont& schrift)
+void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt,
+                  const std::vector<QRectF>& vermerke, const Kartenfarben& f, const QFont& schrift)
 {
     const Kartenroute& r = *inhalt.route;
     const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
@@ -191,7 +190,7 @@ void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt,
     zeichneLinien(maler, strecke, linie(f.route, 3));
 
     std::vector<Markenort> orte = markenImBild(b, r, inhalt.namen);
-    const Freiraum frei = freiraum(b, r, segel, sicht, std::move(strecke), quelle, schrift);
+    const Freiraum frei = freiraum(b, r, segel, sicht, std::move(strecke), vermerke, schrift);
     platziere(orte, frei.wege, b.rechteck.adjusted(2, 2, -2, -2), frei.flaechen, schrift);
     for (auto m = orte.rbegin(); m != orte.rend(); ++m)
         zeichneMarke(maler, *m, f);
@@ -209,16 +208,25 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
 {
     const Flaeche b(ansicht, groesse);
     const Quellenangabe quelle = quellenangabe(b.rechteck, schrift);
+    // Over antipodes the scale bar stands above the note.
+    const bool hinweis = inhalt.route && inhalt.route->gegenpunkte;
+    const Massstabsleiste leiste = massstabsleiste(
+        ansicht, groesse, hinweis ? hinweisRechteck(groesse, schrift).top() : groesse.height(), schrift);
+    const Netz n = netz(ansicht, groesse);
+    const QFont netzfont = netzschrift(schrift);
     maler.save();
     maler.setFont(schrift);
     zeichneMeer(maler, b, f);
     const Land& l = landFuer(ansicht, groesse);
     zeichneLand(maler, b, l, f);
-    zeichneNetz(maler, b, f);
+    zeichneNetz(maler, n, groesse, f);
     zeichneGrenzen(maler, ansicht, groesse, f);
     zeichneKuesten(maler, b, l, f);
+    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont), netzfont, f);
+    zeichneMassstab(maler, leiste, f);
+    maler.setFont(schrift);
     if (inhalt.route)
-        zeichneRoute(maler, b, inhalt, quelle.ort, f, schrift);
+        zeichneRoute(maler, b, inhalt, {quelle.ort, leiste.ort}, f, schrift);
     // The land's source, small in the corner.
     zeichneQuelle(maler, quelle, f);
     maler.restore();

@@ -7,6 +7,7 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
+#include "Kartenzugang.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
 #include "Winkeltext.h"
@@ -96,6 +97,18 @@ void setzeText(QLabel* feld, const std::string& text)
 
 } // namespace
 
+QString dateiname(const Ortsnamen& orte, const QString& endung)
+{
+    QString name = orte.von.isEmpty() && orte.nach.isEmpty()
+                       ? QStringLiteral("route")
+                       : (orte.von.isEmpty() ? QStringLiteral("von") : orte.von) + QLatin1Char('-') +
+                             (orte.nach.isEmpty() ? QStringLiteral("nach") : orte.nach);
+    for (QChar& z : name)
+        if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
+            z = QLatin1Char('_');
+    return name + QLatin1Char('.') + endung;
+}
+
 std::optional<Bildformat> bildformatFuer(const QString& datei)
 {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -153,6 +166,8 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
             fakt->installEventFilter(this);
         }
 
+    benenneBedienung(*this);
+
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
 }
@@ -178,12 +193,14 @@ void Kartenfenster::zeige(const Route& route)
     for (QLabel* feld : {wgsEntfernungLName, wgsEntfernungL, wgsUnterschiedLName, wgsUnterschiedL,
                          wgsAnfangskursLName, wgsAnfangskursL, wgsEndkursLName, wgsEndkursL})
         feld->setVisible(vergleich);
-    wgsHinweisL->setVisible(!vergleich);
+    // Below the comparison, why its courses differ from the sphere's.
+    const std::string& hinweis = vergleich ? a.kursHinweis : a.wgsHinweis;
+    wgsHinweisL->setVisible(!hinweis.empty());
     setzeText(wgsEntfernungL, a.wgsEntfernung);
     setzeText(wgsUnterschiedL, a.wgsUnterschied);
     setzeText(wgsAnfangskursL, a.wgsAnfangskurs);
     setzeText(wgsEndkursL, a.wgsEndkurs);
-    setzeText(wgsHinweisL, a.wgsHinweis);
+    setzeText(wgsHinweisL, hinweis);
 
     const Loxodromenangaben l = loxodromenangaben(route, dezimaltrenner());
     setzeText(loxodromeL, l.kugel);
@@ -207,6 +224,7 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
 {
     orte_ = {von, nach};
     karte->setzeOrtsnamen(von, nach);
+    wegpunkte->benenneEnden(von, nach);
     if (!route_)
         return;
     // "Köln → Berlin"; an end without a name by its position.
@@ -220,6 +238,7 @@ void Kartenfenster::zeigeOrte(const QString& von, const QString& nach)
     orteL->setText(ende(orte_.von, route_->vonGelesen()) + QStringLiteral(" → ") +
                    ende(orte_.nach, route_->nachGelesen()));
     orteL->setVisible(!orte_.von.isEmpty() || !orte_.nach.isEmpty());
+    benenneAngaben(*this, routeInWorten(*route_, orte_, trenner.toStdString()));
 }
 
 bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -281,7 +300,7 @@ void Kartenfenster::waehleUndSpeichereRoute()
 {
     if (!hatBerechnung() || !routeSpeichernB->isEnabled())
         return;
-    if (const QString datei = waehleDatei(QStringLiteral("route.gpx")); !datei.isEmpty())
+    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("gpx"))); !datei.isEmpty())
         speichereRoute(datei);
 }
 
@@ -309,7 +328,7 @@ void Kartenfenster::waehleUndSpeichereBild()
 {
     if (!hatBerechnung())
         return;
-    if (const QString datei = waehleDatei(QStringLiteral("route.png")); !datei.isEmpty())
+    if (const QString datei = waehleDatei(dateiname(orte_, QStringLiteral("png"))); !datei.isEmpty())
         speichereBild(datei);
 }
 

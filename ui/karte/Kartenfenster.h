@@ -72,6 +72,13 @@ private:
     Ortsnamen orte_;             // the names of its ends' places
 };
 
+// The name "Route speichern…" and "Bild speichern…" propose: the places'
+// names joined by "-" and the ending, "Speyer-Berlin.gpx"; an end without a
+// name as "von" or "nach", "route.png" where neither has one. Characters
+// that some file systems refuse (/ \ : * ? " < > | and control characters)
+// become "_".
+QString dateiname(const Ortsnamen& orte, const QString& endung);
+
 enum class Bildformat { Png, Svg };
 // The format a file name's ending asks for, or nothing for another ending.
 std::optional<Bildformat> bildformatFuer(const QString& datei);

@@ -8,7 +8,11 @@
 #include "Landdaten.h"
 #include "Routenmarken.h"
 
+#include "Dezimaltrenner.h"
+#include "Winkeltext.h"
+
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -20,6 +24,14 @@ Landkarte::Landkarte(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted
+    setMouseTracking(true);
+    zeigerortL_ = new QLabel(this);
+    zeigerortL_->setObjectName(QStringLiteral("zeigerortL"));
+    zeigerortL_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    zeigerortL_->setAutoFillBackground(true);
+    zeigerortL_->setBackgroundRole(QPalette::Base);
+    zeigerortL_->setContentsMargins(4, 1, 4, 1);
+    zeigerortL_->hide();
     ladeVoraus();
 }
 
@@ -64,6 +76,8 @@ void Landkarte::passeEin()
 {
     einpassen_ = true;
     update();
+    if (zeiger_)
+        zeigeZeigerort(zeiger_);
 }
 
 const Ansicht& Landkarte::ansicht() const
@@ -73,6 +87,27 @@ const Ansicht& Landkarte::ansicht() const
         einpassen_ = false;
     }
     return ansicht_;
+}
+
+QString Landkarte::zeigerort() const
+{
+    return zeigerortL_->isVisible() ? zeigerortL_->text() : QString();
+}
+
+void Landkarte::zeigeZeigerort(std::optional<QPointF> pixel)
+{
+    zeiger_ = pixel;
+    const QPointF ort = pixel ? ortAn(ansicht(), size(), *pixel) : QPointF();
+    if (!pixel || std::abs(ort.y()) > 90) {
+        zeigerortL_->hide();
+        return;
+    }
+    const std::string trenner = dezimaltrenner();
+    zeigerortL_->setText(QString::fromStdString(dmText(ort.y(), true, trenner) + "  " +
+                                                dmText(normiereLaenge(ort.x()), false, trenner)));
+    zeigerortL_->adjustSize();
+    zeigerortL_->move(width() - zeigerortL_->width() - 6, 6);
+    zeigerortL_->show();
 }
 
 void Landkarte::vergroessere(double faktor)
@@ -88,6 +123,8 @@ void Landkarte::waehleAnsicht(const Ansicht& ansicht)
         return;
     ansicht_ = ansicht;
     update();
+    if (zeiger_)
+        zeigeZeigerort(zeiger_);
 }
 
 void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
@@ -130,6 +167,8 @@ void Landkarte::resizeEvent(QResizeEvent*)
         passeEin();
     else
         waehleAnsicht(begrenzt(ansicht_, size(), kUeberDenPol));
+    if (zeiger_)
+        zeigeZeigerort(zeiger_);
 }
 
 void Landkarte::wheelEvent(QWheelEvent* e)
@@ -153,6 +192,7 @@ void Landkarte::mousePressEvent(QMouseEvent* e)
 
 void Landkarte::mouseMoveEvent(QMouseEvent* e)
 {
+    zeigeZeigerort(e->position());
     if (!gezogenBei_ || !(e->buttons() & Qt::LeftButton))
         return;
     const QPointF schritt = e->position() - *gezogenBei_;
@@ -172,6 +212,11 @@ void Landkarte::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         zeigeGanzeRoute();
+}
+
+void Landkarte::leaveEvent(QEvent*)
+{
+    zeigeZeigerort(std::nullopt);
 }
 
 void Landkarte::keyPressEvent(QKeyEvent* e)

@@ -3,8 +3,10 @@
 // holds the route of the last calculation, the places' names and the rhumb
 // line and waypoints, and shows them in the fitted view (Einpassung.h) until
 // the user zooms or pans (Kartenbedienung.h); Home or a double-click return
-// to it. With the focus the map has a frame in the accent colour. The
-// picture can be had as PNG or SVG (Kartenexport.h).
+// to it. With the focus the map has a frame in the accent colour. While the
+// pointer is over the map between the poles, its position in degrees and
+// minutes shows in the upper right corner, on the screen only. The picture
+// can be had as PNG or SVG (Kartenexport.h).
 #pragma once
 
 #include "Einpassung.h"
@@ -20,6 +22,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPainter;
 
 namespace grosskreis::karte {
@@ -46,6 +49,9 @@ public:
     const std::optional<Segelroute>& segelroute() const { return segelroute_; }
 
     const Ansicht& ansicht() const;
+    // The pointer's position as the corner shows it ("49° 18,4′ N  8° 27,2′ E");
+    // empty while the pointer is not over the map.
+    QString zeigerort() const;
     void zeigeGanzeRoute();
     void vergroessere(double faktor);
 
@@ -65,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
@@ -78,6 +85,8 @@ private:
     void bereiteBeschriftungenVor() const;
     // A view the user chose: the map no longer follows its size.
     void waehleAnsicht(const Ansicht& ansicht);
+    // Shows the position under the pixel in the corner; none: hides it.
+    void zeigeZeigerort(std::optional<QPointF> pixel);
 
     std::optional<Kartenroute> route_;
     Ortsnamen namen_;
@@ -86,6 +95,10 @@ private:
     mutable bool einpassen_ = true;
     mutable Ansicht ansicht_;
     std::optional<QPointF> gezogenBei_;
+    std::optional<QPointF> zeiger_; // where the pointer is over the map
+    // The corner with the pointer's position: a widget of its own, opaque,
+    // so that a moving pointer repaints it alone and never the map.
+    QLabel* zeigerortL_ = nullptr;
 };
 
 } // namespace grosskreis::karte

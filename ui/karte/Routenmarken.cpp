@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace grosskreis::karte {
 
 QString markentext(Markenart art, const Ortsnamen& namen)
@@ -28,6 +31,24 @@ std::vector<QString> markentexte(const Kartenroute& r, const Ortsnamen& namen)
     if (r.scheitel)
         texte.push_back(markentext(Markenart::Scheitel, namen));
     return texte;
+}
+
+void rueckeAuseinander(std::vector<Markenort>& orte)
+{
+    const auto art = [&](Markenart a) {
+        return std::find_if(orte.begin(), orte.end(), [a](const Markenort& m) { return m.art == a; });
+    };
+    const auto von = art(Markenart::Von), nach = art(Markenart::Nach);
+    if (von == orte.end() || nach == orte.end())
+        return;
+    const QPointF weg = nach->ort - von->ort;
+    const double abstand = std::hypot(weg.x(), weg.y());
+    if (abstand >= kMarkenabstand)
+        return;
+    const QPointF richtung = abstand > 0 ? weg / abstand : QPointF(1, 0);
+    const QPointF mitte = (von->ort + nach->ort) / 2;
+    von->ort = mitte - richtung * (kMarkenabstand / 2);
+    nach->ort = mitte + richtung * (kMarkenabstand / 2);
 }
 
 void platziere(std::vector<Markenort>& orte, const std::vector<QPolygonF>& linien, const QRectF& sicht,

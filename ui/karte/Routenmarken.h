@@ -55,6 +55,16 @@ std::vector<Markenort> markenorte(const Kartenroute& r, const Ortsnamen& namen, 
     return orte;
 }
 
+// Start and destination markers closer than this many pixels are drawn
+// this far apart, so that both show whole however short the route is.
+inline constexpr double kMarkenabstand = 2 * kMarkenradius;
+
+// Moves the start and destination markers of `orte` (of one copy of the
+// world, in pixels) apart where they lie closer than kMarkenabstand: each
+// the same way from their middle, along the line between them, east and
+// west where they coincide.
+void rueckeAuseinander(std::vector<Markenort>& orte);
+
 // Places the markers' labels in the map's font `schrift` beside them, clear
 // of the route (`linien`, in pixels) and of `frei`, within `sicht` where
 // they can.

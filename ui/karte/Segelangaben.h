@@ -17,7 +17,7 @@
 namespace grosskreis {
 
 struct Loxodromenangaben {
-    std::string kugel;          // "17697,89 km, Kurs 302,48°"
+    std::string kugel;          // "17697,89 km, Kurs 302,48°"; "0,00 km (4,2 m), Kurs 12,00°" (kmText)
     std::string kugelErsparnis; // "686,30 km (4,03 %)": what the great circle saves
     std::string wgs84;          // the same on the ellipsoid; empty without a comparison
     std::string wgs84Ersparnis; // what the geodesic saves
@@ -38,8 +38,19 @@ std::array<std::string, AnzahlSpalten> wegpunktkopf(bool seemeilen);
 // One row per point: "von", "WP01", ..., "nach"; the position in degrees
 // and minutes ("33° 52,0′ S"); the distance from the start; the rhumb-line
 // course and length on to the next point (empty at "nach"). Numbers without
-// units, so that copied rows paste into a spreadsheet as numbers.
+// units; on a route shorter than kMeterUnter km each distance has its
+// metres beside it ("0,00 (4,2 m)").
 std::vector<std::array<std::string, AnzahlSpalten>> wegpunktzeilen(const Wegpunkte& wegpunkte, bool seemeilen,
                                                                    std::string_view trenner);
+
+// The rows as they are copied for a spreadsheet or a plotter: the table's
+// columns with the decimal degrees beside each position (north and east
+// positive, six decimals, longitudes in (-180, 180]), and the distances as
+// bare numbers; "Punkt", "Breite", "Breite (°)", "Länge", "Länge (°)",
+// "ab Start (km)", "Kurs (°)", "Strecke (km)".
+inline constexpr std::size_t kKopierspalten = AnzahlSpalten + 2;
+using Kopierzeile = std::array<std::string, kKopierspalten>;
+Kopierzeile kopierkopf(bool seemeilen);
+std::vector<Kopierzeile> kopierzeilen(const Wegpunkte& wegpunkte, bool seemeilen, std::string_view trenner);
 
 } // namespace grosskreis

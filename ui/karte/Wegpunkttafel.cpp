@@ -24,14 +24,52 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
+template <std::size_t N> std::array<QString, N> texte(const std::array<std::string, N>& s)
+{
+    std::array<QString, N> t;
+    std::transform(s.begin(), s.end(), t.begin(), text);
+    return t;
+}
+
 } // namespace
 
-void Wegpunktmodell::setze(std::array<QString, 6> kopf, std::vector<Zeile> zeilen)
+void Wegpunktmodell::setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie)
 {
     beginResetModel();
     kopf_ = std::move(kopf);
     zeilen_ = std::move(zeilen);
+    kopierkopf_ = std::move(kopierkopf);
+    kopie_ = std::move(kopie);
     endResetModel();
+}
+
+void Wegpunktmodell::benenneEnden(const QString& von, const QString& nach)
+{
+    if (von == von_ && nach == nach_)
+        return;
+    von_ = von;
+    nach_ = nach;
+    if (!zeilen_.empty()) {
+        emit dataChanged(index(0, Punktname), index(0, Punktname));
+        emit dataChanged(index(rowCount() - 1, Punktname), index(rowCount() - 1, Punktname));
+    }
+}
+
+const QString& Wegpunktmodell::name(std::size_t reihe, const QString& text) const
+{
+    const QString& ende = reihe == 0 ? von_ : reihe + 1 == zeilen_.size() ? nach_ : text;
+    return ende.isEmpty() ? text : ende;
+}
+
+std::vector<Wegpunktmodell::Kopie> Wegpunktmodell::kopie(const std::vector<int>& reihen) const
+{
+    std::vector<Kopie> k{kopierkopf_};
+    for (const int r : reihen) {
+        const auto reihe = static_cast<std::size_t>(r);
+        k.push_back(kopie_[reihe]);
+        k.back()[Punktname] = name(reihe, k.back()[Punktname]);
+    }
+    return k;
 }
 
 int Wegpunktmodell::rowCount(const QModelIndex& eltern) const
@@ -48,8 +86,11 @@ QVariant Wegpunktmodell::data(const QModelIndex& index, int rolle) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (rolle == Qt::DisplayRole)
-        return zeilen_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    if (rolle == Qt::DisplayRole) {
+        const auto reihe = static_cast<std::size_t>(index.row());
+        const QString& text = zeilen_[reihe][static_cast<std::size_t>(index.column())];
+        return index.column() == Punktname ? name(reihe, text) : text;
+    }
     if (rolle == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() == Punktname ? Qt::AlignLeft | Qt::AlignVCenter
                                                                : Qt::AlignRight | Qt::AlignVCenter);
@@ -81,6 +122,10 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     teilungC->setCurrentIndex(3); // every 10th meridian, the classic table
     abstandS->setVisible(false);
     hinweisL->setVisible(false);
+    // For a screen reader; the descriptions are the tooltips.
+    teilungC->setAccessibleName(QStringLiteral("Wegpunkte: Teilung"));
+    abstandS->setAccessibleName(QStringLiteral("Wegpunkte: Abstand"));
+    tabelleT->setAccessibleName(QStringLiteral("Wegpunkte"));
 
     zweiteZeile_ = new QHBoxLayout;
     zweiteZeile_->addStretch();
@@ -161,26 +206,36 @@ Teilung Wegpunkttafel::teilung() const
 void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner)
 {
     const bool sm = inSeemeilen(teilung());
-    std::array<QString, 6> kopf;
-    const auto k = wegpunktkopf(sm);
-    std::transform(k.begin(), k.end(), kopf.begin(), text);
     std::vector<Wegpunktmodell::Zeile> zeilen;
-    for (const auto& z : wegpunktzeilen(wp, sm, trenner)) {
-        Wegpunktmodell::Zeile q;
-        std::transform(z.begin(), z.end(), q.begin(), text);
-        zeilen.push_back(std::move(q));
-    }
-    modell_.setze(std::move(kopf), std::move(zeilen));
+    for (const auto& z : wegpunktzeilen(wp, sm, trenner))
+        zeilen.push_back(texte(z));
+    std::vector<Wegpunktmodell::Kopie> kopie;
+    for (const auto& z : kopierzeilen(wp, sm, trenner))
+        kopie.push_back(texte(z));
+    modell_.setze(texte(wegpunktkopf(sm)), std::move(zeilen), texte(kopierkopf(sm)), std::move(kopie));
+    beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Die Route folgt einem Meridian und kreuzt keinen anderen."));
     hinweisL->setVisible(wp.entlangMeridian);
 }
 
+void Wegpunkttafel::beschreibeSpalten()
+{
+    QStringList spalten;
+    for (int s = 0; s < modell_.columnCount(); ++s)
+        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+    tabelleT->setAccessibleDescription(QStringLiteral("Spalten: ") + spalten.join(QStringLiteral(", ")));
+}
+
+void Wegpunkttafel::benenneEnden(const QString& von, const QString& nach)
+{
+    modell_.benenneEnden(von, nach);
+}
+
 void Wegpunkttafel::zeigeKeine()
 {
-    std::array<QString, 6> kopf;
-    const auto k = wegpunktkopf(inSeemeilen(teilung()));
-    std::transform(k.begin(), k.end(), kopf.begin(), text);
-    modell_.setze(std::move(kopf), {});
+    const bool sm = inSeemeilen(teilung());
+    modell_.setze(texte(wegpunktkopf(sm)), {}, texte(kopierkopf(sm)), {});
+    beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Gegenpunkte: Ohne eindeutigen Großkreis gibt es keine Wegpunkte."));
     hinweisL->setVisible(true);
 }
@@ -196,8 +251,7 @@ QString Wegpunkttafel::auswahlAlsText() const
             reihen.push_back(r);
     std::sort(reihen.begin(), reihen.end());
     QString text;
-    for (const int r : reihen) {
-        const auto& zeile = modell_.zeilen()[static_cast<std::size_t>(r)];
+    for (const auto& zeile : modell_.kopie(reihen)) {
         for (std::size_t s = 0; s < zeile.size(); ++s) {
             if (s > 0)
                 text += QLatin1Char('\t');

@@ -2,11 +2,15 @@
 // The map window's "Wegpunkte" panel: how the great circle is divided (every
 // n-th meridian, or a distance in km or NM), whether the rhumb line shows on
 // the map, and the table of waypoints with each leg's rhumb-line course and
-// length. Rows can be selected and copied (Ctrl+C or the context menu) as
-// tab-separated lines that paste into a spreadsheet. Where the panel is
+// length. Its first and last rows are named after the places chosen for
+// start and destination, "von" and "nach" otherwise. Rows can be selected
+// and copied (Ctrl+C or the context menu) as tab-separated lines under a
+// header line, the positions with their decimal degrees beside them, that
+// paste into a spreadsheet or a plotter's program. Where the panel is
 // narrow, the check box moves below the division.
 #pragma once
 
+#include "Segelangaben.h"
 #include "Wegpunkte.h"
 #include "ui_Wegpunkttafel.h"
 
@@ -21,14 +25,20 @@
 
 namespace grosskreis::karte {
 
-// The table's texts as a model: rows of strings made once per change.
+// The table's texts as a model: rows of strings made once per change, and
+// the rows to copy beside them. The names of the first and last rows can
+// change on their own.
 class Wegpunktmodell : public QAbstractTableModel {
 public:
-    using Zeile = std::array<QString, 6>;
+    using Zeile = std::array<QString, AnzahlSpalten>;
+    using Kopie = std::array<QString, kKopierspalten>;
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setze(std::array<QString, 6> kopf, std::vector<Zeile> zeilen);
-    const std::vector<Zeile>& zeilen() const { return zeilen_; }
+    void setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie);
+    // Empty: "von" or "nach".
+    void benenneEnden(const QString& von, const QString& nach);
+    // The header and the given rows as copied, with their ends' names.
+    std::vector<Kopie> kopie(const std::vector<int>& reihen) const;
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -36,8 +46,13 @@ public:
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
 
 private:
-    std::array<QString, 6> kopf_;
+    const QString& name(std::size_t reihe, const QString& text) const;
+
+    Zeile kopf_;
     std::vector<Zeile> zeilen_;
+    Kopie kopierkopf_;
+    std::vector<Kopie> kopie_;
+    QString von_, nach_;
 };
 
 class Wegpunkttafel : public QWidget, public Ui::Wegpunkttafel {
@@ -52,12 +67,16 @@ public:
 
     // Shows the waypoints of a route divided as teilung() says.
     void zeige(const Wegpunkte& wegpunkte, const std::string& trenner);
+    // The names of the first and last rows: the places' short names, or
+    // "von" and "nach" where empty. They stay until the next call.
+    void benenneEnden(const QString& von, const QString& nach);
     // For antipodes, whose great circle is not unique: no waypoints, and a
     // note why.
     void zeigeKeine();
 
-    // The selected rows as tab-separated lines, in the table's order, each
-    // ending in a line break; all rows when none is selected.
+    // The header and the selected rows as tab-separated lines (see
+    // kopierzeilen() in Segelangaben.h), in the table's order, each ending
+    // in a line break; all rows when none is selected.
     QString auswahlAlsText() const;
     // Copies them to the clipboard (Ctrl+C or the context menu).
     void kopiereZeilen();
@@ -80,6 +99,8 @@ private:
     // Folds the head where the panel is narrower than its one row.
     void falte();
 
+    // The table's description for a screen reader: its columns.
+    void beschreibeSpalten();
     Wegpunktmodell modell_;
     QHBoxLayout* zweiteZeile_ = nullptr; // the check box's row when folded
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Anwendung.h"
 
+#include "Zugang.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -59,6 +61,7 @@ void richteAnwendungEin()
     QToolTip::setFont(schrift());
 
     installiereQtUebersetzung(QLocale::system());
+    richteZugangEin();
 }
 
 } // namespace grosskreis::plattform

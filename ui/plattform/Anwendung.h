@@ -18,8 +18,9 @@ QFont schrift();
 // when Qt has no translations for that language.
 bool installiereQtUebersetzung(const QLocale& sprache);
 
-// Names, window icon, the font for everything and Qt's translations for the
-// user's locale. Call once the application object exists.
+// Names, window icon, the font for everything, Qt's translations for the
+// user's locale and the program's accessibility (Zugang.h). Call once the
+// application object exists.
 void richteAnwendungEin();
 
 } // namespace grosskreis::plattform

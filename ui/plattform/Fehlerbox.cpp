@@ -52,6 +52,7 @@ public:
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document()->setDocumentMargin(0);
         setPlainText(text);
+        setAccessibleName(QStringLiteral("Meldung"));
         QSizePolicy regel(QSizePolicy::Preferred, QSizePolicy::Preferred);
         regel.setHeightForWidth(true);
         setSizePolicy(regel);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,8 +116,8 @@ Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenste
     neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::sucheOrt);
     neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
                &Rechnermenue::fuegePositionenEin);
-    tauschenA_ =
-        neueAktion(QStringLiteral("Start und Ziel tauschen"), {}, &Rechnermenue::tauscheStartUndZiel);
+    tauschenA_ = neueAktion(QStringLiteral("Start und Ziel tauschen"), {Qt::CTRL | Qt::Key_T},
+                            &Rechnermenue::tauscheStartUndZiel);
     // The first shortcut is the one the menu shows.
     neueAktion(QStringLiteral("Ergebnis kopieren"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::Key_C},
                &Rechnermenue::kopiereErgebnis);
@@ -129,6 +130,11 @@ Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenste
         }
     fenster_.Ergebnis->installEventFilter(this);
     fenster_.erg_E->installEventFilter(this);
+    for (const Zeile& zeile : {vonZeile(fenster_), nachZeile(fenster_)})
+        for (QComboBox* auswahl : zeile)
+            gibFeldmenue(auswahl->lineEdit());
+    gibFeldmenue(fenster_.Ergebnis);
+    gibFeldmenue(fenster_.erg_E);
 
     fenster_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&fenster_, &QWidget::customContextMenuRequested, this, &Rechnermenue::zeigeMenue);
@@ -158,6 +164,13 @@ void Rechnermenue::neueTrennlinie()
 
 bool Rechnermenue::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // The Menu key reaches the selector itself, which would open its edit
+    // field's plain menu.
+    if (ereignis->type() == QEvent::ContextMenu)
+        if (auto* auswahl = qobject_cast<QComboBox*>(objekt)) {
+            feldmenue(auswahl->lineEdit())->popup(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+            return true;
+        }
     // Before a key reaches a field, the field is asked whether it wants it
     // rather than a shortcut. A field without selected text has nothing to
     // copy, so Ctrl+C goes on to "Ergebnis kopieren".
@@ -186,6 +199,25 @@ QMenu* Rechnermenue::menue()
 void Rechnermenue::zeigeMenue(const QPoint& ort)
 {
     menue()->popup(fenster_.mapToGlobal(ort));
+}
+
+void Rechnermenue::gibFeldmenue(QLineEdit* feld)
+{
+    feld->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(feld, &QWidget::customContextMenuRequested, this,
+            [this, feld](const QPoint& ort) { feldmenue(feld)->popup(feld->mapToGlobal(ort)); });
+}
+
+QMenu* Rechnermenue::feldmenue(QLineEdit* feld)
+{
+    // The commands act where the user is: "Positionen einfügen" fills the
+    // row of the field the menu belongs to.
+    feld->setFocus(Qt::PopupFocusReason);
+    QMenu* menu = feld->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions(aktionen_);
+    return menu;
 }
 
 void Rechnermenue::berechnet(const Arbeitswerte& werte)

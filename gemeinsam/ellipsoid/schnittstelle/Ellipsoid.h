@@ -36,6 +36,7 @@ struct Ellipsoidfakten {
     // (ellipsoid - sphere) / sphere * 100 from the unrounded distances (the
     // sphere's from kugelentfernungKm), rounded to hundredths.
     double abweichungProzent = 0;
+    double entfernungRohKm = 0; // before rounding
 };
 
 // The comparison for the read positions of a route (Route::vonGelesen(),

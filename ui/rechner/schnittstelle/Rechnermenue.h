@@ -9,9 +9,11 @@
 // action sits in the context menu and on the window (QWidget::addAction), so
 // its shortcut works anywhere in the window, in the edit fields too: they
 // claim only their standard editing keys (Ctrl+C, Ctrl+V, ...) before the
-// window's shortcuts, not Ctrl+K or Ctrl+Shift+letter. A right-click on the
-// window's background, labels, panel and buttons opens the menu; the edit
-// fields keep their own edit menus.
+// window's shortcuts, not Ctrl+K, Ctrl+T or Ctrl+Shift+letter. A right-click
+// on the window's background, labels, panel and buttons opens the menu; the
+// edit fields (the twelve selectors and the two results) open their own edit
+// menus with the same commands below Qt's entries, by the mouse or the Menu
+// key.
 //
 // Plain Ctrl+C copies the result too, except where a field has selected
 // text: there it copies the selection, as it always did.
@@ -37,6 +39,7 @@
 
 class QAction;
 class QComboBox;
+class QLineEdit;
 class QMenu;
 class Kartenanzeige;
 namespace grosskreis {
@@ -57,11 +60,15 @@ public:
     explicit Rechnermenue(TForm1& fenster);
     ~Rechnermenue() override;
 
-    // "Start und Ziel tauschen", the one command without a shortcut.
+    // "Start und Ziel tauschen" (Ctrl+T).
     QAction* tauschenA() const { return tauschenA_; }
 
     // The context menu, created on its first showing.
     QMenu* menue();
+    // An edit field's context menu: Qt's edit entries, then the commands.
+    // The field takes the focus, so the commands act on its row. The menu
+    // deletes itself once closed.
+    QMenu* feldmenue(QLineEdit* feld);
 
     // The route of the last successful calculation, if any.
     const std::optional<grosskreis::Route>& letzteBerechnung() const { return letzte_; }
@@ -102,6 +109,7 @@ private:
     void neueTrennlinie();
     void berechnet(const grosskreis::Arbeitswerte& werte);
     void zeigeMenue(const QPoint& ort);
+    void gibFeldmenue(QLineEdit* feld);
     void nimmOrt(const grosskreis::Ort& ort, bool nach);
     void zeigeInKarte();
 
