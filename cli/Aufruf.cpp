@@ -3,9 +3,62 @@
 
 #include "Teilungstext.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+
 namespace grosskreis {
 
 namespace {
+
+enum class Option {
+    Hilfe,
+    Version,
+    Format,
+    Wgs84,
+    Loxodrome,
+    Wegpunkte,
+    Von,
+    Nach,
+    Orte,
+    Alle,
+    Streng,
+    Paare,
+    Spalten,
+    Kopfzeile,
+    IdSpalte,
+    Kerne,
+};
+constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Kerne) + 1;
+using Gesehen = std::array<bool, kAnzahlOptionen>;
+
+struct Optionsname {
+    std::string_view name;
+    Option option;
+    bool mitWert;
+};
+
+constexpr Optionsname kOptionen[] = {
+    {"--help", Option::Hilfe, false},
+    {"-h", Option::Hilfe, false},
+    {"--version", Option::Version, false},
+    {"--format", Option::Format, true},
+    {"--wgs84", Option::Wgs84, false},
+    {"--loxodrome", Option::Loxodrome, false},
+    {"--wegpunkte", Option::Wegpunkte, true},
+    {"--von", Option::Von, true},
+    {"--nach", Option::Nach, true},
+    {"--orte", Option::Orte, true},
+    {"--alle", Option::Alle, false},
+    {"--paare", Option::Paare, false},
+    {"--streng", Option::Streng, false},
+    {"--spalten", Option::Spalten, true},
+    {"--kopfzeile", Option::Kopfzeile, false},
+    {"--id-spalte", Option::IdSpalte, true},
+    {"-j", Option::Kerne, true},
+    {"--kerne", Option::Kerne, true},
+};
 
 Aufruf falsch(std::string meldung)
 {
@@ -15,93 +68,136 @@ Aufruf falsch(std::string meldung)
     return a;
 }
 
-} // namespace
+// One option as it stands: its name and, after "=" (or right after "-j"),
+// its value.
+struct Gelesen {
+    std::string_view name;
+    std::string_view wert;
+    bool mitWert = false;
+};
 
-Aufruf liesAufruf(std::span<const char* const> argumente)
+// An argument that is an option; nothing for a text.
+std::optional<Gelesen> alsOption(std::string_view arg)
 {
-    Aufruf a;
-    bool formatGesehen = false, vonGesehen = false, nachGesehen = false, wegpunkteGesehen = false;
-    bool orteGesehen = false, paare = false;
-    std::size_t i = 0;
-    // The value of the option at i, or nothing when the arguments end.
-    const auto wert = [&](std::string& ziel, bool& gesehen, std::string_view option) -> std::string {
-        if (gesehen)
-            return "Die Option " + std::string(option) + " steht mehrfach da.";
-        if (i + 1 >= argumente.size())
-            return "Der Option " + std::string(option) + " fehlt ihr Wert.";
-        gesehen = true;
-        ziel = argumente[++i];
+    if (arg.starts_with("-j"))
+        return arg.size() > 2 ? Gelesen{"-j", arg.substr(2), true} : Gelesen{"-j", {}, false};
+    if (arg == "-h")
+        return Gelesen{arg, {}, false};
+    if (!arg.starts_with("--"))
+        return std::nullopt;
+    const std::size_t gleich = arg.find('=');
+    if (gleich == std::string_view::npos)
+        return Gelesen{arg, {}, false};
+    return Gelesen{arg.substr(0, gleich), arg.substr(gleich + 1), true};
+}
+
+std::optional<unsigned> kerneAus(std::string_view text)
+{
+    unsigned n = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || n < 1 ||
+        n > kMeisteKerne)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<std::array<Spalte, 2>> spaltenAus(std::string_view text)
+{
+    const std::size_t komma = text.find(',');
+    if (komma == std::string_view::npos)
+        return std::nullopt;
+    const auto von = spalteAus(text.substr(0, komma));
+    const auto nach = spalteAus(text.substr(komma + 1));
+    if (!von || !nach)
+        return std::nullopt;
+    return std::array<Spalte, 2>{*von, *nach};
+}
+
+// Takes the value of an option into `a`; a message where it is wrong.
+std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_view wert)
+{
+    const std::string zitat = "»" + std::string(wert) + "«";
+    switch (option) {
+    case Option::Format:
+        if (const auto f = formatAus(wert)) {
+            a.format = *f;
+            return {};
+        }
+        return "Unbekanntes Format " + zitat + "; möglich sind text, csv, json, geojson und gpx.";
+    case Option::Wegpunkte:
+        if ((a.wegpunkte = teilungAus(wert)))
+            return {};
+        return "Unbekannte Teilung " + zitat +
+               " für --wegpunkte; möglich sind 1°, 2°, 5°, 10°, 15° und 20° (jeder so vielte Meridian) "
+               "oder ein Abstand wie 500km oder 300sm (mindestens 1).";
+    case Option::Von:
+        a.von = wert;
         return {};
-    };
-
-    for (; i < argumente.size(); ++i) {
-        const std::string_view arg = argumente[i];
-        if (arg == "--") {
-            ++i;
-            break;
+    case Option::Nach:
+        a.nach = wert;
+        return {};
+    case Option::Orte:
+        a.orte = wert;
+        return {};
+    case Option::Spalten:
+        if ((a.paarformat.spalten = spaltenAus(wert))) {
+            if ((*a.paarformat.spalten)[0] == (*a.paarformat.spalten)[1])
+                return "--spalten nennt zweimal dieselbe Spalte.";
+            return {};
         }
-        if (arg == "--help" || arg == "-h") {
-            a.art = Aufruf::Art::Hilfe;
-            return a;
-        }
-        if (arg == "--version") {
-            a.art = Aufruf::Art::Version;
-            return a;
-        }
-        if (!arg.starts_with("--"))
-            break;
-        std::string fehler;
-        if (arg == "--format") {
-            std::string name;
-            fehler = wert(name, formatGesehen, arg);
-            if (fehler.empty()) {
-                const auto f = formatAus(name);
-                if (!f)
-                    return falsch("Unbekanntes Format »" + name +
-                                  "«; möglich sind text, csv, json, geojson und gpx.");
-                a.format = *f;
-            }
-        } else if (arg == "--wgs84") {
-            a.wgs84 = true;
-        } else if (arg == "--loxodrome") {
-            a.loxodrome = true;
-        } else if (arg == "--wegpunkte") {
-            std::string text;
-            fehler = wert(text, wegpunkteGesehen, arg);
-            if (fehler.empty()) {
-                a.wegpunkte = teilungAus(text);
-                if (!a.wegpunkte)
-                    return falsch("Unbekannte Teilung »" + text +
-                                  "« für --wegpunkte; möglich sind 1°, 2°, 5°, 10°, 15° und 20° "
-                                  "(jeder so vielte Meridian) oder ein Abstand wie 500km oder 300sm "
-                                  "(mindestens 1).");
-            }
-        } else if (arg == "--von") {
-            fehler = wert(a.von, vonGesehen, arg);
-        } else if (arg == "--nach") {
-            fehler = wert(a.nach, nachGesehen, arg);
-        } else if (arg == "--orte") {
-            fehler = wert(a.orte, orteGesehen, arg);
-        } else if (arg == "--alle") {
-            a.alle = true;
-        } else if (arg == "--paare") {
-            paare = true;
-        } else {
-            return falsch("Unbekannte Option »" + std::string(arg) + "«.");
-        }
-        if (!fehler.empty())
-            return falsch(fehler);
+        return "--spalten braucht Start und Ziel als Nummern oder Namen der Kopfzeile, durch ein Komma "
+               "getrennt, etwa 2,3 oder von,nach; nicht " +
+               zitat + ".";
+    case Option::IdSpalte:
+        if ((a.paarformat.id = spalteAus(wert)))
+            return {};
+        return "--id-spalte braucht eine Spalte, als Nummer oder Namen der Kopfzeile; nicht " + zitat + ".";
+    case Option::Kerne:
+        if ((a.kerne = kerneAus(wert)))
+            return {};
+        return std::string(name) + " braucht eine ganze Zahl von 1 bis " + std::to_string(kMeisteKerne) +
+               ", nicht " + zitat + ".";
+    case Option::Wgs84:
+        a.wgs84 = true;
+        return {};
+    case Option::Loxodrome:
+        a.loxodrome = true;
+        return {};
+    case Option::Alle:
+        a.alle = true;
+        return {};
+    case Option::Streng:
+        a.streng = true;
+        return {};
+    case Option::Kopfzeile:
+        a.paarformat.kopfzeile = true;
+        return {};
+    case Option::Hilfe:
+    case Option::Version:
+    case Option::Paare: // the callers look at these themselves
+        break;
     }
+    return {};
+}
 
+// What the options ask for once they are all read, and what they ask for
+// together; `rest` are the texts after them.
+Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, bool ohneArgumente)
+{
+    const auto da = [&](Option o) { return gesehen[static_cast<std::size_t>(o)]; };
+    const bool vonNach = da(Option::Von) || da(Option::Nach);
     if (a.wegpunkte && (a.format == Format::Text || a.format == Format::Csv))
         return falsch("--wegpunkte gibt es nur mit --format json, geojson oder gpx.");
-
-    const auto rest = argumente.subspan(i);
-    if ((vonGesehen || nachGesehen) + orteGesehen + paare > 1)
+    if (vonNach + da(Option::Orte) + da(Option::Paare) > 1)
         return falsch("--von und --nach, --orte und --paare schließen einander aus.");
-    if (a.alle && !orteGesehen)
+    if (a.alle && !da(Option::Orte))
         return falsch("--alle gehört zu --orte.");
-    if (orteGesehen) {
+    if (a.streng && !vonNach && !da(Option::Paare))
+        return falsch("--streng gehört zu --von und --nach oder --paare.");
+    if ((da(Option::Spalten) || da(Option::Kopfzeile) || da(Option::IdSpalte)) && !da(Option::Paare))
+        return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
+    const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
+    if (da(Option::Orte)) {
         if (!rest.empty())
             return falsch("Mit --orte stehen keine weiteren Werte da.");
         if (a.format == Format::Gpx || a.wegpunkte)
@@ -109,22 +205,25 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
         a.art = Aufruf::Art::Orte;
         return a;
     }
-    if (paare) {
-        if (!rest.empty() && !(rest.size() == 1 && std::string_view(rest[0]) == "-"))
+    if (da(Option::Paare)) {
+        if (!rest.empty() && !strich)
             return falsch(
                 "Mit --paare stehen keine weiteren Werte da; die Paare kommen von der Standardeingabe.");
+        if (a.paarformat.id && a.paarformat.id->nummer > 3 && !a.paarformat.spalten)
+            return falsch("Ohne --spalten hat eine Zeile drei Spalten, ID, Start und Ziel: --id-spalte 1, 2 "
+                          "oder 3.");
         a.art = Aufruf::Art::Paare;
         return a;
     }
-    if (vonGesehen || nachGesehen) {
-        if (!vonGesehen || !nachGesehen)
+    if (vonNach) {
+        if (!da(Option::Von) || !da(Option::Nach))
             return falsch("--von und --nach gehören zusammen.");
         if (!rest.empty())
             return falsch("Mit --von und --nach stehen keine weiteren Werte da.");
         a.art = Aufruf::Art::Positionen;
         return a;
     }
-    if (rest.size() == 1 && std::string_view(rest[0]) == "-") {
+    if (strich) {
         a.art = Aufruf::Art::Stapel;
         return a;
     }
@@ -133,11 +232,62 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
         a.texte.assign(rest.begin(), rest.end());
         return a;
     }
-    if (argumente.empty())
-        return falsch("");
     return falsch("Erwartet werden zwölf Werte, »-« oder --von und --nach; da " +
-                  std::string(rest.size() == 1 ? "steht 1 Wert."
-                                               : "stehen " + std::to_string(rest.size()) + " Werte."));
+                  std::string(ohneArgumente      ? "steht keiner."
+                              : rest.size() == 1 ? "steht 1 Wert."
+                                                 : "stehen " + std::to_string(rest.size()) + " Werte."));
+}
+
+Aufruf pruefe(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, bool ohneArgumente)
+{
+    a = art(std::move(a), gesehen, rest, ohneArgumente);
+    const bool stapel = a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare;
+    if (a.kerne && !stapel && a.art != Aufruf::Art::Falsch)
+        return falsch("-j gehört zum Stapelbetrieb, »-« oder --paare.");
+    return a;
+}
+
+} // namespace
+
+Aufruf liesAufruf(std::span<const char* const> argumente)
+{
+    Aufruf a;
+    Gesehen gesehen{};
+    std::size_t i = 0;
+    for (; i < argumente.size(); ++i) {
+        const std::string_view arg = argumente[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        const auto gelesen = alsOption(arg);
+        if (!gelesen)
+            break;
+        const auto eintrag = std::find_if(std::begin(kOptionen), std::end(kOptionen),
+                                          [&](const Optionsname& o) { return o.name == gelesen->name; });
+        if (eintrag == std::end(kOptionen))
+            return falsch("Unbekannte Option »" + std::string(arg) + "«.");
+        const std::string name(gelesen->name);
+        if (!eintrag->mitWert && gelesen->mitWert)
+            return falsch("Die Option " + name + " nimmt keinen Wert.");
+        if (eintrag->option == Option::Hilfe || eintrag->option == Option::Version) {
+            a.art = eintrag->option == Option::Hilfe ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
+            return a;
+        }
+        bool& schonDa = gesehen[static_cast<std::size_t>(eintrag->option)];
+        if (schonDa)
+            return falsch("Die Option " + name + " steht mehrfach da.");
+        schonDa = true;
+        std::string_view wert = gelesen->wert;
+        if (eintrag->mitWert && !gelesen->mitWert) {
+            if (i + 1 >= argumente.size())
+                return falsch("Der Option " + name + " fehlt ihr Wert.");
+            wert = argumente[++i];
+        }
+        if (std::string fehler = nimm(a, eintrag->option, gelesen->name, wert); !fehler.empty())
+            return falsch(std::move(fehler));
+    }
+    return pruefe(std::move(a), gesehen, argumente.subspan(i), argumente.empty());
 }
 
 } // namespace grosskreis

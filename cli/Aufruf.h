@@ -8,13 +8,17 @@
 //   grosskreis-cli [OPTIONEN] --paare [-]         batch mode of free pairs
 //   grosskreis-cli --help | -h | --version
 //
-// Options come before any text, each value as its own argument (so a value
-// may start with a minus sign). "--" ends the options. An argument after
-// the options is a text even when it starts with a minus sign: "-10" is a
-// number, not an option.
+// Options come before any text, as getopt_long takes them: the value of an
+// option as its own argument ("--format csv", so a value may start with a
+// minus sign) or after "=" ("--format=csv"; "-j2" for the one short option
+// with a value). Each option may stand once; a second time is wrong usage,
+// as is a value given to an option that takes none. "--" ends the options.
+// An argument after the options is a text even when it starts with a minus
+// sign: "-10" is a number, not an option.
 #pragma once
 
 #include "Ausgabe.h"
+#include "Paare.h"
 
 #include <optional>
 #include <span>
@@ -23,6 +27,9 @@
 #include <vector>
 
 namespace grosskreis {
+
+// The most threads -j takes.
+inline constexpr unsigned kMeisteKerne = 256;
 
 struct Aufruf {
     enum class Art {
@@ -33,7 +40,7 @@ struct Aufruf {
         Positionen, // --von and --nach
         Orte,       // --orte: the places matching `orte`
         Paare,      // --paare: batch mode, start and destination as texts
-        Falsch,     // wrong usage; `meldung` says why (empty: no arguments at all)
+        Falsch,     // wrong usage; `meldung` says why
     };
     Art art = Art::Falsch;
     Format format = Format::Text;
@@ -42,8 +49,11 @@ struct Aufruf {
     std::optional<Teilung> wegpunkte; // only with json, geojson or gpx
     std::string von;
     std::string nach;
-    std::string orte;  // --orte
-    bool alle = false; // --alle: every match, not just the first 20
+    std::string orte;              // --orte
+    bool alle = false;             // --alle: every match, not just the first 20
+    bool streng = false;           // --streng: a place chosen among others as good is an error
+    Paarformat paarformat;         // --spalten, --kopfzeile, --id-spalte (only with --paare)
+    std::optional<unsigned> kerne; // -j: threads of the batch modes; nothing: chosen by the input
     std::vector<std::string_view> texte;
     std::string meldung;
 };

@@ -40,14 +40,24 @@ constexpr std::string_view kVorDenFeldern =
     "übersprungen; Zeilen dürfen mit CRLF enden und ohne das CR bis zu 1048576 Bytes\n"
     "lang sein.\n"
     "\n"
-    "Optionen (vor allen Werten, der Wert einer Option als eigenes Argument):\n"
+    "Optionen stehen vor allen Werten, jede höchstens einmal; der Wert einer Option\n"
+    "folgt als eigenes Argument (--format csv) oder nach \"=\" (--format=csv, -j2).\n"
+    "Optionen:\n"
     "  --von ORT --nach ORT\n"
     "        Start und Ziel als Text statt der zwölf Werte: eine Position, etwa\n"
     "        \"49°18'21\\\"N 8°27'11\\\"E\", \"N 52° 31.000' E 013° 24.000'\",\n"
     "        \"-33.8688 151.2093\", \"33°52'S 151°12'E\" oder \"W 74 0 21 N 40 42 46\";\n"
-    "        oder, wo der Text keine Ziffer hat, ein Ort: eine Stadt (\"Speyer\",\n"
-    "        \"Muenchen\", \"Sydney, Kanada\") oder ein Flughafen mit IATA- oder\n"
-    "        ICAO-Code (\"FRA\", \"EDDF\") oder Namen. Es gilt der beste Treffer.\n"
+    "        oder ein Ort: eine Stadt (\"Speyer\", \"Muenchen\", \"Sydney, Kanada\")\n"
+    "        oder ein Flughafen mit IATA- oder ICAO-Code (\"FRA\", \"EDDF\") oder\n"
+    "        Namen, deutsch oder wie in GeoNames, in ganzen Wörtern (nur der Anfang\n"
+    "        eines Worts ergibt Vorschläge), auch die volle Bezeichnung, die csv und\n"
+    "        json nennen. Passen mehrere gleich gut, gilt der beste; im Text- und\n"
+    "        GPX-Format nennt ein Hinweis auf stderr die übrigen. Ein Text mit\n"
+    "        Ziffern, der weder Position noch Ort ist, ergibt die Meldung über die\n"
+    "        Position.\n"
+    "  --streng\n"
+    "        mit --von/--nach oder --paare: passen mehrere Orte gleich gut, ist das\n"
+    "        ein Fehler statt einer Wahl\n"
     "  --orte TEXT\n"
     "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
     "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
@@ -55,8 +65,29 @@ constexpr std::string_view kVorDenFeldern =
     "        mit --orte alle passenden Orte\n"
     "  --paare\n"
     "        Stapelbetrieb für freie Paare: je Zeile Start und Ziel als Ort oder\n"
-    "        Position, getrennt durch einen Tabulator oder ein Semikolon\n"
-    "        (\"FRA;JFK\", \"Speyer;52.52 13.40\")\n"
+    "        Position in Spalten wie aus einer Tabellenkalkulation (RFC 4180: ein\n"
+    "        Feld in Anführungszeichen darf Trenner und verdoppelte Anführungs-\n"
+    "        zeichen enthalten), getrennt durch einen Tabulator, wo die Zeile einen\n"
+    "        hat, sonst ein Semikolon, sonst ein Komma, etwa FRA;JFK,\n"
+    "        Speyer<TAB>52.52 13.40 oder \"Sydney, Kanada\",JFK; mit Kopfzeile gilt\n"
+    "        deren Trenner für alle Zeilen. Ohne --spalten hat jede Zeile genau\n"
+    "        zwei Spalten (mit --id-spalte drei), jeder weitere Trenner ist ein\n"
+    "        Fehler\n"
+    "  --spalten S,S\n"
+    "        mit --paare: Start und Ziel aus diesen Spalten, als Nummer ab 1 oder\n"
+    "        Name aus der Kopfzeile (\"2,3\", \"von,nach\"); die übrigen Spalten\n"
+    "        zählen nicht\n"
+    "  --kopfzeile\n"
+    "        mit --paare: die erste Zeile nennt die Spalten und wird übergangen\n"
+    "        (ein Name in --spalten oder --id-spalte setzt das voraus)\n"
+    "  --id-spalte S\n"
+    "        mit --paare: der Text dieser Spalte geht als ID in jede Antwort, auch\n"
+    "        in Fehler (Feld id; im Textformat die erste Spalte, in GPX <cmt>)\n"
+    "  -j N, --kerne N\n"
+    "        im Stapelbetrieb (- und --paare) mit N Threads rechnen, die Antworten\n"
+    "        in der Reihenfolge der Eingabe wie mit einem; ohne -j alle Kerne, wenn\n"
+    "        die Standardeingabe eine Datei ist, sonst einer. Auch mit mehreren\n"
+    "        kommt jede Antwort, bevor auf weitere Eingabe gewartet wird\n"
     "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
@@ -65,8 +96,10 @@ constexpr std::string_view kVorDenFeldern =
     "                LineString, oder einem MultiLineString, wenn die Route den\n"
     "                180. Längengrad kreuzt; Koordinaten [Länge, Breite]\n"
     "        gpx     eine GPX-1.1-Datei, eine Route (<rte>) je beantworteter Zeile\n"
-    "                mit den Punkten von, WP01 ... und nach; eine fehlerhafte Zeile\n"
-    "                fehlt darin, ihre Nummer und Meldung gehen auf stderr\n"
+    "                mit Start, WP01 ... und Ziel, benannt nach den Orten, wie sie\n"
+    "                gegeben wurden, oder den Positionen, danach je Route ihr\n"
+    "                Großkreis als Spur (<trk>); eine fehlerhafte Zeile fehlt\n"
+    "                darin, ihre Nummer und Meldung gehen auf stderr\n"
     "  --wgs84\n"
     "        dazu Entfernung, Anfangs- und Endkurs auf dem WGS84-Ellipsoid und\n"
     "        die Abweichung der Kugel in Prozent (im Textformat vier Spalten mehr:\n"
@@ -76,7 +109,7 @@ constexpr std::string_view kVorDenFeldern =
     "        ihre Länge und wie viel länger als der Großkreis sie ist, in km und\n"
     "        Prozent (im Textformat vier Spalten mehr; mit --wgs84 danach dasselbe\n"
     "        auf dem Ellipsoid)\n"
-    "  --wegpunkte 10°|500km|300sm\n"
+    "  --wegpunkte 10°|500km|300sm (auch \"500 km\")\n"
     "        Wegpunkte auf dem Großkreis, wo er jeden 1., 2., 5., 10., 15. oder 20.\n"
     "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
     "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
@@ -105,12 +138,14 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --format json --von FRA --nach JFK\n"
     "  grosskreis-cli --orte Sydney\n"
     "  grosskreis-cli --format csv --paare < paare.csv\n"
+    "  grosskreis-cli --format json --paare --spalten von,nach --id-spalte 1 < f.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
     "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
     "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
-    "fehlschlug, 2 bei falschem Aufruf, 3 bei einem Lese- oder Schreibfehler.\n";
+    "fehlschlug, 2 bei falschem Aufruf (auch einer Kopfzeile ohne eine genannte\n"
+    "Spalte), 3 bei einem Lese- oder Schreibfehler.\n";
 
 // Columns of a UTF-8 text on a terminal: one for each character.
 std::size_t spalten(std::string_view text)
@@ -167,8 +202,13 @@ std::string felder()
     text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenFelder);
     text += " und mit --wgs84 dieselben als " + aufgezaehlt(kWgs84LoxodromenFelder);
     text += "; mit --von/--nach und --paare " + aufgezaehlt(kOrtFelder, " und ");
-    text += " (die volle Bezeichnung des Orts, null bei einer Position); " + fehler;
-    text += " (bei einem Fehler sind nur " + zeile + " und " + fehler + " belegt).";
+    text +=
+        " (die volle Bezeichnung des Orts, null bei einer Position), " + aufgezaehlt(kTrefferFelder, " und ");
+    text += " (wie der Text den Ort traf: " + aufgezaehlt(kTrefferArten, " oder ") +
+            ", null bei einer Position); mit --id-spalte direkt nach ";
+    text += zeile + " " + aufgezaehlt(kIdFelder) + " (der Text der Spalte, null wenn leer); " + fehler;
+    text += " (bei einem Fehler sind nur " + zeile + ", " + fehler + " und mit --id-spalte " + kIdFelder[0] +
+            " belegt).";
     text += " Seemeilen (sm) und Meilen (mi) kommen aus der gerundeten Entfernung.";
     text += " Mit --wegpunkte hat json das Feld " + std::string(kWegpunktefeld) + ", eine Liste mit ";
     text += aufgezaehlt(kWegpunktFelder, " und ") + " je Punkt, und " + kHinweisfeld;

@@ -44,10 +44,21 @@ std::optional<double> zahlAus(std::string_view text)
     return wert;
 }
 
+std::string_view ohneLeerraum(std::string_view s)
+{
+    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && leer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && leer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 } // namespace
 
 std::optional<Teilung> teilungAus(std::string_view text)
 {
+    text = ohneLeerraum(text);
     struct Einheit {
         std::string_view ende;
         Teilung::Art art;
@@ -60,7 +71,7 @@ std::optional<Teilung> teilungAus(std::string_view text)
     for (const Einheit& e : kEinheiten) {
         if (!endetMit(text, e.ende))
             continue;
-        const auto zahl = zahlAus(text.substr(0, text.size() - e.ende.size()));
+        const auto zahl = zahlAus(ohneLeerraum(text.substr(0, text.size() - e.ende.size())));
         if (!zahl)
             return std::nullopt;
         if (e.art == Teilung::Art::Meridiane) {

@@ -14,7 +14,8 @@ namespace grosskreis {
 // Reads a division as the command line takes it: "10°" (or "10grad", one of
 // kMeridianschritte), "500km", "300sm" (or "300nm"), the distance with a
 // point or a comma, at least kKleinsterAbstand and finite; letters in any
-// case. Nothing for any other text.
+// case; spaces between number and unit and around both ("500 km") do not
+// count. Nothing for any other text.
 std::optional<Teilung> teilungAus(std::string_view text);
 
 } // namespace grosskreis

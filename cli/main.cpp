@@ -15,13 +15,18 @@
 #include "Route.h"
 #include "Stapel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <sched.h>
 #include <span>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -63,15 +68,38 @@ int gibAusUndSchliesse(std::string_view text)
     return kErfolg;
 }
 
-int stapel(grosskreis::Ausgabe& ausgabe, const grosskreis::Zeilenarbeit& arbeit = grosskreis::verarbeiteZeile)
+// The threads of the batch modes: as many as asked for with -j; else, for
+// a regular file on standard input, one per core this process may use; for
+// a pipe or a terminal one, which answers each line as it comes.
+unsigned kerne(std::optional<unsigned> gefragt)
+{
+    if (gefragt)
+        return *gefragt;
+    struct stat st {};
+    if (fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode))
+        return 1;
+    cpu_set_t erlaubt;
+    if (sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0)
+        return static_cast<unsigned>(
+            std::clamp(CPU_COUNT(&erlaubt), 1, static_cast<int>(grosskreis::kMeisteKerne)));
+    return std::clamp(std::thread::hardware_concurrency(), 1U, grosskreis::kMeisteKerne);
+}
+
+int stapel(grosskreis::Ausgabe& ausgabe, grosskreis::Zeilenarbeit& arbeit,
+           const grosskreis::Stapeloptionen& optionen)
 {
     try {
-        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe, arbeit);
+        const bool alleGut = grosskreis::verarbeiteStapel(STDIN_FILENO, stdout, ausgabe, arbeit, optionen);
         const int code = gibAusUndSchliesse({});
         return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
     } catch (const grosskreis::EinAusgabefehler& e) {
         melde(e.what());
         return kEinAusgabefehler;
+    } catch (const grosskreis::Stapelabbruch& e) {
+        // The options do not fit the input.
+        melde(e.what());
+        const int code = gibAusUndSchliesse({});
+        return code != kErfolg ? code : kFalscherAufruf;
     }
 }
 
@@ -81,14 +109,26 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
 {
     using namespace grosskreis;
     std::optional<Route> route;
-    std::string vonOrt, nachOrt;
+    std::string vonOrt, nachOrt, vonKurz, nachKurz;
+    std::string_view vonTreffer, nachTreffer;
     try {
         if (aufruf.art == Aufruf::Art::Positionen) {
-            const Ortsangabe von = leseOrtOderPosition(aufruf.von);
-            const Ortsangabe nach = leseOrtOderPosition(aufruf.nach);
+            const Ortsangabe von = leseOrtOderPosition(aufruf.von, aufruf.streng);
+            const Ortsangabe nach = leseOrtOderPosition(aufruf.nach, aufruf.streng);
             route = Route::ausGrad(von.position, nach.position);
             vonOrt = von.ort ? bezeichnung(*von.ort) : "";
             nachOrt = nach.ort ? bezeichnung(*nach.ort) : "";
+            vonTreffer = von.ort ? trefferText(von.art) : "";
+            nachTreffer = nach.ort ? trefferText(nach.art) : "";
+            if (mitAuswahlhinweis(ausgabe.optionen().format)) {
+                for (const std::string& h :
+                     {auswahlhinweis(aufruf.von, von), auswahlhinweis(aufruf.nach, nach)})
+                    if (!h.empty())
+                        melde(h);
+            }
+            // GPX names the ends after the places, or the texts as given.
+            vonKurz = von.ort ? kurzname(*von.ort) : aufruf.von;
+            nachKurz = nach.ort ? kurzname(*nach.ort) : aufruf.nach;
         } else {
             Koordinatentexte t;
             for (std::size_t i = 0; i < t.size(); ++i)
@@ -100,7 +140,10 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
         return kRechenfehler;
     }
     ausgabe.anfang();
-    ausgabe.ergebnis(1, *route, {vonOrt, nachOrt});
+    Ortsnamen namen{vonOrt, nachOrt, vonTreffer, nachTreffer};
+    namen.vonKurz = vonKurz;
+    namen.nachKurz = nachKurz;
+    ausgabe.ergebnis(1, *route, namen);
     ausgabe.ende();
     return gibAusUndSchliesse(ausgabe.puffer());
 }
@@ -132,9 +175,8 @@ int main(int argc, char** argv)
     case Aufruf::Art::Version:
         return gibAusUndSchliesse("grosskreis-cli " GROSSKREIS_VERSION "\n");
     case Aufruf::Art::Falsch:
-        if (!aufruf.meldung.empty())
-            melde(aufruf.meldung);
-        std::fputs(hilfe().c_str(), stderr);
+        melde(aufruf.meldung);
+        std::fputs("»grosskreis-cli --help« zeigt alle Optionen.\n", stderr);
         return kFalscherAufruf;
     case Aufruf::Art::Einzel:
     case Aufruf::Art::Positionen:
@@ -151,12 +193,27 @@ int main(int argc, char** argv)
         optionen.orte = mitOrten;
         optionen.loxodrome = aufruf.loxodrome;
         optionen.wegpunkte = aufruf.wegpunkte;
+        optionen.id = aufruf.paarformat.id.has_value();
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
-        Ausgabe ausgabe(optionen, aufruf.format == Format::Gpx ? gpxSchreiber(optionen) : nullptr);
-        if (aufruf.art == Aufruf::Art::Paare)
-            return stapel(ausgabe, Paarleser());
-        return aufruf.art == Aufruf::Art::Stapel ? stapel(ausgabe) : einzeln(aufruf, ausgabe);
+        const auto neueAusgabe = [&optionen] {
+            return std::make_unique<Ausgabe>(optionen, optionen.format == Format::Gpx ? gpxSchreiber(optionen)
+                                                                                      : nullptr);
+        };
+        const std::unique_ptr<Ausgabe> ausgabe = neueAusgabe();
+        if (aufruf.art == Aufruf::Art::Einzel || aufruf.art == Aufruf::Art::Positionen)
+            return einzeln(aufruf, *ausgabe);
+        Stapeloptionen stapeloptionen;
+        // GPX holds every great circle's track until after the last route:
+        // one document on one thread.
+        stapeloptionen.kerne = aufruf.format == Format::Gpx ? 1 : kerne(aufruf.kerne);
+        stapeloptionen.neueAusgabe = neueAusgabe;
+        if (aufruf.art == Aufruf::Art::Paare) {
+            Paarleser leser(aufruf.paarformat, aufruf.streng);
+            return stapel(*ausgabe, leser, stapeloptionen);
+        }
+        Zwoelfwerte zwoelf;
+        return stapel(*ausgabe, zwoelf, stapeloptionen);
     } catch (const std::exception& e) {
         melde(e.what());
         return kRechenfehler;

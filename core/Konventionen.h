@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace grosskreis {
 
@@ -52,6 +53,20 @@ inline double bogenAusGrad(long double grad)
 inline double gradAusBogen(long double bogen)
 {
     return static_cast<double>(gradLang(bogen));
+}
+// Degrees and radians through the exact pi, for the points the program
+// computes rather than reads: the direct problem (Kursziel.h) goes a given
+// distance from a start, and through the calculator's pi its destination
+// would lie up to 1.3e-10 of the angle swept away from the standard answer
+// (GeographicLib's, a few millimetres). Figures the calculator shows keep
+// its own pi.
+inline double bogenGenau(double grad)
+{
+    return grad * (std::numbers::pi / 180);
+}
+inline double gradGenau(double bogen)
+{
+    return bogen * (180 / std::numbers::pi);
 }
 // Pi / 180 as one factor. grad * BogenJeGrad rounds once more than
 // bogenLang() and may differ from it in the last bit; the meridians of the
@@ -120,6 +135,35 @@ inline double normiereLaengeRest(double laenge)
 {
     const double l = std::remainder(laenge, 360.0);
     return l == -180 ? 180 : l;
+}
+
+// The difference in longitude from `von` to `nach` (both in [-180, 180],
+// the 180° meridian as 180), the shorter way round, in [-180, 180] as
+// normiereLaengeRest() gives it. Exactly half a turn apart both ways are as
+// short: the difference then goes the way the two longitudes run, +180
+// (east) where `nach` is the larger, -180 (west) where it is the smaller,
+// as GeographicLib decides it (Math::AngDiff) for the same longitudes. The
+// rhumb line on the sphere and on the ellipsoid so go the same way.
+inline double laengendifferenz(double von, double nach)
+{
+    const double d = nach - von;
+    const double l = normiereLaengeRest(d);
+    return l == 180 && d < 0 ? -180 : l;
+}
+
+// How far a longitude is taken as read. The calculator turns degrees into
+// radians through its pi, 4.1e-10 too large, which moves a longitude of x
+// degrees by x times 2.3e-12 radians: 1.5 m at 100 000° (some 280 turns).
+// Far beyond, the value read, taken modulo 360°, no longer tells where the
+// calculation put the position: 1e300 as a double is a whole multiple of
+// 360, but its sine and cosine put it at 123.05° W (and the calculator's
+// difference of the two longitudes, 1e300° less 5°, loses the other one).
+// Such a longitude is where the route's circle has it (Route::startpunkt()),
+// and the ellipsoid takes none (Ellipsoid.h).
+inline constexpr double kGroessteLaenge = 1e5;
+inline bool laengeWieGelesen(double laenge)
+{
+    return std::abs(laenge) <= kGroessteLaenge;
 }
 
 // Whether a latitude in degrees is a pole: within 1e-9° (a few millionths

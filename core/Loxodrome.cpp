@@ -30,7 +30,7 @@ Schritte schritteVon(const Punkt& von, const Punkt& nach)
     Schritte s;
     s.breite1 = bogenAusGrad(von.breite);
     s.dBreite = bogenAusGrad(nach.breite) - s.breite1;
-    s.dLaenge = bogenAusGrad(normiereLaengeRest(nach.laenge - von.laenge));
+    s.dLaenge = bogenAusGrad(laengendifferenz(von.laenge, nach.laenge));
     s.pol = amPol(von.breite) || amPol(nach.breite);
     if (!s.pol)
         s.dIso = isometrisch(bogenAusGrad(nach.breite)) - isometrisch(s.breite1);

@@ -9,7 +9,10 @@
 // hypot(dlat, q dlon) times the radius, where q = dlat / dpsi, or
 // cos(lat) on a course due east or west (dpsi = 0). Of the two ways round
 // in longitude it takes the shorter, as GeographicLib's Rhumb does; exactly
-// half a turn apart it goes east.
+// half a turn apart it goes the way the longitudes run, as Rhumb does with
+// the same longitudes: east where the destination's is the larger (from
+// -10° to 170°), west where it is the smaller (from 180° to 0°;
+// laengendifferenz() in Konventionen.h).
 //
 // Poles. A pole's isometric latitude is infinite: a rhumb line from or to a
 // pole runs along the meridian of its other end, due north or south, and its

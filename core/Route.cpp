@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Route.h"
 
+#include "Kugel.h"
+
 #include <algorithm>
 #include <cmath>
-#include <math.h> // sincos
 #include <numbers>
 
 namespace grosskreis {
@@ -11,64 +12,9 @@ namespace grosskreis {
 // The geometry runs in double precision: ample for a course to the
 // hundredth of a degree and a point to the millionth, and several times
 // faster than the extended format the calculation itself uses.
-using kugel::Kreis;
-using kugel::SinKos;
-using kugel::Vektor;
+using namespace kugel;
 
 namespace {
-
-Vektor operator*(double s, const Vektor& v)
-{
-    return {s * v.x, s * v.y, s * v.z};
-}
-Vektor operator+(const Vektor& a, const Vektor& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-double punkt(const Vektor& a, const Vektor& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vektor kreuz(const Vektor& a, const Vektor& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double betrag(const Vektor& v)
-{
-    return std::sqrt(punkt(v, v));
-}
-
-SinKos sinKos(double x)
-{
-    SinKos sk;
-    ::sincos(x, &sk.sin, &sk.cos);
-    return sk;
-}
-
-// The unit vector of a position given by the sines and cosines of its
-// angles.
-Vektor einheit(const SinKos& breite, const SinKos& laenge)
-{
-    return {breite.cos * laenge.cos, breite.cos * laenge.sin, breite.sin};
-}
-
-// North and east at a point: the directions a course is measured in. At a
-// pole they follow the point's longitude, so every course is still defined.
-Vektor nordAn(const SinKos& breite, const SinKos& laenge)
-{
-    return {-breite.sin * laenge.cos, -breite.sin * laenge.sin, breite.cos};
-}
-Vektor ostAn(const SinKos& laenge)
-{
-    return {-laenge.sin, laenge.cos, 0};
-}
-
-// The length of (x, y) for parts of a unit vector, where std::hypot's care
-// for overflow is not needed.
-double eben(double x, double y)
-{
-    return std::sqrt(x * x + y * y);
-}
 
 Punkt punktAus(const Vektor& v)
 {
@@ -76,14 +22,16 @@ Punkt punktAus(const Vektor& v)
             normiereLaenge(gradAusBogen(std::atan2(v.y, v.x)))};
 }
 
-// A typed position as a point: as typed where the latitude is in range,
-// otherwise where the formulas put it (95° N is 85° N on the far meridian).
-Punkt punktAus(const Winkel& nb, const Winkel& ol)
+// A typed position as a point: as typed where the latitude is in range and
+// the longitude is taken as read (laengeWieGelesen), otherwise where the
+// circle has it, at `v` (95° N is 85° N on the far meridian, 1e300° E is
+// 123.05° W).
+Punkt punktAus(const Winkel& nb, const Winkel& ol, const Vektor& v)
 {
     const double breite = gradAusBogen(nb.Bogen);
-    if (std::abs(breite) <= 90)
+    if (std::abs(breite) <= 90 && laengeWieGelesen(winkelInGrad(ol)))
         return {breite, normiereLaenge(gradAusBogen(ol.Bogen))};
-    return punktAus(einheit(sinKos(nb.Bogen), sinKos(ol.Bogen)));
+    return punktAus(v);
 }
 
 // Below this |p1 x p2| the two positions are antipodal for all practical
@@ -98,14 +46,41 @@ constexpr double kFastGegenpunkt = 1e-9;
 // equatorial plane runs along a meridian, through both poles.
 constexpr double kPiSpiel = 1e-9;
 
+struct Laengen {
+    SinKos von, nach;
+};
+
+// The sines and cosines of the two longitudes. Two positions read on one
+// meridian, or on a meridian and the one opposite it, lie in one plane
+// through the poles, that of the start's meridian in [-180, 180] as the
+// route gives it: the destination's are the start's, or the start's turned
+// half round, exactly. Each through the calculator's pi, 180° and -180° (or
+// 10° and 370°) would lie 8e-10 radians apart, enough to tilt the circle of
+// a short route along the meridian out of it and across the 180° meridian
+// at a latitude the rounding makes; and 3600° would lie 5 cm off 0°.
+Laengen laengen(const Arbeitswerte& w)
+{
+    const double von = winkelInGrad(w.vOL), nach = winkelInGrad(w.nOL);
+    if (laengeWieGelesen(von) && laengeWieGelesen(nach)) {
+        const double unterschied = std::remainder(nach - von, 360.0);
+        if (unterschied == 0 || std::abs(unterschied) == 180) {
+            const double meridian = normiereLaenge(von);
+            const SinKos l = sinKos(meridian == von ? w.vOL.Bogen : bogenAusGrad(meridian));
+            return {l, unterschied == 0 ? l : SinKos{-l.sin, -l.cos}};
+        }
+    }
+    return {sinKos(w.vOL.Bogen), sinKos(w.nOL.Bogen)};
+}
+
 // The circle of a calculation: its normal, and the rule for (nearly)
 // antipodal positions. Made here only, once per Route.
 Kreis kreis(const Arbeitswerte& w)
 {
     Kreis k;
-    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = sinKos(w.vOL.Bogen);
+    const Laengen l = laengen(w);
+    const SinKos breite1 = sinKos(w.vNB.Bogen), laenge1 = l.von;
     k.breite2 = sinKos(w.nNB.Bogen);
-    k.laenge2 = sinKos(w.nOL.Bogen);
+    k.laenge2 = l.nach;
     k.p1 = einheit(breite1, laenge1);
     k.p2 = einheit(k.breite2, k.laenge2);
     const Vektor c = kreuz(k.p1, k.p2);
@@ -216,9 +191,9 @@ Vektor Kreis::an(double t) const
 }
 
 Route::Route(const Arbeitswerte& w)
-    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL)), ziel_(punktAus(w.nNB, w.nOL)), vNB_(w.vNB),
-      vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung), entfernungRoh_(w.EntfernungRoh),
-      kurs_(w.Kurs), zentri_(w.Zentri)
+    : kreis_(kreis(w)), start_(punktAus(w.vNB, w.vOL, kreis_.p1)), ziel_(punktAus(w.nNB, w.nOL, kreis_.p2)),
+      vNB_(w.vNB), vOL_(w.vOL), nNB_(w.nNB), nOL_(w.nOL), entfernung_(w.Entfernung),
+      entfernungRoh_(w.EntfernungRoh), kurs_(w.Kurs), zentri_(w.Zentri)
 {
 }
 
@@ -274,12 +249,17 @@ std::vector<Punkt> Route::grosskreispunkte(int anzahl) const
 
 namespace {
 
-// Points on the 180° meridian itself (within a centimetre) belong to the
-// side the line comes from, so that a line along the meridian, whose
-// longitudes flicker between +180 and -180 in the last digits, stays whole.
-void legeAufSeite(std::vector<Punkt>& linie)
+// Longitudes this close to ±180° (within a centimetre) lie on the 180°
+// meridian.
+constexpr double kAufDemMeridian = 180 - 1e-7;
+
+} // namespace
+
+// Points on the 180° meridian itself belong to the side the line comes
+// from, so that a line along the meridian, whose longitudes flicker between
+// +180 and -180 in the last digits, stays whole.
+void kugel::legeAufSeite(std::vector<Punkt>& linie)
 {
-    constexpr double kAufDemMeridian = 180 - 1e-7;
     const auto seiteVon = [](double laenge) { return laenge < 0 ? -180.0 : 180.0; };
     auto erste = std::find_if(linie.begin(), linie.end(),
                               [&](const Punkt& p) { return std::abs(p.laenge) < kAufDemMeridian; });
@@ -292,6 +272,8 @@ void legeAufSeite(std::vector<Punkt>& linie)
             seite = seiteVon(p.laenge);
     }
 }
+
+namespace {
 
 bool laeuftEntlangMeridian(const Kreis& k)
 {
@@ -351,7 +333,9 @@ std::vector<Schnitt> schnitteBis(const Kreis& k, double bis)
 
 // The longitude of the meridian a circle along a meridian follows at t:
 // one of the two halves of its plane, taken exactly from the normal rather
-// than from a point, which near a pole says little about its longitude.
+// than from a point, which near a pole says little about its longitude. The
+// 180° meridian is 180, as everywhere, whichever side of it the rounding
+// of the normal leaves it.
 double meridianAn(const Kreis& k, double t)
 {
     const double halb = gradAusBogen(std::atan2(k.n.x, -k.n.y));
@@ -361,7 +345,8 @@ double meridianAn(const Kreis& k, double t)
     const auto abstand = [&](double laenge) {
         return std::abs(std::remainder(bogenAusGrad(laenge) - l, 2 * std::numbers::pi));
     };
-    return abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    const double meridian = abstand(halb) <= abstand(gegen) ? normiereLaenge(halb) : gegen;
+    return std::abs(meridian) >= kAufDemMeridian ? 180 : meridian;
 }
 
 std::vector<std::vector<Punkt>> teileAuf(const Kreis& k, double bis, int anzahl, Punkt anfang, Punkt ende)
@@ -549,6 +534,34 @@ std::vector<Routenort> Route::routenorteImAbstand(double schrittWinkel) const
         orte.push_back({p, t});
     }
     return orte;
+}
+
+Standort Route::standort(const Punkt& position) const
+{
+    const Kreis& k = kreis_;
+    const Vektor p = einheit(sinKos(bogenAusGrad(position.breite)), sinKos(bogenAusGrad(position.laenge)));
+    // The position splits into its part along the normal and the rest, in
+    // the circle's plane, which points to the foot.
+    const double quer = punkt(p, k.n);
+    const Vektor fuss = p + (-quer) * k.n;
+    const double imKreis = betrag(fuss);
+    constexpr double kKeinFuss = 1e-9;
+    constexpr double kAmZiel = 1e-7; // radians: the calculator's course is defined far beyond
+    const double radius = static_cast<double>(Erdradius);
+    Standort s;
+    // The normal p1 x p2 points to port: a route east along the equator has
+    // it at the North Pole.
+    s.querKm = std::atan2(-quer, imKreis) * radius;
+    if (imKreis > kKeinFuss)
+        s.laengsKm = std::atan2(punkt(fuss, k.u), punkt(fuss, k.p1)) * radius;
+    // A position that is no number goes to the calculator, which says so.
+    if (!(std::atan2(betrag(kreuz(p, k.p2)), punkt(p, k.p2)) < kAmZiel)) {
+        const Gelesen nach = nachGelesen();
+        const Route rest = Route::ausGrad(position, {nach.breite, nach.laenge});
+        s.restKm = rest.entfernungKm();
+        s.kursZumZiel = rest.kurs();
+    }
+    return s;
 }
 
 } // namespace grosskreis

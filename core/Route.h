@@ -25,7 +25,9 @@
 // through them has the unit normal n = p1 x p2 / |p1 x p2|, and the route is
 // p(t) = p1 cos t + (n x p1) sin t for t from 0 to the central angle. When p1
 // and p2 are (nearly) antipodal the cross product says too little; the circle
-// is then the one that leaves the start on the course Berechne computed.
+// is then the one that leaves the start on the course Berechne computed. Two
+// positions read on one meridian or on opposite ones (180° and -180°, 10°
+// and 370°, 0° and 180°) lie exactly in one plane through the poles.
 //
 // The vertex is the point of the great circle nearest a pole. Each circle has
 // two, one in each hemisphere; the one reported is the one on the route's side
@@ -86,8 +88,31 @@ struct Routenfakten {
     bool gegenpunkte = false; // see Route::gegenpunkte(): course and vertex are then one choice of many
 };
 
+// Where a position stands against a route: the ship's position now, say.
+struct Standort {
+    // The distance off the route's great circle in km, unrounded: positive
+    // to starboard (right of the track, looking along it from the start to
+    // the destination), negative to port.
+    double querKm = 0;
+    // From the start along the track to the foot of the position (the point
+    // of the great circle nearest it) in km, unrounded, in (-pi, pi] times
+    // 6378 km: negative behind the start, more than the route's length past
+    // the destination. Nothing where the position is one of the two poles
+    // of the circle (within 1e-9 radians, 6 mm): every point of the circle
+    // is then a quarter of the circumference away (querKm ±10 018.54 km),
+    // none is its foot.
+    std::optional<double> laengsKm;
+    // From the position straight to the destination as the calculator gives
+    // it (Route::ausGrad from the position to the destination as read):
+    // distance and course rounded to hundredths. Within 1e-7 radians (64 cm)
+    // of the destination, where the calculator has no course, 0 and none.
+    double restKm = 0;
+    std::optional<double> kursZumZiel;
+};
+
 // The unit vectors of the sphere and the great circle a route holds; only
-// Route.cpp computes with them.
+// Route.cpp and the direct problem (Kursziel.cpp) compute with them, through
+// Kugel.h.
 namespace kugel {
 
 struct Vektor {
@@ -167,8 +192,10 @@ public:
     std::optional<Scheitel> scheitel() const;
 
     // The start and the destination as points: as typed where the latitude
-    // is in range, otherwise where the formulas put them (95° N is 85° N on
-    // the far meridian); the ends of routenpunkte() and fakten().
+    // is in range and the longitude within ±100 000° (laengeWieGelesen()),
+    // otherwise where the route's circle has them (95° N is 85° N on the far
+    // meridian, 1e300° E is 123.05° W); the ends of routenpunkte() and
+    // fakten().
     const Punkt& startpunkt() const { return start_; }
     const Punkt& zielpunkt() const { return ziel_; }
 
@@ -221,6 +248,12 @@ public:
     // destination: a place within 1e-9 radians (6 mm) of it is left out, so
     // a step that divides the route evenly ends on the destination itself.
     std::vector<Routenort> routenorteImAbstand(double schrittWinkel) const;
+
+    // Where `position` (finite; a latitude beyond ±90° where the formulas
+    // put it) stands against this route. On the route's great circle, the
+    // one Berechne's course picks near antipodes. Throws Fehler only as
+    // rechne() does for a position that is not finite.
+    Standort standort(const Punkt& position) const;
 
 private:
     kugel::Kreis kreis_;

@@ -7,18 +7,20 @@ PROJEKT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator; libgeonames has the towns the
-# place finder knows, locales the German locale their German names need.
+# place finder knows, locales the German locale the tests run under,
+# libxcb1-dev the X11 events that tell of a window's new frame.
 PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev pkg-config libgeonames-dev
-            locales)
+            locales libxcb1-dev)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too; libxml2-utils (xmllint) checks GPX
-# files against the schema and gpsbabel reads them back; Xvfb, a session bus,
-# the AT-SPI bus and pyatspi let tests/zugang.sh read the windows as a screen
-# reader does.
+# files against the schema and gpsbabel reads them back; xvfb, openbox,
+# xdotool and x11-utils show the windows under a real window manager; a
+# session bus, the AT-SPI bus and pyatspi let tests/zugang.sh read the
+# windows as a screen reader does.
 PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
-             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb xauth dbus at-spi2-core
-             python3-pyatspi)
+             libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb xauth openbox xdotool x11-utils dbus
+             at-spi2-core python3-pyatspi)
 
 fehlende_pakete() {
     local p
@@ -65,9 +67,10 @@ als_root() {
     fi
 }
 
-# The locale de_DE.UTF-8: libgeonames' German names come through gettext,
-# which finds them only under a locale the system has. Generated with
-# locale-gen (Debian's way, kept in /etc/locale.gen) where it is missing.
+# The locale de_DE.UTF-8, which the tests and the benchmarks run under as a
+# German desktop does (the place finder's German names no longer need it).
+# Generated with locale-gen (Debian's way, kept in /etc/locale.gen) where it
+# is missing.
 deutsches_gebietsschema() {
     locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
     echo "Erzeuge das Gebietsschema de_DE.UTF-8"

@@ -183,16 +183,23 @@ private slots:
         // Too little room anywhere: overlapping, but on the screen.
         QTest::newRow("ueberlappend")
             << seitlich << QRect(200, 200, 437, 171) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
-        // The search window, 504 x 364: below, else above, never shrunk.
+        // The search window, 504 x 364 and at least 364 x 244: below, else
+        // above, right or left, else shrunk, the calculator's rows in sight.
         QTest::newRow("darunter") << darunter << QRect(293, 281, 437, 171) << bildschirm
                                   << QRect(293, 460, 504, 364);
         QTest::newRow("darueber") << darunter << QRect(293, 800, 437, 171) << bildschirm
                                   << QRect(293, 428, 504, 364);
         QTest::newRow("darunter-am-Rand-gehalten")
             << darunter << QRect(1700, 100, 437, 171) << bildschirm << QRect(1416, 279, 504, 364);
-        // Room neither below nor above: below, pushed up over the calculator.
-        QTest::newRow("darunter-hochgeschoben")
-            << darunter << QRect(293, 300, 437, 171) << QRect(0, 0, 1024, 600) << QRect(293, 236, 504, 364);
+        QTest::newRow("daneben") << darunter << QRect(100, 300, 437, 171) << QRect(0, 0, 1280, 700)
+                                 << QRect(545, 300, 504, 364);
+        // No side takes the whole window: above, shrunk, not over the
+        // calculator.
+        QTest::newRow("darueber-verkleinert")
+            << darunter << QRect(293, 300, 437, 171) << QRect(0, 0, 1024, 600) << QRect(293, 0, 504, 292);
+        // Too little room anywhere: where it covers the least of it.
+        QTest::newRow("darunter-ueberlappend")
+            << darunter << QRect(100, 150, 437, 171) << QRect(0, 0, 600, 400) << QRect(0, 36, 504, 364);
     }
 
     void platzNeben()
@@ -225,9 +232,15 @@ private slots:
                      qPrintable(label->objectName()));
         QVERIFY(zeigtGanz(fenster.erg_E, QStringLiteral("359,99")));
         QVERIFY(zeigtGanz(fenster.Ergebnis, QStringLiteral("20037,51")));
-        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>())
-            QVERIFY2(zeigtGanz(auswahl->lineEdit(), auswahl->itemText(auswahl->count() - 1)),
-                     qPrintable(auswahl->objectName()));
+        // Four characters fit every selector: its longest entry with a sign,
+        // and a number with a decimal place, as pasted positions fill them.
+        for (QComboBox* auswahl : fenster.findChildren<QComboBox*>()) {
+            const QString laengster = auswahl->itemText(auswahl->count() - 1);
+            for (const QString& text :
+                 {laengster, QLatin1Char('-') + laengster, QStringLiteral("33,4"), QStringLiteral("-7,6")})
+                QVERIFY2(zeigtGanz(auswahl->lineEdit(), text),
+                         qPrintable(auswahl->objectName() + QStringLiteral(": ") + text));
+        }
 
         // Every selector shows its drop-down button: something is drawn
         // where it is (a style may leave a selector this small blank).

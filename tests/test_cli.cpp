@@ -9,6 +9,7 @@
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
 #include "Ortsliste.h"
+#include "Ortsverzeichnis.h"
 #include "Paare.h"
 #include "Stapel.h"
 #include "Teilungstext.h"
@@ -95,8 +96,9 @@ protected:
 
         std::vector<std::string> umgebung{"LC_ALL=" + lcAll, "LC_NUMERIC=", "LANG=", "PATH=/usr/bin:/bin"};
         std::vector<char*> envp;
-        for (auto& e : umgebung)
-            envp.push_back(e.data());
+        if (!ohneUmgebung_)
+            for (auto& e : umgebung)
+                envp.push_back(e.data());
         envp.push_back(nullptr);
 
         posix_spawn_file_actions_t aktionen;
@@ -119,6 +121,7 @@ protected:
     }
 
     std::string verzeichnis_;
+    bool ohneUmgebung_ = false; // run as env -i does: no environment at all
 };
 
 TEST_F(Cli, EinzelrechnungInBeidenNotationen)
@@ -162,6 +165,9 @@ TEST_F(Cli, VersionDesProjekts)
     EXPECT_EQ(l.err, "");
 }
 
+// The line after the message of a wrong call.
+const std::string kVerweis = "»grosskreis-cli --help« zeigt alle Optionen.\n";
+
 TEST_F(Cli, HilfeUndFalscherAufruf)
 {
     auto l = starte({"--help"});
@@ -169,12 +175,16 @@ TEST_F(Cli, HilfeUndFalscherAufruf)
     EXPECT_NE(l.aus.find("Aufruf: grosskreis-cli"), std::string::npos);
     EXPECT_EQ(l.err, "");
 
+    // A wrong call: its message and one line pointing to the help, not the
+    // help itself.
     for (const std::vector<std::string>& falsch :
          {std::vector<std::string>{}, {"1", "2", "3"}, {"--bogus"}}) {
         l = starte(falsch);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
-        EXPECT_NE(l.err.find("Aufruf: grosskreis-cli"), std::string::npos);
+        EXPECT_TRUE(l.err.starts_with("grosskreis-cli: ")) << l.err;
+        EXPECT_EQ(std::count(l.err.begin(), l.err.end(), '\n'), 2) << l.err;
+        EXPECT_TRUE(l.err.ends_with("\n" + kVerweis)) << l.err;
     }
 }
 
@@ -204,7 +214,8 @@ TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
     using Tafel = std::span<const char* const>;
     for (const Tafel tafel :
          {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
-          Tafel(kOrtFelder), Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
+          Tafel(kOrtFelder), Tafel(kTrefferFelder), Tafel(kTrefferArten), Tafel(kIdFelder),
+          Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
         felder.insert(felder.end(), tafel.begin(), tafel.end());
 
     const auto l = starte({"--help"});
@@ -260,40 +271,73 @@ TEST_F(Cli, StapelOhneFehlerEndetMitNull)
 }
 
 // A program that writes a line and waits for the answer gets it at once,
-// before it closes the input.
+// before it closes the input: on one thread, and with several, which must
+// not wait for a chunk to fill.
 TEST_F(Cli, StapelAntwortetSofortAufJedeZeile)
 {
-    int hin[2], zurueck[2];
-    ASSERT_EQ(pipe(hin), 0);
-    ASSERT_EQ(pipe(zurueck), 0);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, hin[0], 0);
-    posix_spawn_file_actions_adddup2(&aktionen, zurueck[1], 1);
-    posix_spawn_file_actions_addclose(&aktionen, hin[1]);
-    posix_spawn_file_actions_addclose(&aktionen, zurueck[0]);
-    std::string programm = GROSSKREIS_CLI, strich = "-", lcAll = "LC_ALL=C";
-    char* argv[] = {programm.data(), strich.data(), nullptr};
-    char* envp[] = {lcAll.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &aktionen, nullptr, argv, envp), 0);
-    posix_spawn_file_actions_destroy(&aktionen);
-    close(hin[0]);
-    close(zurueck[1]);
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::vector<const char*> zeilen;
+        std::string_view antwort; // what each answer holds once
+    };
+    const Fall faelle[] = {
+        {{"-"}, {"0 0 0 0 0 0 0 0 0 90 0 0\n", "1 2\n"}, "\n"},
+        {{"-j", "2", "-"}, {"0 0 0 0 0 0 0 0 0 90 0 0\n", "1 2\n", "0 0 0 0 0 0 0 0 0 45 0 0\n"}, "\n"},
+        {{"--format", "geojson", "-j", "2", "-"}, {"0 0 0 0 0 0 0 0 0 90 0 0\n", "1 2\n"}, "\"zeile\":"},
+        {{"--paare", "--kopfzeile", "-j", "2"}, {"von;nach\n49 8;50 9\n", "1 2\n", "50 9;49 8\n"}, "\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente[0] + " " + f.argumente.back());
+        int hin[2], zurueck[2];
+        ASSERT_EQ(pipe(hin), 0);
+        ASSERT_EQ(pipe(zurueck), 0);
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_adddup2(&aktionen, hin[0], 0);
+        posix_spawn_file_actions_adddup2(&aktionen, zurueck[1], 1);
+        posix_spawn_file_actions_addclose(&aktionen, hin[1]);
+        posix_spawn_file_actions_addclose(&aktionen, zurueck[0]);
+        std::vector<std::string> arg{GROSSKREIS_CLI};
+        arg.insert(arg.end(), f.argumente.begin(), f.argumente.end());
+        std::vector<char*> argv;
+        for (std::string& a : arg)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string lcAll = "LC_ALL=C";
+        char* envp[] = {lcAll.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp), 0);
+        posix_spawn_file_actions_destroy(&aktionen);
+        close(hin[0]);
+        close(zurueck[1]);
 
-    for (const char* zeile : {"0 0 0 0 0 0 0 0 0 90 0 0\n", "1 2\n"}) {
-        ASSERT_EQ(write(hin[1], zeile, std::strlen(zeile)), static_cast<ssize_t>(std::strlen(zeile)));
-        pollfd warte{zurueck[0], POLLIN, 0};
-        ASSERT_EQ(poll(&warte, 1, 10000), 1) << "no answer while the input is still open";
-        char antwort[256] = {};
-        ASSERT_GT(read(zurueck[0], antwort, sizeof antwort - 1), 0);
-        EXPECT_EQ(std::string(antwort).back(), '\n');
+        std::string aus;
+        std::size_t antworten = 0;
+        for (const char* zeile : f.zeilen) {
+            ASSERT_EQ(write(hin[1], zeile, std::strlen(zeile)), static_cast<ssize_t>(std::strlen(zeile)));
+            // Its answer, while the input is still open.
+            ++antworten;
+            for (;;) {
+                std::size_t da = 0;
+                for (std::size_t i = aus.find(f.antwort); i != std::string::npos;
+                     i = aus.find(f.antwort, i + 1))
+                    ++da;
+                if (da >= antworten)
+                    break;
+                pollfd warte{zurueck[0], POLLIN, 0};
+                ASSERT_EQ(poll(&warte, 1, 10000), 1) << "no answer while the input is still open: " << aus;
+                char stueck[8192];
+                const ssize_t n = read(zurueck[0], stueck, sizeof stueck);
+                ASSERT_GT(n, 0) << aus;
+                aus.append(stueck, static_cast<std::size_t>(n));
+            }
+        }
+        close(hin[1]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(zurueck[0]);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
     }
-    close(hin[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(zurueck[0]);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(Cli, UeberlangeZeileWirdUebersprungen)
@@ -702,6 +746,53 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
     return a;
 }
 
+// Several threads write byte for byte what one writes, in every format,
+// failed lines and all, with and without a header; enough lines for many
+// chunks. A file on standard input takes every core by default.
+TEST_F(Cli, MehrereKerneSchreibenDasselbe)
+{
+    std::mt19937 zufall(7);
+    const auto grad = [&](int n) { return std::to_string(static_cast<int>(zufall() % (2 * n + 1)) - n); };
+    // A byte-order mark, a line too long, CRLF and no line break at the end.
+    std::string zwoelf = "\xef\xbb\xbf", paare = "nr;von;nach\n";
+    for (int i = 0; i < 2000; ++i) {
+        if (i == 1000)
+            zwoelf += std::string(grosskreis::kMaxZeilenlaenge + 1, '1') + "\n";
+        else if (i % 17 == 0)
+            zwoelf += "0 0 0 0 0 0 0 0 0 " + grad(179) + " 0 0\r\n";
+        if (i % 13 == 0)
+            zwoelf += "1 2 3\n";
+        else if (i % 31 == 0)
+            zwoelf += "0 0 0 0 0 0 0 0 0 0 0 0\n";
+        else
+            zwoelf += grad(89) + " 0 0 " + grad(89) + " 0 0 " + grad(179) + " 0 0 " + grad(179) + " 0 0\n";
+        paare += std::to_string(i) + ";" + (i % 11 == 0 ? std::string("Xyzzy") : grad(89) + " " + grad(179)) +
+                 ";" + (i % 7 == 0 ? std::string("FRA") : grad(89) + " " + grad(179)) + "\n";
+    }
+    zwoelf += "0 0 0 0 0 0 0 0 0 90 0 0";
+    for (const char* format : {"text", "csv", "json", "geojson", "gpx"}) {
+        std::vector<std::string> basis{"--format", format};
+        if (std::string_view(format) != "text" && std::string_view(format) != "csv")
+            basis = mit(basis, {"--wegpunkte", "20°"});
+        for (const bool mitPaaren : {false, true}) {
+            SCOPED_TRACE(std::string(format) + (mitPaaren ? " --paare" : " -"));
+            const auto art =
+                mitPaaren ? mit(basis, {"--paare", "--kopfzeile", "--id-spalte", "nr"}) : mit(basis, {"-"});
+            const std::string& eingabe = mitPaaren ? paare : zwoelf;
+            const auto einer = starte(mit({"-j", "1"}, art), "C", eingabe);
+            ASSERT_EQ(einer.status, 1) << einer.err;
+            ASSERT_GT(einer.aus.size(), 2000u);
+            for (const auto& kerne : {std::vector<std::string>{"-j", "2"}, {"-j3"}, {}}) {
+                const auto l = starte(mit(kerne, art), "C", eingabe);
+                EXPECT_EQ(l.status, einer.status);
+                EXPECT_TRUE(l.aus == einer.aus)
+                    << "stdout differs, " << l.aus.size() << " bytes against " << einer.aus.size();
+                EXPECT_EQ(l.err, einer.err);
+            }
+        }
+    }
+}
+
 // The waypoints of Sydney - London at every 10th meridian, as the core
 // computes them (test_segeln checks those against GeodSolve).
 grosskreis::Wegpunkte sydneyLondon()
@@ -780,7 +871,8 @@ TEST_F(Cli, WegpunkteInGeojson)
 }
 
 // GPX for a chart plotter: one file that the schema accepts and gpsbabel
-// reads with the same points as the core's table.
+// reads with the same points as the core's table, start and destination
+// named as they were given.
 TEST_F(Cli, GpxValidiertUndGpsbabelLiestDieWegpunkte)
 {
     const auto l = starte(mit({"--format", "gpx", "--wegpunkte", "10°"}, kSydneyLondon));
@@ -793,7 +885,11 @@ TEST_F(Cli, GpxValidiertUndGpsbabelLiestDieWegpunkte)
     const auto erwartet = sydneyLondon();
     ASSERT_EQ(gelesen.size(), erwartet.punkte.size());
     for (std::size_t i = 0; i < gelesen.size(); ++i) {
-        EXPECT_EQ(gelesen[i].name, grosskreis::wegpunktname(i, erwartet.punkte.size()));
+        const std::string name = i == 0 ? kSydneyLondon[1]
+                                 : i + 1 == gelesen.size()
+                                     ? kSydneyLondon[3]
+                                     : grosskreis::wegpunktname(i, erwartet.punkte.size());
+        EXPECT_EQ(gelesen[i].name, name);
         EXPECT_NEAR(gelesen[i].breite, erwartet.punkte[i].punkt.breite, 5e-7) << i;
         EXPECT_NEAR(gelesen[i].laenge, erwartet.punkte[i].punkt.laenge, 5e-7) << i;
     }
@@ -825,10 +921,204 @@ TEST_F(Cli, GpxStapelLaesstFehlerAus)
     EXPECT_NEAR(gelesen[5].breite, 48.199347, 1e-6);
     EXPECT_EQ(gelesen[5].laenge, -180);
     EXPECT_EQ(l.aus.find("lon=\"180\""), std::string::npos);
-    EXPECT_NE(l.aus.find("<name>Zeile 3</name>"), std::string::npos);
-    EXPECT_EQ(l.aus.find("<name>Zeile 2</name>"), std::string::npos);
+    // Twelve values name the route after its positions; its number is the
+    // line's.
+    EXPECT_NE(
+        l.aus.find("<name>10 5 – 20 5</name>\n    <desc>Großkreis 1113,17 km, Anfangskurs 360,00°</desc>\n"
+                   "    <number>3</number>"),
+        std::string::npos);
+    EXPECT_EQ(l.aus.find("<number>2</number>"), std::string::npos);
     // Descriptions in the user's notation.
     EXPECT_NE(l.aus.find("<desc>Großkreis 8280,50 km, Anfangskurs 54,37°</desc>"), std::string::npos);
+}
+
+// Great-circle distance in km on the calculator's sphere, for checking the
+// spacing of a track.
+double kugelabstandKm(const gpxpruefung::Punkt& a, const gpxpruefung::Punkt& b)
+{
+    constexpr double kGrad = 3.14159265358979323846 / 180;
+    const double sinBreite = std::sin((b.breite - a.breite) * kGrad / 2);
+    const double sinLaenge = std::sin((b.laenge - a.laenge) * kGrad / 2);
+    const double h = sinBreite * sinBreite +
+                     std::cos(a.breite * kGrad) * std::cos(b.breite * kGrad) * sinLaenge * sinLaenge;
+    return 2 * 6378 * std::asin(std::sqrt(h));
+}
+
+// GPX from the command line names the route and its ends after the places
+// or codes, or the texts as given, or with the twelve values after the
+// positions; the great circle follows as a track with a point at least
+// every 10 km, so that a chart does not draw a route over the pole as a
+// straight line; and there is no link to anywhere.
+struct Gpxfall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    const char* von;
+    const char* nach;
+    bool ueberDenPol;
+};
+
+const Gpxfall kGpxfaelle[] = {
+    {"Ort_und_Code", {"--von", "Speyer", "--nach", "JFK"}, "", "Speyer", "JFK", false},
+    {"Paare", {"--paare"}, "Speyer;JFK\n", "Speyer", "JFK", false},
+    {"Positionstexte", {"--von", "80 10", "--nach", "80 -170"}, "", "80 10", "80 -170", true},
+    {"zwoelf_Werte", {"-"}, "80 0 0 80 0 0 10 0 0 -170 0 0\n", "80 10", "80 -170", true},
+};
+
+void PrintTo(const Gpxfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Gpxdatei : public Cli, public ::testing::WithParamInterface<Gpxfall> {};
+
+TEST_P(Gpxdatei, NamenUndSpurDesGrosskreises)
+{
+    const Gpxfall& f = GetParam();
+    std::vector<std::string> argumente{"--format", "gpx", "--wegpunkte", "500km"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const auto l = starte(argumente, "C", f.eingabe);
+    ASSERT_EQ(l.status, 0) << l.err;
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    EXPECT_EQ(l.aus.find("<link"), std::string::npos);
+    const std::string name = std::string(f.von) + " – " + f.nach;
+    EXPECT_NE(l.aus.find("<rte>\n    <name>" + name + "</name>"), std::string::npos) << l.aus.substr(0, 900);
+    EXPECT_NE(l.aus.find("<trk>\n    <name>Großkreis " + name + "</name>\n    <number>1</number>"),
+              std::string::npos);
+
+    std::string fehler;
+    const auto route = gpxpruefung::gelesenVonGpsbabel(datei, "rte", fehler);
+    ASSERT_GE(route.size(), 2u) << fehler;
+    EXPECT_EQ(route.front().name, f.von);
+    EXPECT_EQ(route.back().name, f.nach);
+    const auto spur = gpxpruefung::gelesenVonGpsbabel(datei, "trk", fehler);
+    ASSERT_GE(spur.size(), 2u) << fehler;
+    EXPECT_EQ(spur.front().breite, route.front().breite);
+    EXPECT_EQ(spur.front().laenge, route.front().laenge);
+    EXPECT_EQ(spur.back().breite, route.back().breite);
+    EXPECT_EQ(spur.back().laenge, route.back().laenge);
+    double hoechste = -90;
+    for (std::size_t i = 1; i < spur.size(); ++i) {
+        ASSERT_LE(kugelabstandKm(spur[i - 1], spur[i]), 10.001) << i;
+        hoechste = std::max(hoechste, spur[i].breite);
+    }
+    if (f.ueberDenPol) {
+        EXPECT_GT(hoechste, 89.9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Gpxdatei, ::testing::ValuesIn(kGpxfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tracks of a batch follow all its routes, as GPX wants them, in the
+// order of the lines, however many there are: beyond a MiB they wait in a
+// temporary file.
+TEST_F(Cli, GpxSpurenFolgenAllenRouten)
+{
+    std::string eingabe;
+    constexpr int kLang = 40; // Sydney - London, 1 703 track points each
+    for (int i = 0; i < kLang; ++i)
+        eingabe += "-33 -52 0 51 30 0 151 12 0 0 -7 0\n";
+    eingabe += "1 2 3\n";
+    eingabe += "49 18 21 52 31 0 8 27 11 13 24 0\n";
+    const auto l = starte({"--format", "gpx", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.err, "Zeile 41: Die Zeile hat 3 Felder, erwartet werden 12.\n");
+    EXPECT_GT(l.aus.size(), std::size_t{2} << 20);
+    const std::string datei = verzeichnis_ + "/aus";
+    EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+    const std::size_t ersteSpur = l.aus.find("<trk>");
+    ASSERT_NE(ersteSpur, std::string::npos);
+    EXPECT_LT(l.aus.rfind("</rte>"), ersteSpur);
+    std::vector<int> nummern;
+    for (std::size_t p = l.aus.find("<trk>"); p != std::string::npos; p = l.aus.find("<trk>", p + 1)) {
+        const std::size_t n = l.aus.find("<number>", p) + 8;
+        nummern.push_back(std::atoi(l.aus.c_str() + n));
+    }
+    std::vector<int> erwartet(kLang);
+    for (int i = 0; i < kLang; ++i)
+        erwartet[std::size_t(i)] = i + 1;
+    erwartet.push_back(kLang + 2);
+    EXPECT_EQ(nummern, erwartet);
+
+    using grosskreis::Route;
+    const auto punkte = [](const grosskreis::Koordinatentexte& t) {
+        return static_cast<std::size_t>(std::ceil(Route::ausTexten(t, ".").entfernungRohKm() / 10)) + 1;
+    };
+    const std::size_t lang = punkte({"-33", "-52", "0", "51", "30", "0", "151", "12", "0", "0", "-7", "0"});
+    EXPECT_EQ(lang, 1703u);
+    std::string fehler;
+    const auto spur = gpxpruefung::gelesenVonGpsbabel(datei, "trk", fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(spur.size(),
+              kLang * lang + punkte({"49", "18", "21", "52", "31", "0", "8", "27", "11", "13", "24", "0"}));
+}
+
+// A route along the 180° meridian is one line on it, northward without a
+// step back, and every waypoint lies on it at 180.
+TEST_F(Cli, RouteEntlangDes180MeridiansIstEineLinie)
+{
+    for (const auto& [von, nach] : {std::pair{"-10 180", "10 -180"}, std::pair{"0 -180", "10 180"}}) {
+        SCOPED_TRACE(std::string(von) + " -> " + nach);
+        const auto l = starte({"--format", "geojson", "--wegpunkte", "500km", "--von", von, "--nach", nach});
+        ASSERT_EQ(l.status, 0) << l.err;
+        const auto f = nlohmann::json::parse(l.aus)["features"];
+        ASSERT_GE(f.size(), 3u);
+        EXPECT_EQ(f[0]["geometry"]["type"], "LineString");
+        const auto& linie = f[0]["geometry"]["coordinates"];
+        EXPECT_EQ(linie.front()[1], std::stod(von));
+        EXPECT_EQ(linie.back()[1], 10);
+        for (std::size_t i = 0; i < linie.size(); ++i) {
+            EXPECT_EQ(linie[i][0], 180) << i;
+            if (i > 0) { // steps of 100 km at most, all northward
+                const double schritt = linie[i][1].get<double>() - linie[i - 1][1].get<double>();
+                EXPECT_GT(schritt, 0) << i;
+                EXPECT_LT(schritt, 1) << i;
+            }
+        }
+        for (std::size_t i = 1; i < f.size(); ++i)
+            EXPECT_EQ(f[i]["geometry"]["coordinates"][0], 180) << i;
+    }
+}
+
+// A longitude far beyond a few turns, 1e300, is the same in every output:
+// where the calculator's formula puts it, 123.05° W (not 1e300 modulo 360,
+// which is 0), for the start, the line and the rhumb line; and the
+// ellipsoid, which takes no such longitude, gives no comparison.
+TEST_F(Cli, RiesigeLaengeInJedemFormatGleich)
+{
+    const std::string eingabe = "0 0 0 0 0 0 1e300 0 0 0 0 0\n";
+    auto l = starte({"--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "90\t13697.59\t-\t-\t-\t-\t90\t13697.59\t0\t0\t-\t-\t-\t-\n");
+
+    l = starte({"--format", "json", "--wgs84", "--loxodrome", "-"}, "C", eingabe);
+    const auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["entfernung_km"], 13697.59);
+    EXPECT_EQ(j["von_laenge"], -123.0502);
+    EXPECT_EQ(j["loxodrome_entfernung_km"], 13697.59);
+    for (const char* feld : {"wgs84_entfernung_km", "wgs84_abweichung_prozent", "wgs84_loxodrome_kurs"})
+        EXPECT_TRUE(j[feld].is_null()) << feld;
+
+    l = starte({"--format", "csv", "--wgs84", "-"}, "C", eingabe);
+    const auto csv = liesCsv(l.aus);
+    ASSERT_EQ(csv.size(), 2u);
+    const auto feld = [&](const std::string& name) {
+        const auto it = std::find(csv[0].begin(), csv[0].end(), name);
+        return it == csv[0].end() ? std::string("?") : csv[1][std::size_t(it - csv[0].begin())];
+    };
+    EXPECT_EQ(feld("von_laenge"), "-123.0502");
+    EXPECT_EQ(feld("wgs84_entfernung_km"), "");
+
+    l = starte({"--format", "geojson", "--wgs84", "-"}, "C", eingabe);
+    const auto g = nlohmann::json::parse(l.aus)["features"][0];
+    EXPECT_EQ(g["geometry"]["coordinates"][0], nlohmann::json::parse("[-123.0502, 0]"));
+    EXPECT_EQ(g["properties"]["von_laenge"], -123.0502);
+    EXPECT_TRUE(g["properties"]["wgs84_entfernung_km"].is_null());
+
+    l = starte({"--format", "gpx", "-"}, "C", eingabe);
+    EXPECT_NE(l.aus.find("<rtept lat=\"0\" lon=\"-123.0502\">"), std::string::npos);
 }
 
 // --von and --nach give what the twelve texts give for the same angles;
@@ -1093,6 +1383,96 @@ const Haertefall kHaertefaelle[] = {
      2,
      "",
      "grosskreis-cli: Erwartet werden zwölf Werte, »-« oder --von und --nach; da stehen 3 Werte.\n"},
+    // Every option stands once, a flag too, and whichever way it is written.
+    {"Schalter_doppelt",
+     {"--wgs84", "--loxodrome", "--wgs84", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --wgs84 steht mehrfach da.\n"},
+    {"Option_doppelt_mit_Gleichheitszeichen",
+     {"--format=csv", "--format", "csv", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --format steht mehrfach da.\n"},
+    {"Kerne_doppelt",
+     {"-j", "2", "--kerne=3", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --kerne steht mehrfach da.\n"},
+    {"Schalter_ohne_Wert",
+     {"--wgs84=ja", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Die Option --wgs84 nimmt keinen Wert.\n"},
+    {"Kerne_null",
+     {"-j0", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: -j braucht eine ganze Zahl von 1"},
+    {"Kerne_ohne_Stapel",
+     {"-j", "2", "--von", "1 2", "--nach", "3 4"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-« oder --paare.\n"},
+    {"Spalten_ohne_Komma",
+     {"--paare", "--spalten", "2"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --spalten braucht Start und Ziel"},
+    {"Spalten_zweimal_dieselbe",
+     {"--paare", "--spalten=3,3"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --spalten nennt zweimal dieselbe Spalte.\n"},
+    {"Id_Spalte_null",
+     {"--paare", "--id-spalte", "0"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --id-spalte braucht eine Spalte"},
+    {"Id_Spalte_ohne_Spalten",
+     {"--paare", "--id-spalte", "4"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: Ohne --spalten hat eine Zeile drei Spalten, ID, Start und Ziel: --id-spalte 1, 2 oder "
+     "3.\n"},
+    {"Spalten_ohne_Paare",
+     {"--kopfzeile", "-"},
+     "",
+     nullptr,
+     nullptr,
+     2,
+     "",
+     "grosskreis-cli: --spalten, --kopfzeile und --id-spalte gehören zu --paare.\n"},
 };
 
 void PrintTo(const Haertefall& f, std::ostream* os)
@@ -1116,12 +1496,62 @@ TEST_P(Haerte, MeldetUndEndetMitEigenemCode)
         return;
     }
     EXPECT_EQ(l.err.substr(0, std::strlen(f.err)), f.err) << l.err;
-    // One message, one line; the usage that may follow it starts with "Aufruf:".
+    // One message, one line; after a wrong call, the line pointing to the help.
     const std::string erste = l.err.substr(0, l.err.find('\n') + 1);
-    EXPECT_TRUE(l.err.size() == erste.size() || l.err.substr(erste.size()).starts_with("Aufruf: ")) << l.err;
+    EXPECT_EQ(l.err.substr(erste.size()), f.status == 2 ? kVerweis : "") << l.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Haerte, ::testing::ValuesIn(kHaertefaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each option with a value takes it as its own argument or after "=" (-j
+// also right behind it), as getopt_long programs do; --wegpunkte reads a
+// space between number and unit. Both ways give the same answer.
+struct Schreibweise {
+    const char* name;
+    std::vector<std::string> getrennt;
+    std::vector<std::string> anders;
+    const char* eingabe;
+};
+
+const std::vector<std::string> kZwoelf{"0", "0", "0", "0", "0", "0", "0", "0", "0", "90", "0", "0"};
+
+const Schreibweise kSchreibweisen[] = {
+    {"format", mit({"--format", "json"}, kZwoelf), mit({"--format=json"}, kZwoelf), ""},
+    {"wegpunkte", mit({"--format", "json", "--wegpunkte", "500km"}, kSydneyLondon),
+     mit({"--format", "json", "--wegpunkte=500km"}, kSydneyLondon), ""},
+    {"wegpunkte_mit_Leerzeichen", mit({"--format", "json", "--wegpunkte", "500km"}, kSydneyLondon),
+     mit({"--format", "json", "--wegpunkte", "500 km"}, kSydneyLondon), ""},
+    {"wegpunkte_Grad_mit_Leerzeichen", mit({"--format", "gpx", "--wegpunkte", "10°"}, kSydneyLondon),
+     mit({"--format", "gpx", "--wegpunkte=10 °"}, kSydneyLondon), ""},
+    {"von_nach", {"--von", "-49 8", "--nach", "50 9"}, {"--von=-49 8", "--nach=50 9"}, ""},
+    {"orte", {"--orte", "Speyer"}, {"--orte=Speyer"}, ""},
+    {"spalten", {"--paare", "--spalten", "3,2"}, {"--paare", "--spalten=3,2"}, "x;50 9;49 8\n"},
+    {"id_spalte", {"--paare", "--id-spalte", "1"}, {"--paare", "--id-spalte=1"}, "7;49 8;50 9\n"},
+    {"kerne", {"-j", "2", "-"}, {"-j2", "-"}, "0 0 0 0 0 0 0 0 0 90 0 0\n"},
+    {"kerne_lang", {"-j", "2", "-"}, {"--kerne=2", "-"}, "0 0 0 0 0 0 0 0 0 90 0 0\n"},
+};
+
+void PrintTo(const Schreibweise& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Schreibweisen : public Cli, public ::testing::WithParamInterface<Schreibweise> {};
+
+TEST_P(Schreibweisen, GebenDasselbe)
+{
+    const Schreibweise& f = GetParam();
+    const auto getrennt = starte(f.getrennt, "C", f.eingabe);
+    const auto anders = starte(f.anders, "C", f.eingabe);
+    EXPECT_EQ(getrennt.status, 0) << getrennt.err;
+    EXPECT_EQ(anders.status, 0) << anders.err;
+    EXPECT_FALSE(getrennt.aus.empty());
+    EXPECT_EQ(anders.aus, getrennt.aus);
+    EXPECT_EQ(anders.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Schreibweisen, ::testing::ValuesIn(kSchreibweisen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A CRLF line end does not count toward the limit: a line of exactly the
@@ -1339,7 +1769,7 @@ TEST_P(Ortsnamen, InJedemFormat)
     EXPECT_EQ(j["nach_ort"], ort(f.nachOrt));
     // The rest of the record as for the coordinates.
     auto k = nlohmann::json::parse(starte(mit({"--format", "json"}, f.alsPositionen)).aus);
-    for (const char* feld : {"von_ort", "nach_ort"}) {
+    for (const char* feld : {"von_ort", "nach_ort", "von_treffer", "nach_treffer"}) {
         j.erase(feld);
         k.erase(feld);
     }
@@ -1353,7 +1783,7 @@ TEST_P(Ortsnamen, InJedemFormat)
     const auto csv = liesCsv(starte(mit({"--format", "csv"}, f.argumente), "de_DE.UTF-8").aus);
     ASSERT_EQ(csv.size(), 2u);
     std::vector<std::string> kopf = kKopf;
-    kopf.insert(kopf.end() - 1, {"von_ort", "nach_ort"});
+    kopf.insert(kopf.end() - 1, {"von_ort", "nach_ort", "von_treffer", "nach_treffer"});
     EXPECT_EQ(csv[0], kopf);
     ASSERT_EQ(csv[1].size(), kopf.size());
     EXPECT_EQ(csv[1][13], f.vonOrt ? f.vonOrt : "");
@@ -1436,7 +1866,7 @@ TEST_F(Cli, PaareMitFalscherZeile)
     EXPECT_EQ(saetze[1]["von_ort"], "Speyer, Rheinland-Pfalz, Deutschland");
     EXPECT_TRUE(saetze[1]["nach_ort"].is_null());
     EXPECT_EQ(saetze[2], nlohmann::json::parse(R"({"zeile":3,"fehler":"Start und Ziel müssen durch einen )"
-                                               R"(Tabulator oder ein Semikolon getrennt sein"})"));
+                                               R"(Tabulator, ein Semikolon oder ein Komma getrennt sein"})"));
     EXPECT_EQ(saetze[3]["nach_ort"], "Paris, Texas, Vereinigte Staaten");
     EXPECT_EQ(saetze[4]["zeile"], 5);
     EXPECT_EQ(saetze[4]["fehler"],
@@ -1450,39 +1880,219 @@ TEST_F(Cli, PaareMitFalscherZeile)
     EXPECT_TRUE(text.aus.starts_with("294,38\t6195,54\n42,49\t498,18\nFehler: Start und Ziel")) << text.aus;
     const auto csv = liesCsv(starte({"--format", "csv", "--paare"}, "de_DE.UTF-8", eingabe).aus);
     ASSERT_EQ(csv.size(), 7u);
-    EXPECT_EQ(csv[3].back(), "Start und Ziel müssen durch einen Tabulator oder ein Semikolon getrennt sein");
+    EXPECT_EQ(csv[3].back(),
+              "Start und Ziel müssen durch einen Tabulator, ein Semikolon oder ein Komma getrennt sein");
 }
 
-struct Paarfall {
+// The fields of a --paare line as RFC 4180 reads them, with the separator
+// the line has: quotes around a field, doubled quotes inside, separators
+// inside quotes, quotes inside a field that does not start with one (a
+// position's seconds), white space around fields.
+struct Feldfall {
     const char* zeile;
-    const char* von; // nullptr: rejected with `nach` as the message
-    const char* nach;
+    char trenner;                    // what trennerDer finds
+    std::vector<std::string> felder; // empty: rejected with `fehler`
+    const char* fehler;
 };
 
-TEST(Paare, StartUndZielGetrennt)
+const Feldfall kFeldfaelle[] = {
+    {"FRA;JFK", ';', {"FRA", "JFK"}, nullptr},
+    {" Speyer\t 52.52 13.40 \r", '\t', {"Speyer", "52.52 13.40"}, nullptr},
+    {"49.3; 8.45\tBerlin", '\t', {"49.3; 8.45", "Berlin"}, nullptr}, // a TAB wins over semicolons
+    {"\"Sydney, Kanada\";\"Paris, Texas\"", ';', {"Sydney, Kanada", "Paris, Texas"}, nullptr},
+    {"\"Sydney, Kanada\",\"Paris, Texas\"", ',', {"Sydney, Kanada", "Paris, Texas"}, nullptr},
+    {"FRA,JFK", ',', {"FRA", "JFK"}, nullptr},
+    // A separator in quotes is none: the comma splits this line.
+    {"\"a;b\",49 8,\"50\t9\"", ',', {"a;b", "49 8", "50\t9"}, nullptr},
+    {"\"49°18'21\"\"N\";Berlin", ';', {"49°18'21\"N", "Berlin"}, nullptr},
+    {"49°18'21\"N 8°27'11\"E;Berlin", ';', {"49°18'21\"N 8°27'11\"E", "Berlin"}, nullptr},
+    {"49°18'21\"N;Berlin", ';', {"49°18'21\"N", "Berlin"}, nullptr},
+    {"  \"  Sydney \"  ; x", ';', {"  Sydney ", "x"}, nullptr},
+    {"\"\"\"\";\"\"", ';', {"\"", ""}, nullptr},
+    {"a\tb\t", '\t', {"a", "b", ""}, nullptr},
+    {"49.3;8.45;52.5;13.4", ';', {"49.3", "8.45", "52.5", "13.4"}, nullptr},
+    {";Berlin", ';', {"", "Berlin"}, nullptr},
+    {"Speyer Berlin", 0, {}, nullptr},
+    {"\"Speyer;Berlin", ';', {}, "Die Zeile hat ein Anführungszeichen, das nicht schließt"},
+    {"\"Speyer\"x;Berlin", ';', {}, "Die Zeile hat Text nach dem schließenden Anführungszeichen eines Felds"},
+};
+
+TEST(Paare, FelderNachRfc4180)
 {
-    const Paarfall faelle[] = {
-        {"FRA;JFK", "FRA", "JFK"},
-        {" Speyer\t 52.52 13.40 \r", "Speyer", "52.52 13.40"},
-        {"49.3; 8.45\tBerlin", "49.3; 8.45", "Berlin"}, // a TAB wins over semicolons
-        {"\"Sydney, Kanada\";\"Paris, Texas\"", "Sydney, Kanada", "Paris, Texas"},
-        {"Speyer Berlin", nullptr,
-         "Start und Ziel müssen durch einen Tabulator oder ein Semikolon getrennt sein"},
-        {"49.3;8.45;52.5;13.4", nullptr, "Die Zeile hat 3 Semikolons; Start und Ziel trennt genau eines"},
-        {"a\tb\tc", nullptr, "Die Zeile hat 2 Tabulatoren; Start und Ziel trennt genau einer"},
-        {";Berlin", nullptr, "Der Start fehlt"},
-        {"Speyer;", nullptr, "Das Ziel fehlt"},
-    };
-    for (const Paarfall& f : faelle) {
+    std::vector<std::string_view> felder;
+    std::string puffer;
+    for (const Feldfall& f : kFeldfaelle) {
+        SCOPED_TRACE(f.zeile);
+        const char trenner = grosskreis::trennerDer(f.zeile);
+        EXPECT_EQ(trenner, f.trenner);
+        if (!trenner)
+            continue;
         try {
-            const auto [von, nach] = grosskreis::teilePaar(f.zeile);
-            EXPECT_EQ(von, f.von ? f.von : "(abgelehnt)") << f.zeile;
-            EXPECT_EQ(nach, f.nach) << f.zeile;
+            grosskreis::teileFelder(f.zeile, trenner, felder, puffer);
+            EXPECT_EQ(std::vector<std::string>(felder.begin(), felder.end()), f.felder);
+            EXPECT_EQ(f.fehler, nullptr);
         } catch (const grosskreis::Fehler& e) {
-            EXPECT_EQ(f.von, nullptr) << f.zeile;
-            EXPECT_EQ(e.meldung(), f.nach) << f.zeile;
+            EXPECT_EQ(e.meldung(), f.fehler ? f.fehler : "(angenommen)");
         }
     }
+}
+
+// --paare on lines laid out as spreadsheets write them, in the text format:
+// "KURS<TAB>ENTFERNUNG", the ID first where one is asked for. The routes
+// are those of --von "49 8" --nach "50 9" and back.
+struct Paarformatfall {
+    const char* name;
+    std::vector<std::string> argumente;
+    const char* eingabe;
+    int status;
+    const char* aus;
+    const char* err;
+};
+
+const Paarformatfall kPaarformatfaelle[] = {
+    {"Semikolon_und_Tabulator", {}, "49 8;50 9\n50 9\t49 8\n", 0, "32.62\t132.73\n213.38\t132.73\n", ""},
+    {"Komma", {}, "49 8,50 9\n", 0, "32.62\t132.73\n", ""},
+    {"Komma_und_Anfuehrung", {}, "\"49.5, 8\",\"50, 9\"\n", 0, "51.88\t90.94\n", ""},
+    {"Verdoppelte_Anfuehrung", {}, "\"49°18'21\"\"N 8°27'11\"\"E\";52.52 13.40\n", 0, "42.24\t498.34\n", ""},
+    {"CRLF", {}, "49 8;50 9\r\n50 9;49 8\r\n", 0, "32.62\t132.73\n213.38\t132.73\n", ""},
+    // Every separator counts: a TAB at the end is a third column.
+    {"Tabulator_am_Ende",
+     {},
+     "49 8\t50 9\t\n",
+     1,
+     "Fehler: Die Zeile hat 3 Spalten, erwartet werden 2 (Trenner: Tabulator)\n",
+     ""},
+    {"Zu_viele_Spalten",
+     {},
+     "49 8;50 9;49 8\n",
+     1,
+     "Fehler: Die Zeile hat 3 Spalten, erwartet werden 2 (Trenner: Semikolon)\n",
+     ""},
+    {"Kopfzeile", {"--kopfzeile"}, "von;nach\n49 8;50 9\n", 0, "32.62\t132.73\n", ""},
+    // The header's separator holds for every line: no comma splits here.
+    {"Trenner_der_Kopfzeile",
+     {"--kopfzeile"},
+     "von;nach\n49.5, 8\n",
+     1,
+     "Fehler: Die Zeile hat 1 Spalte, erwartet werden 2 (Trenner: Semikolon)\n",
+     ""},
+    {"Spalten_nach_Nummer", {"--spalten", "3,2"}, "x;50 9;49 8;y\n", 0, "32.62\t132.73\n", ""},
+    {"Spalten_nach_Namen",
+     {"--spalten", "Start,ZIEL"},
+     "nr\tziel\tstart\trest\n1\t50 9\t49 8\tz\n2\t49 8\t50 9\n",
+     0,
+     "32.62\t132.73\n213.38\t132.73\n",
+     ""},
+    {"Spalte_fehlt",
+     {"--spalten", "1,3"},
+     "49 8;50 9\n",
+     1,
+     "Fehler: Die Zeile hat 2 Spalten, gebraucht wird Spalte 3 (Trenner: Semikolon)\n",
+     ""},
+    {"Id_vorn",
+     {"--id-spalte", "1"},
+     "a7;49 8;50 9\n\"b,8\";50 9;49 8\n",
+     0,
+     "a7\t32.62\t132.73\nb,8\t213.38\t132.73\n",
+     ""},
+    {"Id_hinten_mit_Fehler",
+     {"--id-spalte", "3"},
+     "49 8;50 9;x1\n49 8;;x2\n49 8;50 9\n",
+     1,
+     "x1\t32.62\t132.73\nx2\tFehler: Das Ziel fehlt\n\tFehler: Die Zeile hat 2 Spalten, erwartet werden 3 "
+     "(Trenner: Semikolon)\n",
+     ""},
+    {"Id_nach_Namen_mit_Spalten",
+     {"--spalten", "von,nach", "--id-spalte", "nr"},
+     "nach,x,von,nr\n50 9,,49 8,\"4,5\"\n",
+     0,
+     "4,5\t32.62\t132.73\n",
+     ""},
+    {"Anfuehrung_offen",
+     {},
+     "\"49 8;50 9\n49 8;50 9\n",
+     1,
+     "Fehler: Die Zeile hat ein Anführungszeichen, das nicht schließt\n32.62\t132.73\n",
+     ""},
+    // A header without a column the options name: no line can be answered.
+    {"Kopfzeile_ohne_Spalte",
+     {"--spalten", "von,ziel"},
+     "von;nach\n49 8;50 9\n",
+     2,
+     "",
+     "grosskreis-cli: Die Kopfzeile hat keine Spalte »ziel«.\n"},
+};
+
+void PrintTo(const Paarformatfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Paarformate : public Cli, public ::testing::WithParamInterface<Paarformatfall> {};
+
+TEST_P(Paarformate, WerdenGelesen)
+{
+    const Paarformatfall& f = GetParam();
+    const auto l = starte(mit({"--paare"}, f.argumente), "C", f.eingabe);
+    EXPECT_EQ(l.status, f.status);
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(l.err, f.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Paarformate, ::testing::ValuesIn(kPaarformatfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ID of --id-spalte in every format, right after "zeile", in error
+// records too; GPX names it in the route's <cmt>, valid against the schema.
+TEST_F(Cli, IdInJedemFormat)
+{
+    const std::string eingabe = "nr;von;nach\n"
+                                "\"A-1, \"\"x\"\"\";49 8;50 9\n"
+                                "B2;49 8;Xyzzy\n"
+                                ";50 9;49 8\n";
+    const std::vector<std::string> args{"--paare", "--kopfzeile", "--id-spalte", "1"};
+    const std::string a1 = "A-1, \"x\"";
+
+    auto l = starte(mit(args, {"--format", "csv"}), "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    const auto csv = liesCsv(l.aus);
+    ASSERT_EQ(csv.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(csv[0].begin(), csv[0].begin() + 3),
+              (std::vector<std::string>{"zeile", "id", "entfernung_km"}));
+    EXPECT_EQ(std::vector<std::string>(csv[1].begin(), csv[1].begin() + 3),
+              (std::vector<std::string>{"2", a1, "132.73"}));
+    EXPECT_EQ(csv[2][1], "B2");
+    EXPECT_EQ(csv[2].size(), csv[0].size());
+    EXPECT_TRUE(csv[2].back().starts_with("Kein Ort gefunden für »Xyzzy«")) << csv[2].back();
+    EXPECT_EQ(csv[3][1], "");
+
+    l = starte(mit(args, {"--format", "json"}), "C", eingabe);
+    std::vector<nlohmann::ordered_json> saetze;
+    std::istringstream zeilen(l.aus);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        saetze.push_back(nlohmann::ordered_json::parse(zeile));
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(std::next(saetze[0].begin()).key(), "id");
+    EXPECT_EQ(saetze[0]["id"], a1);
+    EXPECT_EQ(saetze[1].dump().substr(0, 31), R"({"zeile":3,"id":"B2","fehler":")");
+    EXPECT_TRUE(saetze[2]["id"].is_null());
+
+    l = starte(mit(args, {"--format", "geojson"}), "C", eingabe);
+    const auto geo = nlohmann::json::parse(l.aus);
+    ASSERT_EQ(geo["features"].size(), 3u);
+    EXPECT_EQ(geo["features"][0]["properties"]["id"], a1);
+    EXPECT_EQ(geo["features"][1]["properties"]["id"], "B2");
+    EXPECT_TRUE(geo["features"][1]["properties"].contains("fehler"));
+
+    l = starte(mit(args, {"--format", "gpx"}), "C", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.aus.find("<name>Zeile 2</name>\n    <cmt>A-1, &quot;x&quot;</cmt>"), std::string::npos)
+        << l.aus;
+    EXPECT_EQ(gpxpruefung::schemafehler(verzeichnis_ + "/aus"), "");
+
+    l = starte(args, "C", eingabe);
+    EXPECT_TRUE(l.aus.starts_with(a1 + "\t32.62\t132.73\nB2\tFehler: Kein Ort gefunden")) << l.aus;
+    EXPECT_TRUE(l.aus.ends_with("\n\t213.38\t132.73\n")) << l.aus;
 }
 
 TEST_F(Cli, OrtsoptionenFalschKombiniert)
@@ -1519,7 +2129,11 @@ const Teilungstext kTeilungstexte[] = {
     {"-5km", std::nullopt},  // no sign
     {"500", std::nullopt},   // no unit
     {"km", std::nullopt},    // no number
-    {"5 km", std::nullopt},  // no space
+    {"5 km", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 5}},
+    {" 500 KM ", grosskreis::Teilung{grosskreis::Teilung::Art::Kilometer, 500}},
+    {"10 °", grosskreis::Teilung{grosskreis::Teilung::Art::Meridiane, 10}},
+    {"300 nm", grosskreis::Teilung{grosskreis::Teilung::Art::Seemeilen, 300}},
+    {"5 0km", std::nullopt}, // a space inside the number
     {"1,2,3km", std::nullopt},
     {"1e3km", std::nullopt},
     {"", std::nullopt},
@@ -1538,5 +2152,223 @@ TEST_P(Teilungstexte, WerdenGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Teilungstexte, ::testing::ValuesIn(kTeilungstexte));
+
+// --- Places a script can trust ----------------------------------------------------
+
+// German names and the data's own both match in every locale: under env -i
+// (as cron and containers run programs), under C and under de_DE.UTF-8, the
+// same place each time.
+TEST_F(Cli, DeutscheUndEigeneNamenInJedemGebietsschema)
+{
+    const std::pair<const char*, const char*> namen[] = {
+        {"Wien", "Wien, Wien, Österreich"},
+        {"Vienna", "Wien, Wien, Österreich"},
+        {"Kairo", "Kairo, Cairo Governorate, Ägypten"},
+        {"Gent", "Gent, Flandern, Belgien"},
+        {"Sevilla", "Sevilla, Andalusien, Spanien"},
+        {"Muenchen", "München, Bayern, Deutschland"},
+        {"Sydney, Kanada", "Sydney, Nova Scotia, Kanada"},
+        {"Sydney, Canada", "Sydney, Nova Scotia, Kanada"},
+        {"Peking", "Peking, Beijing Municipality, China"},
+        {"Sankt Petersburg", "Sankt Petersburg, Sankt Petersburg, Russland"},
+        {"Saint Petersburg", "Sankt Petersburg, Sankt Petersburg, Russland"},
+    };
+    std::string eingabe;
+    for (const auto& [name, bezeichnung] : namen)
+        eingabe += "\"" + std::string(name) + "\";0 0\n";
+    for (const char* lcAll : {"", "C", "de_DE.UTF-8"}) {
+        ohneUmgebung_ = *lcAll == '\0';
+        const auto l = starte({"--format", "json", "--paare"}, lcAll, eingabe);
+        EXPECT_EQ(l.status, 0) << lcAll << l.aus;
+        std::istringstream zeilen(l.aus);
+        std::string zeile;
+        for (const auto& [name, bezeichnung] : namen) {
+            ASSERT_TRUE(std::getline(zeilen, zeile)) << lcAll;
+            EXPECT_EQ(nlohmann::json::parse(zeile)["von_ort"], bezeichnung)
+                << name << " unter »" << lcAll << "«";
+        }
+    }
+    // The help's own examples, and Wien is not Wiener Neustadt.
+    ohneUmgebung_ = true;
+    const auto wien = starte({"--von", "Wien", "--nach", "Berlin"});
+    EXPECT_EQ(wien.status, 0);
+    EXPECT_EQ(wien.aus, starte({"--von", "48.20849 16.37208", "--nach", "52.52437 13.41053"}).aus);
+    EXPECT_EQ(starte({"--von", "Muenchen", "--nach", "Sydney, Kanada"}).status, 0);
+}
+
+// On the command line only whole words and codes name a place: a mere
+// beginning, a code with punctuation, a header line, control characters
+// and random bytes are no places, and the message suggests the likely ones.
+TEST_F(Cli, NurGanzeWoerterUndCodes)
+{
+    const std::string nul("FRA\0", 4);
+    const std::pair<std::string, std::string> zeilen[] = {
+        {"von;nach", "Kein Ort gefunden für »von« – meinten Sie »Vondrozo, Atsimo-Atsinanana, Madagaskar«?"},
+        {"D;Berlin", "Kein Ort gefunden für »D« – meinten Sie »Delhi, Delhi, Indien«, »Dhaka, Dhaka, "
+                     "Bangladesch« oder »Dongguan, Guangdong, China«?"},
+        {"(FRA);JFK",
+         "Kein Ort gefunden für »(FRA)« – meinten Sie »Frankfurt Airport (FRA/EDDF), Frankfurt am "
+         "Main, Deutschland«, »San Francisco, Kalifornien, Vereinigte Staaten« oder »Frankfurt am "
+         "Main, Hessen, Deutschland«?"},
+        {"FRA.;JFK",
+         "Kein Ort gefunden für »FRA.« – meinten Sie »Frankfurt Airport (FRA/EDDF), Frankfurt am "
+         "Main, Deutschland«, »San Francisco, Kalifornien, Vereinigte Staaten« oder »Frankfurt am "
+         "Main, Hessen, Deutschland«?"},
+        {nul + ";JFK", "Kein Ort gefunden für »" + nul +
+                           "«: Steuerzeichen und Bytes, die kein UTF-8 sind, stehen in keinem Namen"},
+        {"Berlin;L", "Kein Ort gefunden für »L« – meinten Sie »Lagos, Lagos, Nigeria«, »London, England, "
+                     "Vereinigtes Königreich« oder »Lima, Lima, Peru«?"},
+        {"Speyer 2;Berlin", "Keine Position erkannt in »Speyer 2«"}, // digits: meant as a position
+        {"FRA;JFK", ""},
+    };
+    std::string eingabe;
+    for (const auto& [zeile, meldung] : zeilen)
+        eingabe += zeile + '\n';
+    const auto l = starte({"--format", "json", "--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    std::istringstream aus(l.aus);
+    std::string satz;
+    for (const auto& [zeile, meldung] : zeilen) {
+        ASSERT_TRUE(std::getline(aus, satz));
+        const auto j = nlohmann::json::parse(satz);
+        if (meldung.empty())
+            EXPECT_FALSE(j.contains("fehler")) << satz;
+        else
+            EXPECT_TRUE(j.value("fehler", "").starts_with(meldung)) << satz;
+    }
+
+    const auto d = starte({"--von", "D", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.aus, "");
+    EXPECT_TRUE(d.err.starts_with("grosskreis-cli: Kein Ort gefunden für »D« – meinten Sie »Delhi, "))
+        << d.err;
+
+    // Random bytes (but line breaks) on both sides of a semicolon: not one
+    // route.
+    std::mt19937 zufall(22);
+    std::uniform_int_distribution<int> byte(0, 255), laenge(1, 12);
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) {
+        for (const char trenner : {';', '\n'}) {
+            for (int k = laenge(zufall); k > 0; --k) {
+                const char c = static_cast<char>(byte(zufall));
+                bytes += c == '\n' || c == ';' || c == '\t' || c == '"' ? 'x' : c;
+            }
+            bytes += trenner;
+        }
+    }
+    const auto zufaellig = starte({"--format", "csv", "--paare"}, "C", bytes);
+    EXPECT_EQ(zufaellig.status, 1);
+    const auto saetze = liesCsv(zufaellig.aus);
+    ASSERT_EQ(saetze.size(), 2001u);
+    for (std::size_t i = 1; i < saetze.size(); ++i)
+        EXPECT_NE(saetze[i].back(), "") << "Zeile " << i << " ergab eine Route";
+}
+
+// Codes that are also names: one rule picks, every answer says how the
+// text matched, the text format names the others on stderr, and --streng
+// refuses to choose.
+struct Trefferfall {
+    const char* text;
+    const char* ort;
+    const char* treffer;
+};
+
+const Trefferfall kTrefferfaelle[] = {
+    {"HOF", "Hof, Bayern, Deutschland", "name"},
+    {"LIMA", "Lima, Lima, Peru", "name"},
+    {"ROMA", "Roma Airport (RMA/YROM), Roma, Australien", "name"},
+    {"MAN", "Manchester Airport (MAN/EGCC), Manchester, Vereinigtes Königreich", "code"},
+    {"eddf", "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland", "code"},
+    {"Sydney, Kanada", "Sydney, Nova Scotia, Kanada", "name_mit_zusatz"},
+    // The program's own labels round-trip.
+    {"Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland",
+     "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland", "name_mit_zusatz"},
+    {"Köln, Nordrhein-Westfalen, Deutschland", "Köln, Nordrhein-Westfalen, Deutschland", "name_mit_zusatz"},
+};
+
+TEST_F(Cli, TrefferInJedemFormat)
+{
+    std::string eingabe;
+    for (const Trefferfall& f : kTrefferfaelle)
+        eingabe += "\"" + std::string(f.text) + "\";\"0 0\"\n";
+    const auto json = starte({"--format", "json", "--paare"}, "de_DE.UTF-8", eingabe);
+    const auto geojson = starte({"--format", "geojson", "--paare"}, "de_DE.UTF-8", eingabe);
+    const auto csv = liesCsv(starte({"--format", "csv", "--paare"}, "de_DE.UTF-8", eingabe).aus);
+    for (const auto* l : {&json, &geojson}) {
+        EXPECT_EQ(l->status, 0) << l->aus;
+        EXPECT_EQ(l->err, "");
+    }
+    std::istringstream saetze(json.aus);
+    const auto features = nlohmann::json::parse(geojson.aus)["features"];
+    ASSERT_EQ(features.size(), std::size(kTrefferfaelle));
+    ASSERT_EQ(csv.size(), std::size(kTrefferfaelle) + 1);
+    const auto spalte = [&csv](std::string_view name) {
+        return static_cast<std::size_t>(std::find(csv[0].begin(), csv[0].end(), name) - csv[0].begin());
+    };
+    for (std::size_t i = 0; i < std::size(kTrefferfaelle); ++i) {
+        const Trefferfall& f = kTrefferfaelle[i];
+        std::string zeile;
+        ASSERT_TRUE(std::getline(saetze, zeile));
+        const auto j = nlohmann::json::parse(zeile);
+        EXPECT_EQ(j["von_ort"], f.ort) << f.text;
+        EXPECT_EQ(j["von_treffer"], f.treffer) << f.text;
+        EXPECT_TRUE(j["nach_treffer"].is_null());
+        const auto& eigenschaften = features[i]["properties"];
+        EXPECT_EQ(eigenschaften["von_treffer"], f.treffer) << f.text;
+        EXPECT_TRUE(eigenschaften["nach_treffer"].is_null());
+        ASSERT_EQ(csv[i + 1].size(), csv[0].size());
+        EXPECT_EQ(csv[i + 1][spalte("von_treffer")], f.treffer) << f.text;
+        EXPECT_EQ(csv[i + 1][spalte("nach_treffer")], "");
+    }
+}
+
+TEST_F(Cli, WahlUnterGleichGutenHinweisOderFehler)
+{
+    const std::string mehrdeutig = "»HOF« passt zu mehreren Orten: »Hof, Bayern, Deutschland« und »Al-Ahsa "
+                                   "International Airport (HOF/OEAH), Hofuf, Saudi-Arabien«";
+    // The text format names the others on stderr and answers.
+    auto l = starte({"--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, starte({"--von", "Hof, Bayern", "--nach", "Berlin"}, "de_DE.UTF-8").aus);
+    EXPECT_EQ(l.err, "grosskreis-cli: Hinweis: " + mehrdeutig + "; genommen ist der erste\n");
+    // The other formats say it in the record alone.
+    l = starte({"--format", "json", "--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+    // --streng refuses.
+    l = starte({"--streng", "--von", "HOF", "--nach", "Berlin"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.err, "grosskreis-cli: " + mehrdeutig + "\n");
+    l = starte({"--streng", "--von", "Hof, Bayern", "--nach", "FRA"}, "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "");
+
+    // --paare: a note per line in the text format, a failed line with --streng.
+    const std::string eingabe = "HOF;Berlin\nSpeyer;Berlin\n";
+    l = starte({"--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.err, "Zeile 1: Hinweis: " + mehrdeutig + "; genommen ist der erste\n");
+    l = starte({"--format", "json", "--streng", "--paare"}, "de_DE.UTF-8", eingabe);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(l.aus.substr(0, l.aus.find('\n'))),
+              nlohmann::json({{"zeile", 1}, {"fehler", mehrdeutig}}));
+
+    l = starte({"--streng", "--orte", "HOF"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.err.starts_with("grosskreis-cli: --streng gehört zu --von und --nach oder --paare.\n"))
+        << l.err;
+}
+
+// The match kinds the help and the manual name are those the program writes.
+TEST(Treffer, ArtenWieGeschrieben)
+{
+    using namespace grosskreis;
+    std::vector<std::string_view> arten;
+    for (const Trefferart a : {Trefferart::Code, Trefferart::Name, Trefferart::NameMitZusatz})
+        arten.push_back(trefferText(a));
+    EXPECT_EQ(arten, std::vector<std::string_view>(std::begin(kTrefferArten), std::end(kTrefferArten)));
+}
 
 } // namespace

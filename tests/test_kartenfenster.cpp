@@ -738,7 +738,11 @@ private slots:
         QVERIFY(std::abs(spur.back().laenge - wp.punkte.back().punkt.laenge) < 5e-7);
         QFile f(datei);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(!f.readAll().contains("lon=\"180\""));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(!inhalt.contains("lon=\"180\""));
+        // The program is the file's creator; there is no link to anywhere.
+        QVERIFY(inhalt.contains("creator=\"Großkreisrechner "));
+        QVERIFY(!inhalt.contains("<link"));
     }
 
     // While the pointer is over the map its position shows in the corner,

@@ -7,6 +7,7 @@
 #include "Winkeltext.h"
 #include "Zahltext.h"
 
+#include <GeographicLib/DMS.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,37 @@ const Lesefall kGelesen[] = {
     {"Minuten_ohne_Zeichen_vor_Grad", "49° 18 8° 27", {{dms(49, 18), dms(8, 27)}}},
     {"GPS_ohne_Buchstaben_und_Minutenzeichen", "49° 18.350 8° 27.183", {{dms(49, 18.35), dms(8, 27.183)}}},
     {"Komma_Leerzeichen_vor_Grad_und_Minuten_ohne_Zeichen", "49°18', 8 27", {{dms(49, 18), dms(8, 27)}}},
+    // Exponents, as Python and C write small and large numbers.
+    {"Exponent_wie_Python", "7e-05 8.4", {{7e-05, 8.4}}},
+    {"Exponent_ohne_Vorzeichen", "1e1 8", {{10, 8}}},
+    {"Exponent_gross_mit_Vorzeichen", "1.5E+1 -3.2e1", {{15, -32}}},
+    {"Exponent_mit_Buchstaben_und_Grad", "N 4.93e+01° E 8.4e0", {{49.3, 8.4}}},
+    {"Exponent_mit_Dezimalkomma", "4,93e1 8,4e0", {{49.3, 8.4}}},
+    {"Exponent_zu_klein_ist_null", "1e-400 8", {{0, 8}}},
+    // Degrees and minutes run together, as in flight plans.
+    {"Zusammengeschrieben", "4918N00827E", {{dms(49, 18), dms(8, 27)}}},
+    {"Zusammengeschrieben_mit_Sekunden", "491821N0082711E", {{kSpeyerB, kSpeyerL}}},
+    {"Zusammengeschrieben_Dezimalminuten", "4918.35N00827.18E", {{dms(49, 18.35), dms(8, 27.18)}}},
+    {"Zusammengeschrieben_Dezimalkomma", "4918,35N00827,18E", {{dms(49, 18.35), dms(8, 27.18)}}},
+    {"Zusammengeschrieben_Sued_West", "3352S15112W", {{-dms(33, 52), -dms(151, 12)}}},
+    {"Zusammengeschrieben_Buchstabe_vorn", "N4918.3 E00827.2", {{dms(49, 18.3), dms(8, 27.2)}}},
+    {"Zusammengeschrieben_Buchstabe_vorn_Leerzeichen", "N 4918.3 E 00827.2", {{dms(49, 18.3), dms(8, 27.2)}}},
+    {"Zusammengeschrieben_ohne_Trenner", "N4918.3E00827.2", {{dms(49, 18.3), dms(8, 27.2)}}},
+    {"Zusammengeschrieben_Laenge_zuerst", "E00827 N4918", {{dms(49, 18), dms(8, 27)}}},
+    {"Drei_Ziffern_bleiben_Grad", "N049.5 E00827", {{49.5, dms(8, 27)}}},
+    {"Zusammengeschrieben_null_Grad", "0049N 00008E", {{dms(0, 49), dms(0, 8)}}},
+    {"Zusammengeschrieben_zwei_Positionen",
+     "4918N00827E 5231N01324E",
+     {{dms(49, 18), dms(8, 27)}, {dms(52, 31), dms(13, 24)}}},
+    // geo URIs (RFC 5870).
+    {"geo", "geo:49.3,8.45", {{49.3, 8.45}}},
+    {"geo_Grossbuchstaben_crs_u", "GEO:49.3,8.45;CRS=WGS84;U=35", {{49.3, 8.45}}},
+    {"geo_Hoehe_und_Parameter",
+     "geo:-33.8688,151.2093,58;crs=wgs84;u=10;name=Opera%20House;x",
+     {{-33.8688, 151.2093}}},
+    {"geo_u_vor_crs", "geo:49.3,8.45;u=5;crs=wgs84", {{49.3, 8.45}}},
+    {"geo_Pol_mit_Leerraum", " geo:90,0\n", {{90, 0}}},
+    {"geo_zwei_Zeilen", "geo:49.3,8.45\ngeo:52.5,13.4", {{49.3, 8.45}, {52.5, 13.4}}},
 };
 
 void PrintTo(const Lesefall& f, std::ostream* os)
@@ -217,7 +249,7 @@ const Ablehnfall kAbgelehnt[] = {
      "Keine Position erkannt in »N-20 E8«: Vorzeichen und Himmelsrichtung zugleich in »N-20«"},
     {"Vorzeichen_ohne_Zahl", "- 49 8", "Keine Position erkannt in »- 49 8«: Vorzeichen ohne Zahl in »-«"},
     {"Kleinbuchstaben", "n 49 e 8", "Keine Position erkannt in »n 49 e 8«: unerwartetes Zeichen »n«"},
-    {"Exponent", "1e1 8", "Keine Position erkannt in »1e1 8«: unerwartetes Zeichen »e«"},
+    {"Exponent_ohne_Ziffern", "1e 8", "Keine Position erkannt in »1e 8«: unerwartetes Zeichen »e«"},
     // GeographicLib adds 49.3 and -8.4.
     {"innere_Vorzeichen", "49.3-8.4", "Keine Position erkannt in »49.3-8.4«: kein Trennzeichen nach »49.3«"},
     {"Doppelpunkt_nach_Grad", "49°18:21 8",
@@ -262,6 +294,73 @@ const Ablehnfall kAbgelehnt[] = {
     {"mehrdeutig_Zahl_nach_Minuten", "49°18' 8 27", zahlMehrdeutig("49°18' 8 27")},
     {"mehrdeutig_Zahlen_nach_Sekunden", R"(49°18'21" 8 27 11)", zahlMehrdeutig(R"(49°18'21" 8 27 11)")},
     {"mehrdeutig_Zahlen_zwischen_Buchstaben", "N 49 18 8 27 E", zahlMehrdeutig("N 49 18 8 27 E")},
+    // Exponents only in decimal degrees, and only in range.
+    {"Exponent_ausserhalb", "1e300 8",
+     "Keine Position erkannt in »1e300 8«: Breite außerhalb von -90° bis 90°: »1e300«"},
+    {"Exponent_unendlich", "8 -1e999",
+     "Keine Position erkannt in »8 -1e999«: Länge außerhalb von -180° bis 180°: »-1e999«"},
+    {"Exponent_und_nan", "7e-05 nan", "Keine Position erkannt in »7e-05 nan«: unerwartetes Zeichen »n«"},
+    {"Exponent_in_Minuten", "49°1e1' 8",
+     "Keine Position erkannt in »49°1e1' 8«: Exponent nur in Dezimalgrad, nicht bei Minuten oder Sekunden: "
+     "»49°1e1'«"},
+    {"Exponent_in_Sekunden", "49:18:2e1 8",
+     "Keine Position erkannt in »49:18:2e1 8«: Exponent nur in Dezimalgrad, nicht bei Minuten oder Sekunden: "
+     "»49:18:2e1«"},
+    {"Exponent_in_Grad_vor_Minuten", "1e1°30' 8°",
+     "Keine Position erkannt in »1e1°30' 8°«: Exponent nur in Dezimalgrad, nicht bei Minuten oder Sekunden: "
+     "»1e1°30'«"},
+    // Degrees and minutes run together need their exact number of digits.
+    {"Zusammengeschrieben_Laenge_vier_Ziffern", "4918N0827E",
+     "Keine Position erkannt in »4918N0827E«: Grad und Minuten ohne Zeichen zusammengeschrieben haben bei "
+     "einer "
+     "Länge 5 oder 7 Ziffern (00827E, 0082711E): »0827E«"},
+    {"Zusammengeschrieben_Breite_fuenf_Ziffern", "49180N00827E",
+     "Keine Position erkannt in »49180N00827E«: Grad und Minuten ohne Zeichen zusammengeschrieben haben bei "
+     "einer "
+     "Breite 4 oder 6 Ziffern (4918N, 491821N): »49180N«"},
+    {"Zusammengeschrieben_Minuten_60", "4960N00827E",
+     "Keine Position erkannt in »4960N00827E«: Minuten müssen kleiner als 60 sein: »4960N«"},
+    {"Zusammengeschrieben_Sekunden_60", "491860N0082711E",
+     "Keine Position erkannt in »491860N0082711E«: Sekunden müssen kleiner als 60 sein: »491860N«"},
+    {"Zusammengeschrieben_Laenge_ausserhalb", "4918N18100E",
+     "Keine Position erkannt in »4918N18100E«: Länge außerhalb von -180° bis 180°: »18100E«"},
+    // geo URIs: WGS84 only, and as RFC 5870 writes them.
+    {"geo_anderes_Koordinatensystem", "geo:49.3,8.45;crs=nad27",
+     "Keine Position erkannt in »geo:49.3,8.45;crs=nad27«: geo-URI: Koordinatensystem »nad27« nicht "
+     "unterstützt, "
+     "nur wgs84"},
+    {"geo_crs_zweimal", "geo:49.3,8.45;crs=wgs84;CRS=nad27",
+     "Keine Position erkannt in »geo:49.3,8.45;crs=wgs84;CRS=nad27«: geo-URI: Parameter »CRS« mehr als "
+     "einmal"},
+    {"geo_u_ohne_Zahl", "geo:49.3,8.45;u=viel",
+     "Keine Position erkannt in »geo:49.3,8.45;u=viel«: geo-URI: ungültiger Parameter »;u=viel«"},
+    {"geo_Breite_ausserhalb", "geo:95,8",
+     "Keine Position erkannt in »geo:95,8«: Breite außerhalb von -90° bis 90°: »95«"},
+    {"geo_Laenge_ausserhalb", "geo:49,-180.5",
+     "Keine Position erkannt in »geo:49,-180.5«: Länge außerhalb von -180° bis 180°: »-180.5«"},
+    {"geo_Anfrage_wie_Telefone", "geo:49.3,8.45?q=Speyer",
+     "Keine Position erkannt in »geo:49.3,8.45?q=Speyer«: geo-URI: erwartet »geo:Breite,Länge« in "
+     "Dezimalgrad mit "
+     "Punkt, etwa »geo:49.305833,8.453056«"},
+    {"geo_Dezimalkomma", "geo:49,3,8,45",
+     "Keine Position erkannt in »geo:49,3,8,45«: geo-URI: erwartet »geo:Breite,Länge« in Dezimalgrad mit "
+     "Punkt, "
+     "etwa »geo:49.305833,8.453056«"},
+    {"geo_Exponent", "geo:4.93e1,8",
+     "Keine Position erkannt in »geo:4.93e1,8«: geo-URI: erwartet »geo:Breite,Länge« in Dezimalgrad mit "
+     "Punkt, etwa "
+     "»geo:49.305833,8.453056«"},
+    {"geo_Komma_am_Ende", "geo:49.3,8.45,",
+     "Keine Position erkannt in »geo:49.3,8.45,«: geo-URI: erwartet »geo:Breite,Länge« in Dezimalgrad mit "
+     "Punkt, "
+     "etwa »geo:49.305833,8.453056«"},
+    {"geo_und_andere_Schreibweise", "geo:49.3,8.45 52.5 13.4",
+     "Keine Position erkannt in »geo:49.3,8.45 52.5 13.4«: nach einer geo-URI nur eine zweite, durch "
+     "Leerraum "
+     "getrennt, nicht »52.5«"},
+    {"geo_drei", "geo:1,2 geo:3,4 geo:5,6",
+     "Keine Position erkannt in »geo:1,2 geo:3,4 geo:5,6«: erwartet eine oder zwei Positionen, gefunden 3 "
+     "geo-URIs"},
     // Both readings fail: with decimal points the commas count as separators.
     {"keine_Lesart_mit_Punkt", "49.3,8.45,52.5",
      "Keine Position erkannt in »49.3,8.45,52.5«: erwartet Breite und Länge von einer oder zwei Positionen, "
@@ -294,6 +393,32 @@ TEST(Positionstext, GenauEinePositionLoestDasKommaAuf)
         "Keine Position erkannt in »49.3 8.45 52.5 13.4«: erwartet Breite und Länge, gefunden 4 Winkel");
 }
 
+TEST(Positionstext, GenauEineGeoUri)
+{
+    EXPECT_EQ(ergebnis("geo:49.3,8.45 geo:52.5,13.4", true),
+              "Keine Position erkannt in »geo:49.3,8.45 geo:52.5,13.4«: erwartet eine Position, gefunden 2 "
+              "geo-URIs");
+}
+
+// The new forms give the very doubles of the forms they stand for.
+TEST(Positionstext, NeueSchreibweisenGebenDieselbenWerte)
+{
+    const std::pair<std::string_view, std::string_view> kGleich[] = {
+        {"4918.35N00827.18E", "49:18.35N 008:27.18E"},
+        {"491821.5S0082711.25W", "49:18:21.5S 8:27:11.25W"},
+        {"N4918.3 E00827.2", "N 49° 18.3' E 8° 27.2'"},
+        {"geo:49.305833,-8.453056", "49.305833 -8.453056"},
+        {"geo:-0,0", "-0 0"},
+        {"4.9305833e1 8.453056E+0", "49.305833 8.453056"},
+    };
+    for (const auto& [neu, alt] : kGleich) {
+        const Punkt a = lesePosition(neu), b = lesePosition(alt);
+        EXPECT_EQ(a.breite, b.breite) << neu;
+        EXPECT_EQ(a.laenge, b.laenge) << neu;
+        EXPECT_EQ(std::signbit(a.breite), std::signbit(b.breite)) << neu;
+    }
+}
+
 TEST(Positionstext, LangeTexteWerdenUngelesenAbgelehnt)
 {
     std::string zahlen(kMaxPositionstext, '1');
@@ -320,6 +445,51 @@ TEST(Positionstext, VierhundertZiffernSindUnendlichUndAusserhalb)
     EXPECT_EQ(ergebnis(neunen + " 8"), "Keine Position erkannt in »" + neunen +
                                            " 8«: Breite außerhalb von -90° bis 90°: »" + neunen + "«");
     EXPECT_EQ(ergebnis("0." + std::string(400, '0') + "1 8"), "(0.000000, 8.000000)");
+}
+
+// The reader works out the value of an angle itself; it must be the double
+// GeographicLib's DMS gives for the same angle, bit for bit, or positions
+// pasted before and after would differ in the last place.
+TEST(Positionstext, WerteWieGeographicLibsDmsBitFuerBit)
+{
+    std::mt19937_64 zufall(99);
+    const auto zahl = [&](unsigned bis, bool bruch) {
+        std::string s = std::to_string(zufall() % bis);
+        if (bruch)
+            s += "." + std::to_string(zufall() % 100000000000ull);
+        return s;
+    };
+    const auto winkel = [&](bool breite) {
+        const unsigned grad = breite ? 90 : 180;
+        const std::string buchstabe = breite ? (zufall() % 2 ? "N" : "S") : (zufall() % 2 ? "E" : "W");
+        std::string w;
+        switch (zufall() % 5) {
+        case 0:
+            w = zahl(grad, true) + "°";
+            break;
+        case 1:
+            w = zahl(grad, false) + "°" + zahl(60, true) + "′";
+            break;
+        case 2:
+            w = zahl(grad, false) + "°" + zahl(60, false) + "′" + zahl(60, true) + "″";
+            break;
+        case 3:
+            w = zahl(grad, false) + ":" + zahl(60, false) + ":" + zahl(60, zufall() % 2);
+            break;
+        default:
+            w = zahl(grad, false) + "°" + zahl(60, false) + "″";
+            break;
+        }
+        return zufall() % 2 ? w + buchstabe : buchstabe + w;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string b = winkel(true), l = winkel(false);
+        GeographicLib::DMS::flag achse{};
+        const double dmsB = GeographicLib::DMS::Decode(b, achse), dmsL = GeographicLib::DMS::Decode(l, achse);
+        const Punkt p = lesePosition(b + " " + l);
+        ASSERT_EQ(p.breite, dmsB) << b;
+        ASSERT_EQ(p.laenge, dmsL) << l;
+    }
 }
 
 // A locale with a decimal comma, as a library might install it globally.

@@ -17,9 +17,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <ostream>
 #include <ranges>
 #include <string>
+#include <vector>
 
 using namespace grosskreis;
 
@@ -369,6 +372,10 @@ const Scheitelregel kScheitelregeln[] = {
     {"am_Pol_vorbei",
      {"10", "0", "0", "50", "0", "0", "30", "0", "0", "30", "0", "0"},
      Erwarteter{90, 30, false}},
+    // -180 and 180 are one meridian: the route runs along it.
+    {"entlang_des_180_Meridians",
+     {"-10", "0", "0", "10", "0", "0", "180", "0", "0", "-180", "0", "0"},
+     Erwarteter{90, 180, false}},
 };
 
 class Scheitelregeln : public ::testing::TestWithParam<Scheitelregel> {};
@@ -526,3 +533,137 @@ TEST_P(Routenteile, GanzerKreisEbenso)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Routenteile, ::testing::ValuesIn(kTeilfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Routes along the 180° meridian and over a pole along 0° and 180°. The
+// calculator's pi puts 180° and -180° (or 180° and 540°) 8e-10 radians
+// apart; that once tilted the circle of such a route across the meridian,
+// so that its line doubled back with a gap and its waypoints alternated
+// between -180 and 180. Each part lies on one meridian (180 as 180, not
+// -180), its latitude running one way in steps no longer than the
+// sampling's, and only a pole cuts the line.
+struct Meridianlinie {
+    const char* name;
+    Punkt von, nach;
+    std::vector<double> meridiane; // of each part in turn
+};
+
+const Meridianlinie kMeridianlinien[] = {
+    {"nordwaerts_von_180_nach_minus_180", {-10, 180}, {10, -180}, {180}},
+    {"vom_Aequator_bei_minus_180_nach_180", {0, -180}, {10, 180}, {180}},
+    {"suedwaerts_von_minus_180_nach_180", {60, -180}, {-60, 180}, {180}},
+    {"wenige_Meter_ueber_den_Aequator", {-0.0001, 180}, {0.0001, -180}, {180}},
+    {"Laenge_540", {10, 540}, {-10, 180}, {180}},
+    // 3600° is 0° taken as read, and the plane of the route that of 0° and
+    // 180°, not of the angle the calculator's pi makes of 3600°, 5 cm east.
+    {"vom_Suedpol_bei_3600_den_180_Meridian_hinauf", {-90, 3600}, {6, -180}, {180}},
+    {"ueber_den_Nordpol_von_0_nach_180", {80, 0}, {80, 180}, {0, 180}},
+    {"ueber_den_Nordpol_von_minus_180_nach_0", {80, -180}, {70, 0}, {180, 0}},
+    {"ueber_den_Suedpol_von_180_nach_0", {-80, 180}, {-75, 0}, {180, 0}},
+};
+
+void PrintTo(const Meridianlinie& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Meridianlinien : public ::testing::TestWithParam<Meridianlinie> {};
+
+// The longitude of a point on the meridian `meridian`: 180 exactly, or
+// within the millimetres of the calculator's pi.
+bool aufDemMeridian(double laenge, double meridian)
+{
+    return meridian == 180 ? laenge == 180 : std::abs(laenge - meridian) < 1e-6;
+}
+
+TEST_P(Meridianlinien, EineLinieJeMeridian)
+{
+    const auto& f = GetParam();
+    const auto route = grosskreis::Route::ausGrad(f.von, f.nach);
+    constexpr int kPunkte = 101;
+    const auto teile = route.routenteile(kPunkte);
+    ASSERT_EQ(teile.size(), f.meridiane.size());
+    const double schritt = route.kugelentfernungKm() / 6378 * 180 / std::numbers::pi / (kPunkte - 1);
+    EXPECT_EQ(teile.front().front().breite, f.von.breite);
+    EXPECT_EQ(teile.back().back().breite, f.nach.breite);
+    const double richtung = teile.front()[1].breite > f.von.breite ? 1 : -1;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        const double r = i == 0 ? richtung : -richtung; // back down after the pole
+        for (std::size_t j = 0; j < teile[i].size(); ++j) {
+            EXPECT_PRED2(aufDemMeridian, teile[i][j].laenge, f.meridiane[i]) << i << " " << j;
+            if (j > 0) {
+                const double d = r * (teile[i][j].breite - teile[i][j - 1].breite);
+                EXPECT_GT(d, 0) << i << " " << j;
+                EXPECT_LE(d, schritt + 1e-7) << i << " " << j; // a sample beside a pole: 1e-8°
+            }
+        }
+    }
+    // Waypoints on the way lie on the meridians too.
+    const auto orte = route.routenorteImAbstand(100 / 6378.0);
+    EXPECT_GE(static_cast<double>(orte.size()), std::floor(route.kugelentfernungKm() / 100) - 1);
+    for (const Routenort& o : orte) {
+        const bool aufEinem =
+            std::ranges::any_of(f.meridiane, [&](double m) { return aufDemMeridian(o.punkt.laenge, m); });
+        EXPECT_TRUE(aufEinem) << o.punkt.breite << " " << o.punkt.laenge;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Meridianlinien, ::testing::ValuesIn(kMeridianlinien),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The positions a route gives for its ends are the ends of its circle, the
+// line it draws: a route computed afresh from them has the same length on
+// the sphere. A longitude so large that the calculator's pi turns it
+// elsewhere than the value modulo 360° (beyond 100 000°) is where the
+// circle has it, as is a latitude beyond 90°; up to that bound the value as
+// read (where the circle lies a hair away).
+struct Lesart {
+    const char* name;
+    Koordinatentexte texte;
+    Punkt von;
+};
+
+const Lesart kLesarten[] = {
+    {"Laenge_1e300", {"0", "0", "0", "20", "0", "0", "1e300", "0", "0", "5", "0", "0"}, {0, -123.050200354}},
+    {"Laenge_minus_1e300",
+     {"0", "0", "0", "20", "0", "0", "-1e300", "0", "0", "5", "0", "0"},
+     {0, 123.050200354}},
+    // As read, -80 exactly; the calculator's pi puts it 14 km further east.
+    {"Laenge_1e9", {"10", "0", "0", "20", "0", "0", "1e9", "0", "0", "5", "0", "0"}, {10, -79.869427208}},
+    {"Laenge_100000_wie_gelesen",
+     {"10", "0", "0", "20", "0", "0", "100000", "0", "0", "5", "0", "0"},
+     {10, -80}},
+    {"Laenge_720_wie_gelesen", {"10", "0", "0", "20", "0", "0", "720", "0", "0", "5", "0", "0"}, {10, 0}},
+    {"Breite_95", {"95", "0", "0", "20", "0", "0", "10", "0", "0", "5", "0", "0"}, {85, -170}},
+    // Latitude and longitude 100 000°: the latitude where the calculator's
+    // sine puts it, on the meridian of -80° and 100° shared with the
+    // destination.
+    {"Breite_und_Laenge_100000",
+     {"100000", "0", "0", "81", "0", "0", "100000", "0", "0", "-80", "0", "0"},
+     {-79.999986943, -80}},
+};
+
+void PrintTo(const Lesart& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Lesarten : public ::testing::TestWithParam<Lesart> {};
+
+TEST_P(Lesarten, PositionenPassenZurRechnung)
+{
+    Arbeitswerte werte;
+    Berechne(GetParam().texte, ".", werte);
+    const grosskreis::Route route(werte);
+    const Punkt& von = route.startpunkt();
+    EXPECT_NEAR(von.breite, GetParam().von.breite, 1e-7);
+    EXPECT_LT(laengenabstand(von.laenge, GetParam().von.laenge), 1e-7) << von.laenge;
+    const auto neu = grosskreis::Route::ausGrad(von, route.zielpunkt());
+    EXPECT_NEAR(neu.kugelentfernungKm(), route.kugelentfernungKm(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lesarten, ::testing::ValuesIn(kLesarten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -71,11 +71,38 @@ const Loxodromenfall kLoxodromen[] = {
      62.598172669,
      2418.737573591},
     {"Tokio_San_Francisco", kTokioSanFrancisco, 88.466645704, 8736.010303270},
-    // Antipodes half a turn apart in longitude: the line goes east.
+    // Exactly half a turn apart in longitude both ways round are as short:
+    // the line goes the way the longitudes run, east where the
+    // destination's is the larger (here from -60° to 120°), west where it
+    // is the smaller, as RhumbSolve does for the same longitudes.
     {"Gegenpunkte_ostwaerts",
      {"-60", "0", "0", "60", "0", "0", "-60", "0", "0", "120", "0", "0"},
      50.023483151,
      20791.597123270},
+    {"halb_herum_nach_Osten",
+     {"45", "0", "0", "45", "0", "0", "-160", "0", "0", "20", "0", "0"},
+     90,
+     14168.353689787},
+    {"halb_herum_nach_Westen",
+     {"45", "0", "0", "45", "0", "0", "20", "0", "0", "-160", "0", "0"},
+     270,
+     14168.353689787},
+    {"halb_herum_im_Sueden_nach_Westen",
+     {"-30", "0", "0", "-30", "0", "0", "170", "0", "0", "-10", "0", "0"},
+     270,
+     17352.618517629},
+    {"halb_herum_am_Aequator_von_180_nach_Westen",
+     {"0", "0", "0", "0", "0", "0", "180", "0", "0", "0", "0", "0"},
+     270,
+     20037.077944596},
+    {"halb_herum_ueber_den_Aequator_nach_Westen",
+     {"45", "0", "0", "-45", "0", "0", "180", "0", "0", "0", "0", "0"},
+     360 - 119.296776511,
+     20473.851201571},
+    {"halb_herum_nach_Norden_und_Westen",
+     {"-70", "0", "0", "10", "0", "0", "135", "0", "0", "-45", "0", "0"},
+     360 - 58.690377673,
+     17136.826694483},
     // From or to a pole the line runs down the meridian: its length is the
     // meridian's arc (GeodSolve). RhumbSolve, whose pole stands in for an
     // infinite isometric latitude with a large finite one, steers 179.72°

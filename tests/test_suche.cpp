@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(suche->quelleL->text(), QStringLiteral("Orte: GeoNames, Flughäfen: OurAirports"));
     }
 
+    // German names and the data's own match in every locale (test_suche_c
+    // runs this under LC_ALL=C with LANGUAGE=fr), and typing still finds the
+    // places whose words begin so, and the program's own labels.
+    void deutscheNamenUndWortanfaenge()
+    {
+        Suchfenster* suche = oeffneSuche(rechner->BerechneB);
+        QVERIFY(suche);
+        const std::pair<QString, QString> faelle[] = {
+            {QStringLiteral("Wien"), QStringLiteral("Wien, Wien, Österreich")},
+            {QStringLiteral("Vienna"), QStringLiteral("Wien, Wien, Österreich")},
+            {QStringLiteral("Wi"), QStringLiteral("Wien, Wien, Österreich")},
+            {QStringLiteral("Kair"), QStringLiteral("Kairo, Cairo Governorate, Ägypten")},
+            {QStringLiteral("Kairo"), QStringLiteral("Kairo, Cairo Governorate, Ägypten")},
+            {QStringLiteral("Peking"), QStringLiteral("Peking, Beijing Municipality, China")},
+            {QStringLiteral("Muench"), QStringLiteral("München, Bayern, Deutschland")},
+            {QStringLiteral("Sydney, Kan"), QStringLiteral("Sydney, Nova Scotia, Kanada")},
+            {QStringLiteral("Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland"),
+             QStringLiteral("Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland")},
+        };
+        for (const auto& [text, erwartet] : faelle) {
+            tippe(suche, text);
+            QVERIFY2(suche->trefferliste->count() > 0, qPrintable(text));
+            QCOMPARE(suche->trefferliste->item(0)->text(), erwartet);
+        }
+    }
+
     // Enter takes the place for the row whose selector has the focus, "von"
     // otherwise, as pasting does, and closes the window.
     void enterFuelltDieZeileMitFokus_data()

@@ -119,6 +119,13 @@ private slots:
         QTest::newRow("Dezimalminuten")
             << "N 49° 18.350' E 008° 27.183' S 0° 0.001' W 179° 59.999'" << 49 + 18.35 / 60 << 8 + 27.183 / 60
             << -0.001 / 60 << -(179 + 59.999 / 60) << QStringList({"21", "10,98", "-0,06", "-59,94"});
+        // The same as a map or a phone shares them, and as a flight plan writes them.
+        QTest::newRow("geo-URIs") << "geo:49.305833,8.453056\ngeo:-33.8688,-151.2093;crs=wgs84;u=20"
+                                  << 49.305833 << 8.453056 << -33.8688 << -151.2093
+                                  << QStringList({"20,999", "11,002", "-7,68", "-33,48"});
+        QTest::newRow("zusammengeschrieben")
+            << "4918.350N00827.183E 0000.001S17959.999W" << 49 + 18.35 / 60 << 8 + 27.183 / 60 << -0.001 / 60
+            << -(179 + 59.999 / 60) << QStringList({"21", "10,98", "-0,06", "-59,94"});
     }
 
     void bruchteileLandenInDenSekunden()

@@ -49,10 +49,10 @@ void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route&
     char* p = std::to_chars(anfang, anfang + 20, zeile).ptr;
     Gruppenwerte werte;
     for (const Feldgruppe g : gruppen_) {
-        if (g == Feldgruppe::Orte) {
+        if (istTextgruppe(g)) {
             ziel.append(anfang, p);
             p = anfang;
-            for (const std::string_view ort : {orte.von, orte.nach}) {
+            for (const std::string_view ort : texteDer(g, orte)) {
                 ziel += ',';
                 haengeCsvFeldAn(ziel, ort);
             }
@@ -68,10 +68,17 @@ void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route&
     ziel += ",\r\n";
 }
 
-void Csvschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung)
+void Csvschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung,
+                          std::string_view id)
 {
     ziel += std::to_string(zeile);
-    ziel.append(anzahlFelder_ + 1, ',');
+    std::size_t leer = anzahlFelder_ + 1;
+    if (!gruppen_.empty() && gruppen_.front() == Feldgruppe::Id) {
+        ziel += ',';
+        haengeCsvFeldAn(ziel, id);
+        --leer;
+    }
+    ziel.append(leer, ',');
     haengeCsvFeldAn(ziel, sichtbar(meldung));
     ziel += "\r\n";
 }

@@ -14,8 +14,8 @@ public:
     explicit Csvschreiber(const Ausgabeoptionen& o);
     void anfang(std::string& ziel) override;
     void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override;
-    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
-                std::string_view meldung) override;
+    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view id) override;
     void ende(std::string&) override {}
 
 private:

@@ -80,8 +80,7 @@ void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
 GeoJsonschreiber::GeoJsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
       satz_(satzvorlage(o), gefragteGruppen(o), 1, o.wegpunkte ? 1 : 0, hinweis_.size()),
-      wegpunkt_(wegpunktvorlage()),
-      fehlersatz_(schablone(feature(nullptr, {{kZeilenfeld, nullptr}, {kFehlerfeld, nullptr}}))),
+      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone(feature(nullptr, fehlereigenschaften(o.id)))),
       linie_(schablone({{"type", "LineString"}, {"coordinates", nullptr}})),
       linien_(schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}})),
       sammlung_(schablone({{"type", "FeatureCollection"}, {"features", nullptr}}))
@@ -153,16 +152,13 @@ void GeoJsonschreiber::haengePunktFeaturesAn(std::string& ziel, std::uint64_t ze
     }
 }
 
-void GeoJsonschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung)
+void GeoJsonschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung,
+                              std::string_view id)
 {
     beginneFeature(ziel);
     ziel += fehlersatz_[0];
     ziel += "null"; // no geometry
-    ziel += fehlersatz_[1];
-    ziel += std::to_string(zeile);
-    ziel += fehlersatz_[2];
-    haengeJsonTextAn(ziel, meldung);
-    ziel += fehlersatz_[3];
+    haengeFehlerfelderAn(ziel, fehlersatz_, 1, zeile, id, meldung);
 }
 
 void GeoJsonschreiber::beginneFeature(std::string& ziel)

@@ -15,8 +15,8 @@ public:
     explicit GeoJsonschreiber(const Ausgabeoptionen& o);
     void anfang(std::string& ziel) override;
     void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override;
-    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
-                std::string_view meldung) override;
+    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view id) override;
     void ende(std::string& ziel) override;
 
 private:
@@ -28,7 +28,7 @@ private:
     std::string hinweis_;  // kEntlangMeridian as a JSON string
     Satzschablone satz_;   // the route's Feature, geometry first
     Schablone wegpunkt_;   // a waypoint's Point Feature, coordinates first
-    Schablone fehlersatz_; // an error's Feature, line number and message
+    Schablone fehlersatz_; // an error's Feature, line number, ID where asked for, and message
     Schablone linie_;      // geometry: a LineString
     Schablone linien_;     // geometry: a MultiLineString
     Schablone sammlung_;   // the FeatureCollection around the features

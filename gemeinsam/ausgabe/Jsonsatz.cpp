@@ -25,6 +25,39 @@ void haengeJsonTextAn(std::string& ziel, std::string_view text)
     ziel += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void haengeJsonTextOderNullAn(std::string& ziel, std::string_view text)
+{
+    if (text.empty())
+        ziel += "null";
+    else
+        haengeJsonTextAn(ziel, text);
+}
+
+Json fehlereigenschaften(bool mitId)
+{
+    Json e = Json::object();
+    e[kZeilenfeld] = nullptr;
+    if (mitId)
+        e[kIdFelder[0]] = nullptr;
+    e[kFehlerfeld] = nullptr;
+    return e;
+}
+
+void haengeFehlerfelderAn(std::string& ziel, const Schablone& s, std::size_t i, std::uint64_t zeile,
+                          std::string_view id, std::string_view meldung)
+{
+    const bool mitId = s.size() - i == 4; // four pieces from here with the ID, else three
+    ziel += s[i++];
+    ziel += std::to_string(zeile);
+    if (mitId) {
+        ziel += s[i++];
+        haengeJsonTextOderNullAn(ziel, id);
+    }
+    ziel += s[i++];
+    haengeJsonTextAn(ziel, meldung);
+    ziel += s[i];
+}
+
 void haengeJsonWertAn(std::string& ziel, const Wert& v)
 {
     char puffer[kZahlPlatz];
@@ -83,15 +116,12 @@ char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, 
     p = std::to_chars(p, p + 20, zeile).ptr;
     Gruppenwerte werte;
     for (const Feldgruppe g : gruppen_) {
-        if (g == Feldgruppe::Orte) {
+        if (istTextgruppe(g)) {
             ziel.append(anfang, p);
             p = anfang;
-            for (const std::string_view ort : {orte.von, orte.nach}) {
+            for (const std::string_view text : texteDer(g, orte)) {
                 ziel += teile_[i++];
-                if (ort.empty())
-                    ziel += "null";
-                else
-                    haengeJsonTextAn(ziel, ort);
+                haengeJsonTextOderNullAn(ziel, text);
             }
             continue;
         }

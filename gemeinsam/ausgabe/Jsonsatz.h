@@ -30,6 +30,19 @@ Schablone schablone(const Json& mitLuecken);
 // rejected text) become U+FFFD.
 void haengeJsonTextAn(std::string& ziel, std::string_view text);
 
+// A text as a JSON string, or null where it is empty.
+void haengeJsonTextOderNullAn(std::string& ziel, std::string_view text);
+
+// The members of an error record: kZeilenfeld, with `mitId` kIdFelder, and
+// kFehlerfeld, each null.
+Json fehlereigenschaften(bool mitId);
+
+// An error record's members from piece `i` of its template on: the line
+// number, the ID where the template has its gap, and the message; then the
+// template's last piece.
+void haengeFehlerfelderAn(std::string& ziel, const Schablone& s, std::size_t i, std::uint64_t zeile,
+                          std::string_view id, std::string_view meldung);
+
 struct Wert;
 // A value as JSON writes it (null for none).
 void haengeJsonWertAn(std::string& ziel, const Wert& v);

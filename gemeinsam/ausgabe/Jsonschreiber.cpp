@@ -35,7 +35,7 @@ Schablone wegpunktvorlage()
 Jsonschreiber::Jsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
       satz_(satzvorlage(o), gefragteGruppen(o), 0, o.wegpunkte ? 2 : 0, hinweis_.size()),
-      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone({{kZeilenfeld, nullptr}, {kFehlerfeld, nullptr}}))
+      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone(fehlereigenschaften(o.id)))
 {
 }
 
@@ -88,13 +88,10 @@ void Jsonschreiber::haengeWegpunkteAn(std::string& ziel, const Wegpunkte& wp) co
     ziel += ']';
 }
 
-void Jsonschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung)
+void Jsonschreiber::fehler(std::string& ziel, std::string&, std::uint64_t zeile, std::string_view meldung,
+                           std::string_view id)
 {
-    ziel += fehlersatz_[0];
-    ziel += std::to_string(zeile);
-    ziel += fehlersatz_[1];
-    haengeJsonTextAn(ziel, meldung);
-    ziel += fehlersatz_[2];
+    haengeFehlerfelderAn(ziel, fehlersatz_, 0, zeile, id, meldung);
     ziel += '\n';
 }
 

@@ -14,8 +14,8 @@ public:
     explicit Jsonschreiber(const Ausgabeoptionen& o);
     void anfang(std::string&) override {}
     void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override;
-    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
-                std::string_view meldung) override;
+    void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view id) override;
     void ende(std::string&) override {}
 
 private:
@@ -25,7 +25,7 @@ private:
     std::string hinweis_; // kEntlangMeridian as a JSON string
     Satzschablone satz_;
     Schablone wegpunkt_;   // one waypoint
-    Schablone fehlersatz_; // line number and message
+    Schablone fehlersatz_; // line number, ID where asked for, and message
 };
 
 } // namespace grosskreis

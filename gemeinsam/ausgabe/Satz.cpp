@@ -77,6 +77,8 @@ std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& 
     case Feldgruppe::Wgs84Loxodrome:
         return loxodromenwerte(wgs84Loxodrome(route), v);
     case Feldgruppe::Orte: // texts, not numbers
+    case Feldgruppe::Treffer:
+    case Feldgruppe::Id:
         break;
     }
     return 0;

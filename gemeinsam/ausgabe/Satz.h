@@ -31,8 +31,8 @@ inline Wert zahl(double x, int stellen = kHundertstel)
 // Room for the values of the largest group.
 using Gruppenwerte = std::array<Wert, std::size(kFelder)>;
 
-// The values of a group of numbers (every group but Orte) for a successful
-// calculation, in the order of its names; returns how many.
+// The values of a group of numbers (every group but Orte, Treffer and Id)
+// for a successful calculation, in the order of its names; returns how many.
 std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v);
 
 // The groups the options ask for, in the order of kFeldgruppen.

@@ -33,12 +33,19 @@ void haengeLoxodromeAn(std::string& ziel, const std::optional<Loxodromenfakten>&
 
 } // namespace
 
-Textschreiber::Textschreiber(const Ausgabeoptionen& o) : trenner_(o.trenner), gruppen_(gefragteGruppen(o)) {}
+Textschreiber::Textschreiber(const Ausgabeoptionen& o)
+    : trenner_(o.trenner), gruppen_(gefragteGruppen(o)), mitId_(o.id)
+{
+}
 
-void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& route, const Ortsnamen&)
+void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& route, const Ortsnamen& orte)
 {
     for (const Feldgruppe g : gruppen_) {
         switch (g) {
+        case Feldgruppe::Id:
+            haengeSichtbarAn(ziel, orte.id);
+            ziel += '\t';
+            break;
         case Feldgruppe::Route: // course and distance as Berechne returns them
             ziel += zahlZuText(route.kurs(), trenner_);
             ziel += '\t';
@@ -59,14 +66,20 @@ void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& rout
             haengeLoxodromeAn(ziel, wgs84Loxodrome(route), trenner_);
             break;
         case Feldgruppe::Orte: // the text format names no places
+        case Feldgruppe::Treffer:
             break;
         }
     }
     ziel += '\n';
 }
 
-void Textschreiber::fehler(std::string& ziel, std::string&, std::uint64_t, std::string_view meldung)
+void Textschreiber::fehler(std::string& ziel, std::string&, std::uint64_t, std::string_view meldung,
+                           std::string_view id)
 {
+    if (mitId_) {
+        haengeSichtbarAn(ziel, id);
+        ziel += '\t';
+    }
     ziel += "Fehler: ";
     haengeSichtbarAn(ziel, meldung);
     ziel += '\n';

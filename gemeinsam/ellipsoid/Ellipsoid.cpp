@@ -24,17 +24,22 @@ double kurs(double azimut)
 }
 
 // The read positions in degrees (latitude, longitude of the start, then of
-// the destination), or nothing where one has no place on the ellipsoid.
+// the destination), the longitudes as the route gives them, or nothing
+// where one has no place on the ellipsoid.
 std::optional<std::array<double, 4>> orte(const Route& route)
 {
     const Gelesen von = route.vonGelesen();
     const Gelesen nach = route.nachGelesen();
-    const std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
+    std::array<double, 4> o{von.breite, von.laenge, nach.breite, nach.laenge};
     for (const double g : o)
         if (!std::isfinite(g))
             return std::nullopt;
-    if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90)
+    if (std::abs(o[0]) > 90 || std::abs(o[2]) > 90 || !laengeWieGelesen(o[1]) || !laengeWieGelesen(o[3]))
         return std::nullopt;
+    // The very values the sphere's rhumb line takes, so that both decide a
+    // half turn alike (laengendifferenz()).
+    o[1] = route.startpunkt().laenge;
+    o[3] = route.zielpunkt().laenge;
     return o;
 }
 

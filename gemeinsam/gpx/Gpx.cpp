@@ -7,11 +7,14 @@
 #include "Zahltext.h"
 
 #include <QString>
+#include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace grosskreis {
 
@@ -22,11 +25,21 @@ const QString kSchemaort =
     QStringLiteral("http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd");
 const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 const QString kProgramm = QStringLiteral("Großkreisrechner");
-const QString kHeimat = QStringLiteral("https://www.zentavo.example.com/grosskreis/");
 
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A longitude rounded to six decimals, in [-180, 180) (gpxLaenge()).
+double gpxLaengeGerundet(double laenge)
+{
+    double l = std::rint(laenge * 1e6) / 1e6;
+    if (l >= 180)
+        l -= 360;
+    else if (l < -180)
+        l += 360;
+    return l;
 }
 
 QString latin1(const std::string& s)
@@ -68,10 +81,6 @@ public:
         xml_.writeStartElement(QStringLiteral("metadata"));
         xml_.writeTextElement(QStringLiteral("name"), name);
         xml_.writeTextElement(QStringLiteral("desc"), beschreibung);
-        xml_.writeStartElement(QStringLiteral("link"));
-        xml_.writeAttribute(QStringLiteral("href"), kHeimat);
-        xml_.writeTextElement(QStringLiteral("text"), kProgramm);
-        xml_.writeEndElement(); // link
         xml_.writeEndElement(); // metadata
     }
 
@@ -83,10 +92,12 @@ public:
 
     // A <rte> with every point of the list.
     void route(const QString& name, std::uint64_t nummer, const Route& route, const Wegpunkte& wp,
-               const Gpxnamen& namen)
+               const Gpxnamen& namen, std::string_view kommentar = {})
     {
         xml_.writeStartElement(QStringLiteral("rte"));
         xml_.writeTextElement(QStringLiteral("name"), name);
+        if (!kommentar.empty())
+            xml_.writeTextElement(QStringLiteral("cmt"), text(kommentar));
         xml_.writeTextElement(QStringLiteral("desc"),
                               text("Großkreis " + zweiStellenText(route.entfernungKm(), trenner_) +
                                    " km, Anfangskurs " + zweiStellenText(route.kurs(), trenner_) + "°"));
@@ -116,21 +127,51 @@ public:
         xml_.writeEndElement(); // rte
     }
 
-    // A <trk> of one segment through the points.
-    void spur(const QString& name, const std::vector<Punkt>& punkte)
+    // A <trk> of one segment through the points, numbered where `nummer`
+    // is not 0. The points, a thousand and more of nothing but numbers, are
+    // put together here as the writer would write them, at a fifth of its
+    // cost: the writer leaves the segment empty ("<trkseg/>"), and they take
+    // its place.
+    void spur(const QString& name, std::uint64_t nummer, const std::vector<Punkt>& punkte)
     {
         xml_.writeStartElement(QStringLiteral("trk"));
         xml_.writeTextElement(QStringLiteral("name"), name);
-        xml_.writeStartElement(QStringLiteral("trkseg"));
-        for (const Punkt& p : punkte) {
-            xml_.writeEmptyElement(QStringLiteral("trkpt"));
-            punkt(p);
-        }
-        xml_.writeEndElement(); // trkseg
+        if (nummer > 0)
+            xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
+        const qsizetype davor = text_.size();
+        xml_.writeEmptyElement(QStringLiteral("trkseg"));
         xml_.writeEndElement(); // trk
+        const QString leer = QStringLiteral("<trkseg/>");
+        const qsizetype stelle = text_.indexOf(leer, davor);
+        if (stelle < 0)
+            throw std::logic_error("QXmlStreamWriter wrote an empty <trkseg> unlike <trkseg/>");
+        text_.replace(stelle, leer.size(), QString::fromLatin1(segment(punkte)));
     }
 
 private:
+    // "<trkseg>", a line "<trkpt lat=... lon=.../>" for each point, indented
+    // as the writer indents, and "</trkseg>".
+    static std::string segment(const std::vector<Punkt>& punkte)
+    {
+        constexpr std::string_view kPunkt = "\n      <trkpt lat=\"", kLaenge = "\" lon=\"", kEnde = "\"/>";
+        std::string s = "<trkseg>";
+        s.reserve(s.size() + punkte.size() * (kPunkt.size() + kLaenge.size() + kEnde.size() + 2 * 12) + 16);
+        const auto zahl = [&s](double x) {
+            char puffer[kZahlPlatz];
+            char* ende = schreibeZahlMitPunkt(puffer, x, kMillionstel);
+            s.append(puffer, ende ? ende : puffer); // as zahlMitPunkt: nothing where not finite
+        };
+        for (const Punkt& p : punkte) {
+            s += kPunkt;
+            zahl(p.breite);
+            s += kLaenge;
+            zahl(gpxLaengeGerundet(p.laenge));
+            s += kEnde;
+        }
+        s += "\n    </trkseg>";
+        return s;
+    }
+
     void punkt(const Punkt& p)
     {
         xml_.writeAttribute(QStringLiteral("lat"), latin1(zahlMitPunkt(p.breite, 6)));
@@ -142,6 +183,99 @@ private:
     QXmlStreamWriter xml_{&text_};
 };
 
+// The great circle from start to destination, a point at least every
+// kSpurSchrittKm.
+std::vector<Punkt> spurpunkte(const Route& route)
+{
+    const int schritte = std::max(1, static_cast<int>(std::ceil(route.entfernungRohKm() / kSpurSchrittKm)));
+    return route.routenpunkte(schritte + 1);
+}
+
+QString routenname(const Gpxnamen& namen)
+{
+    return text(namen.von) + QStringLiteral(" – ") + text(namen.nach);
+}
+
+// The tracks of the batch's document, held until every route is written:
+// in memory up to kImSpeicher bytes, beyond that in a temporary file, so
+// that memory stays bounded however many lines come.
+class Spurlager {
+public:
+    // Adds `text` to what is held and empties it.
+    void lege(std::string& text)
+    {
+        speicher_ += text;
+        text.clear();
+        if (speicher_.size() > kImSpeicher)
+            lagereAus();
+    }
+
+    // Appends the next piece of what is held to `ziel`, in order; false
+    // when nothing is left.
+    bool gib(std::string& ziel)
+    {
+        if (!datei_) {
+            if (speicher_.empty())
+                return false;
+            ziel += speicher_;
+            speicher_ = {};
+            return true;
+        }
+        if (!lesend_) {
+            lagereAus();
+            if (!datei_->seek(0))
+                scheitere();
+            lesend_ = true;
+        }
+        const std::size_t bisher = ziel.size();
+        ziel.resize(bisher + kStueck);
+        const qint64 gelesen = datei_->read(ziel.data() + bisher, kStueck);
+        ziel.resize(bisher + static_cast<std::size_t>(std::max<qint64>(gelesen, 0)));
+        if (gelesen < 0)
+            scheitere();
+        if (gelesen == 0)
+            datei_.reset();
+        return gelesen > 0;
+    }
+
+private:
+    static constexpr std::size_t kImSpeicher = std::size_t{1} << 20;
+    static constexpr qint64 kStueck = qint64{1} << 16;
+
+    void lagereAus()
+    {
+        if (!datei_) {
+            datei_ = std::make_unique<QTemporaryFile>();
+            if (!datei_->open())
+                scheitere();
+        }
+        const auto groesse = static_cast<qint64>(speicher_.size());
+        if (datei_->write(speicher_.data(), groesse) != groesse)
+            scheitere();
+        speicher_.clear();
+    }
+
+    [[noreturn]] void scheitere() const
+    {
+        throw std::runtime_error("Die Spuren der GPX-Datei ließen sich nicht zwischenspeichern: " +
+                                 datei_->errorString().toStdString());
+    }
+
+    std::string speicher_;
+    std::unique_ptr<QTemporaryFile> datei_;
+    bool lesend_ = false; // handing out what the file holds
+};
+
+// A name for an end: as given, made visible where it holds control
+// characters or bytes that are no UTF-8 (Maskierung.h), else the point's
+// position to six decimals.
+std::string endname(std::string_view gegeben, const Punkt& p)
+{
+    if (!gegeben.empty())
+        return sichtbar(gegeben);
+    return zahlMitPunkt(p.breite, 6) + " " + zahlMitPunkt(p.laenge, 6);
+}
+
 class Gpxstapel : public Dokumentschreiber {
 public:
     explicit Gpxstapel(const Ausgabeoptionen& o) : teilung_(o.wegpunkte), gpx_(o.trenner) {}
@@ -150,24 +284,36 @@ public:
     {
         gpx_.anfang(QStringLiteral("Großkreisrouten"),
                     QStringLiteral("Routen auf dem Großkreis (Kugel mit 6378 km Radius), eine je "
-                                   "beantworteter Eingabezeile"));
+                                   "beantworteter Eingabezeile, danach ihre Großkreise als Spuren"));
         gpx_.gibAb(ziel);
     }
-    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen&) override
+    void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route, const Ortsnamen& orte) override
     {
-        gpx_.route(QStringLiteral("Zeile %1").arg(zeile), zeile, route, wegpunkte(route, teilung_), {});
+        const Gpxnamen namen{endname(orte.vonKurz, route.startpunkt()),
+                             endname(orte.nachKurz, route.zielpunkt())};
+        const QString name = routenname(namen);
+        // The line's ID, where there is one, as the route's comment, in
+        // visible escapes: XML has no place for control characters.
+        gpx_.route(name, zeile, route, wegpunkte(route, teilung_), namen, sichtbar(orte.id));
         gpx_.gibAb(ziel);
+        gpx_.spur(QStringLiteral("Großkreis ") + name, zeile, spurpunkte(route));
+        gpx_.gibAb(spur_);
+        spuren_.lege(spur_);
     }
     // GPX has no error record: the line is left out, and named on standard
     // error.
-    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung) override
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view) override
     {
         meldungen += "Zeile " + std::to_string(zeile) + ": ";
         haengeSichtbarAn(meldungen, meldung);
         meldungen += '\n';
     }
+    bool nachlauf(std::string& ziel) override { return spuren_.gib(ziel); }
     void ende(std::string& ziel) override
     {
+        while (spuren_.gib(ziel)) {
+        }
         gpx_.ende();
         gpx_.gibAb(ziel);
     }
@@ -175,18 +321,15 @@ public:
 private:
     std::optional<Teilung> teilung_;
     Gpxtext gpx_;
+    std::string spur_; // the track of the current answer
+    Spurlager spuren_;
 };
 
 } // namespace
 
 std::string gpxLaenge(double laenge)
 {
-    double l = std::rint(laenge * 1e6) / 1e6;
-    if (l >= 180)
-        l -= 360;
-    else if (l < -180)
-        l += 360;
-    return zahlMitPunkt(l, 6);
+    return zahlMitPunkt(gpxLaengeGerundet(laenge), 6);
 }
 
 std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
@@ -198,13 +341,12 @@ std::string gpxDatei(const Route& route, const Wegpunkte& wp, std::string_view t
 {
     std::string datei;
     Gpxtext gpx{std::string(trenner)};
-    const QString name = text(namen.von) + QStringLiteral(" – ") + text(namen.nach);
+    const QString name = routenname(namen);
     gpx.anfang(QStringLiteral("Großkreisroute ") + name,
                QStringLiteral("Großkreis auf einer Kugel mit 6378 km Radius, mit Wegpunkten und den "
                               "Kursen der Loxodromen zwischen ihnen"));
     gpx.route(name, 0, route, wp, namen);
-    const int schritte = std::max(1, static_cast<int>(std::ceil(route.entfernungRohKm() / kSpurSchrittKm)));
-    gpx.spur(QStringLiteral("Großkreis ") + name, route.routenpunkte(schritte + 1));
+    gpx.spur(QStringLiteral("Großkreis ") + name, 0, spurpunkte(route));
     gpx.ende();
     gpx.gibAb(datei);
     return datei;

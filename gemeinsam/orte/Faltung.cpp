@@ -134,4 +134,15 @@ bool hatUmlaut(std::string_view text)
     return false;
 }
 
+bool hatFremdeBytes(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const Codepunkt c = dekodiere(text, i);
+        if (c.laenge == 0 || c.wert < 0x20 || c.wert == 0x7f)
+            return true;
+        i += c.laenge;
+    }
+    return false;
+}
+
 } // namespace grosskreis

@@ -26,4 +26,8 @@ std::vector<std::string> woerter(std::string_view text, bool deutsch = false);
 // words differ from the plain ones.
 bool hatUmlaut(std::string_view text);
 
+// Whether `text` has a control character (a byte below 0x20, or DEL) or
+// bytes that are not UTF-8: no name has, so such a text names no place.
+bool hatFremdeBytes(std::string_view text);
+
 } // namespace grosskreis

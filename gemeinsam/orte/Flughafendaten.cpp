@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Flughafendaten.h"
 
-// The assembler copies the file (GROSSKREIS_FLUGHAFENDATEI, its full path
-// as a string from CMake) into the read-only data between two symbols.
-asm(".pushsection .rodata\n"
-    ".balign 16\n"
-    ".type grosskreis_flughaefen_anfang, @object\n"
-    "grosskreis_flughaefen_anfang:\n"
-    ".incbin \"" GROSSKREIS_FLUGHAFENDATEI "\"\n"
-    "grosskreis_flughaefen_ende:\n"
-    ".popsection\n");
+#include "Einbettung.h"
 
-extern "C" const char grosskreis_flughaefen_anfang[];
-extern "C" const char grosskreis_flughaefen_ende[];
+// GROSSKREIS_FLUGHAFENDATEI and GROSSKREIS_NAMENSDATEI are the files' full
+// paths as strings, from CMake.
+GROSSKREIS_DATEI_EINBAUEN(flughaefen, GROSSKREIS_FLUGHAFENDATEI);
+GROSSKREIS_DATEI_EINBAUEN(deutsche_namen, GROSSKREIS_NAMENSDATEI);
 
 namespace grosskreis {
 
 std::string_view flughafendaten()
 {
-    return {grosskreis_flughaefen_anfang,
-            static_cast<std::size_t>(grosskreis_flughaefen_ende - grosskreis_flughaefen_anfang)};
+    return GROSSKREIS_EINGEBAUTE_DATEI(flughaefen);
+}
+
+std::string_view namensdaten()
+{
+    return GROSSKREIS_EINGEBAUTE_DATEI(deutsche_namen);
 }
 
 } // namespace grosskreis

@@ -6,9 +6,9 @@
 #include "Flughafendaten.h"
 #include "Positionstext.h"
 
+#include "Katalog.h"
+
 #include <geonames.h>
-#include <libintl.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <charconv>
@@ -23,42 +23,47 @@ namespace grosskreis {
 
 namespace {
 
-// libgeonames translates its names with gettext in the calling thread's
-// locale for messages. For the length of its life this thread takes that
-// locale from the environment, so that the names follow the user's language
-// even in a program that never called setlocale() (the command line). Where
-// the environment names a locale the system lacks, the thread keeps its own.
-class SpracheDerUmgebung {
-public:
-    SpracheDerUmgebung() : neu_(newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(nullptr)))
-    {
-        if (neu_)
-            alt_ = uselocale(neu_);
-    }
-    ~SpracheDerUmgebung()
-    {
-        if (neu_) {
-            uselocale(alt_);
-            freelocale(neu_);
-        }
-    }
-    SpracheDerUmgebung(const SpracheDerUmgebung&) = delete;
-    SpracheDerUmgebung& operator=(const SpracheDerUmgebung&) = delete;
-
-private:
-    locale_t neu_;
-    locale_t alt_ = nullptr;
-};
-
-constexpr const char* kDomaene = "geonames";
-
-// The translation of a message id of libgeonames, or nothing.
-std::optional<std::string> uebersetzung(const std::string& id)
+// libgeonames' German catalogue, read once (thread-safe) and kept for the
+// program's life; empty where libgeonames-common is missing.
+const Katalog& deutsch()
 {
-    const char* t = g_dgettext(kDomaene, id.c_str());
-    if (t == id || t == nullptr)
+    static const Katalog katalog = leseKatalog(deutscherGeonamesKatalog());
+    return katalog;
+}
+
+// The German name of a message id of libgeonames (a town's GeoNames id,
+// "CC.state", "CC"), or nothing.
+std::optional<std::string> uebersetzung(std::string_view id)
+{
+    const auto t = deutsch().uebersetzung(id);
+    if (!t || t->empty())
         return std::nullopt;
-    return std::string(t);
+    return std::string(*t);
+}
+
+// data/orte/deutsche_namen.tsv: per GeoNames id the German name and the
+// data's own name it is meant for.
+struct ZusatzName {
+    std::string_view deutsch;
+    std::string_view eigen;
+};
+std::map<std::string_view, ZusatzName, std::less<>> zusatznamen()
+{
+    std::map<std::string_view, ZusatzName, std::less<>> namen;
+    const std::string_view datei = namensdaten();
+    for (std::size_t anfang = 0; anfang < datei.size();) {
+        const std::size_t ende = std::min(datei.find('\n', anfang), datei.size());
+        const std::string_view zeile = datei.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (zeile.empty() || zeile.front() == '#')
+            continue;
+        const std::size_t tab1 = zeile.find('\t'), tab2 = zeile.find('\t', tab1 + 1);
+        if (tab2 == std::string_view::npos)
+            throw std::runtime_error("Namensdaten: unerwartete Zeile »" + std::string(zeile) + "«");
+        namen.emplace(zeile.substr(0, tab1),
+                      ZusatzName{zeile.substr(tab1 + 1, tab2 - tab1 - 1), zeile.substr(tab2 + 1)});
+    }
+    return namen;
 }
 
 // A town as libgeonames stores it: a GVariant "(sssssssudd)" with the
@@ -111,11 +116,21 @@ private:
     std::map<std::string, Paar, std::less<>> namen_;
 };
 
-void fuelleAusFeldern(Ort& o, GVariant* s, Namen& namen)
+using Zusatznamen = std::map<std::string_view, ZusatzName, std::less<>>;
+
+// A town's German name: from the table where it is meant for this town,
+// else from the catalogue, else its own.
+std::string deutscherName(std::string_view id, std::string_view eigen, const Zusatznamen& zusatz)
 {
-    const std::string id(feld(s, 0));
+    if (const auto z = zusatz.find(id); z != zusatz.end() && z->second.eigen == eigen)
+        return std::string(z->second.deutsch);
+    return uebersetzung(id).value_or(std::string(eigen));
+}
+
+void fuelleAusFeldern(Ort& o, GVariant* s, Namen& namen, const Zusatznamen& zusatz)
+{
     const std::string_view eigen = feld(s, 1);
-    o.name = uebersetzung(id).value_or(std::string(eigen));
+    o.name = deutscherName(feld(s, 0), eigen, zusatz);
     if (o.name != eigen)
         o.eigenname = eigen;
     o.landcode = feld(s, 4);
@@ -169,39 +184,83 @@ namespace {
 
 void haengeStaedteAn(std::vector<Ort>& orte)
 {
-    const SpracheDerUmgebung sprache;
-    bind_textdomain_codeset(kDomaene, "UTF-8");
     const gint anzahl = geonames_get_n_cities();
     Namen namen;
+    const Zusatznamen zusatz = zusatznamen();
     for (gint i = 0; i < anzahl; ++i) {
         GeonamesCity* s = geonames_get_city(i);
         if (!s)
             continue;
         Ort& o = orte.emplace_back();
         if (g_variant_is_of_type(s, G_VARIANT_TYPE(kStadtTyp)))
-            fuelleAusFeldern(o, s, namen);
+            fuelleAusFeldern(o, s, namen, zusatz);
         else
             fuelleAusGettern(o, s);
         geonames_city_free(s);
     }
 }
 
-// A position's letters are the hemispheres and d for degrees; any other
-// letter, or one beyond ASCII, means a name.
-enum class Buchstaben { Keine, WieInPositionen, Andere };
+// What a text holds besides separators: letters (any character of a word
+// but an ASCII digit) and digits.
+struct Zeichenarten {
+    bool buchstaben = false;
+    bool ziffern = false;
+};
 
-Buchstaben buchstaben(std::string_view text)
+Zeichenarten zeichenarten(std::string_view text)
 {
-    Buchstaben b = Buchstaben::Keine;
+    Zeichenarten z;
+    for (const std::string& w : woerter(text))
+        for (const char c : w)
+            (c >= '0' && c <= '9' ? z.ziffern : z.buchstaben) = true;
+    return z;
+}
+
+// The labels "»a«, »b« und »c«" (or "oder"), and "und N weitere" for
+// those left out ("und ein weiterer").
+std::string aufzaehlung(const std::vector<const Ort*>& orte, std::size_t weitere, std::string_view letzter)
+{
+    std::string liste;
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        if (i > 0)
+            liste += i + 1 == orte.size() && weitere == 0 ? letzter : ", ";
+        liste += "»" + bezeichnung(*orte[i]) + "«";
+    }
+    if (weitere > 0)
+        liste +=
+            weitere == 1 ? std::string(" und ein weiterer") : " und " + std::to_string(weitere) + " weitere";
+    return liste;
+}
+
+// The places a text that names none may have meant: the airport whose code
+// its letters are ("(FRA)", "FRA."), then the best matches by beginnings.
+std::vector<const Ort*> vorschlaege(std::string_view text)
+{
+    constexpr std::size_t kVorschlaege = 3;
+    std::string buchstaben;
     for (const char c : text)
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            b = std::string_view("NSEWOdD").find(c) == std::string_view::npos
-                    ? Buchstaben::Andere
-                    : std::max(b, Buchstaben::WieInPositionen);
-    for (const std::string& w : woerter(text))
-        if (std::any_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-            b = Buchstaben::Andere;
-    return b;
+            buchstaben += c;
+        else if (c != ' ' && c != '.' && c != '(' && c != ')' && c != '"' && c != '\'')
+            buchstaben = "-"; // not only a code in brackets, quotes or with a point
+    std::vector<const Ort*> v;
+    if (buchstaben != text && (buchstaben.size() == 3 || buchstaben.size() == 4))
+        if (const Ort* o = ortsverzeichnis().waehle(buchstaben).ort; o && o->art == Ort::Art::Flughafen)
+            v.push_back(o);
+    for (const Ort* o : ortsverzeichnis().suche(text, kVorschlaege))
+        if (v.size() < kVorschlaege && std::find(v.begin(), v.end(), o) == v.end())
+            v.push_back(o);
+    return v;
+}
+
+std::string keinOrt(std::string_view text)
+{
+    const std::string anfang = "Kein Ort gefunden für »" + std::string(text) + "«";
+    if (hatFremdeBytes(text))
+        return anfang + ": Steuerzeichen und Bytes, die kein UTF-8 sind, stehen in keinem Namen";
+    if (const std::vector<const Ort*> v = vorschlaege(text); !v.empty())
+        return anfang + " – meinten Sie " + aufzaehlung(v, 0, " oder ") + "?";
+    return anfang + ": weder eine Stadt noch ein Flughafen dieses Namens oder Codes";
 }
 
 } // namespace
@@ -216,10 +275,8 @@ std::vector<Ort> staedte()
 
 std::vector<Ort> flughaefen(std::string_view datei)
 {
-    // The countries in the user's language as libgeonames has them, else
-    // as the file has them.
-    const SpracheDerUmgebung sprache;
-    bind_textdomain_codeset(kDomaene, "UTF-8");
+    // The countries in German as libgeonames' catalogue has them, else as
+    // the file has them.
     Namen namen;
     std::map<std::string, std::string, std::less<>> englisch;
 
@@ -287,21 +344,43 @@ const Ortsverzeichnis& ortsverzeichnis()
     return verzeichnis;
 }
 
-Ortsangabe leseOrtOderPosition(std::string_view text)
+Ortsangabe leseOrtOderPosition(std::string_view text, bool streng)
 {
     try {
-        return {lesePosition(text), nullptr};
+        Ortsangabe a;
+        a.position = lesePosition(text);
+        return a;
     } catch (const Fehler&) {
-        const Buchstaben b = buchstaben(text);
-        if (b == Buchstaben::Keine)
+        const Zeichenarten z = zeichenarten(text);
+        if (z.buchstaben) {
+            const Ortswahl w = ortsverzeichnis().waehle(text);
+            if (w.ort) {
+                Ortsangabe a{w.ort->position, w.ort, w.art, w.ebenso, w.ebensoAlle};
+                if (streng && !a.ebenso.empty())
+                    throw Fehler(mehrdeutig(text, a));
+                return a;
+            }
+        }
+        if (z.ziffern || !z.buchstaben)
             throw;
-        if (const Ort* ort = ortsverzeichnis().bester(text))
-            return {ort->position, ort};
-        if (b == Buchstaben::WieInPositionen)
-            throw;
-        throw Fehler("Kein Ort gefunden für »" + std::string(text) +
-                     "«: weder eine Stadt noch ein Flughafen dieses Namens oder Codes");
+        throw Fehler(keinOrt(text));
     }
+}
+
+std::string mehrdeutig(std::string_view text, const Ortsangabe& angabe)
+{
+    if (!angabe.ort || angabe.ebenso.empty())
+        return {};
+    std::vector<const Ort*> alle{angabe.ort};
+    alle.insert(alle.end(), angabe.ebenso.begin(), angabe.ebenso.end());
+    return "»" + std::string(text) + "« passt zu mehreren Orten: " +
+           aufzaehlung(alle, angabe.ebensoAlle - angabe.ebenso.size(), " und ");
+}
+
+std::string auswahlhinweis(std::string_view text, const Ortsangabe& angabe)
+{
+    const std::string m = mehrdeutig(text, angabe);
+    return m.empty() ? m : "Hinweis: " + m + "; genommen ist der erste";
 }
 
 } // namespace grosskreis

@@ -11,14 +11,40 @@ namespace grosskreis {
 
 namespace {
 
-// How a place matched, best first.
+// How well a place matched, best first (see Ortsverzeichnis.h).
 enum Rang : unsigned char {
-    CodeInGrossbuchstaben,
-    GanzerName,
-    Code,
+    Bezeichnung, // the full label, byte for byte
+    Genau,
+    Woerter,
     Anfang,
     KeinTreffer,
 };
+
+// Which way a place matched at its best rank, as bits.
+enum Weg : unsigned char {
+    DurchCode = 1,        // by a code
+    DurchBezeichnung = 2, // by its full label
+    DurchGanzenText = 4,  // by a name with commas of its own, read whole
+};
+
+// How the qualifiers fit a place: not at all, each word the beginning of
+// one of its words, or each word one of its words.
+enum class Zusatz : unsigned char { Nein, Anfang, Ganz };
+
+// The fewest letters that a part of a name must have to match it by whole
+// words: single letters and short particles ("L", "La", "San") begin many
+// names and mean none of them.
+constexpr std::size_t kMindestensBuchstaben = 4;
+
+// Letters of the folded words, by code points.
+std::size_t buchstabenIn(const std::vector<std::string>& ws)
+{
+    std::size_t n = 0;
+    for (const std::string& w : ws)
+        for (const char c : w)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
 
 bool istAsciiBuchstabe(char c)
 {
@@ -52,6 +78,16 @@ std::pair<std::string_view, std::vector<std::string_view>> zerlege(std::string_v
     return {name, std::move(teile)};
 }
 
+// The name part of a label without the codes bezeichnung() puts behind an
+// airport's name: "Frankfurt Airport (FRA/EDDF)" -> "Frankfurt Airport".
+std::string_view ohneCodes(std::string_view name)
+{
+    const std::size_t klammer = name.rfind('(');
+    if (klammer == std::string_view::npos || name.empty() || name.back() != ')')
+        return name;
+    return ohneRand(name.substr(0, klammer));
+}
+
 // An IATA or ICAO code in capitals, when the text can be one.
 std::string alsCode(std::string_view text)
 {
@@ -65,6 +101,19 @@ std::string alsCode(std::string_view text)
 }
 
 } // namespace
+
+std::string_view trefferText(Trefferart art)
+{
+    switch (art) {
+    case Trefferart::Code:
+        return "code";
+    case Trefferart::Name:
+        return "name";
+    case Trefferart::NameMitZusatz:
+        return "name_mit_zusatz";
+    }
+    return {};
+}
 
 std::string kurzname(const Ort& ort)
 {
@@ -100,6 +149,7 @@ struct Ortsverzeichnis::Index {
         std::uint32_t ort;
         std::uint32_t erstesWort;
         std::uint32_t anzahl;
+        bool flughafenort; // an airport's town: matches by whole words at best
     };
     // A word of a name, for the sorted index.
     struct Eintrag {
@@ -139,7 +189,7 @@ struct Ortsverzeichnis::Index {
         return neu;
     }
 
-    void neuerName(std::uint32_t ort, std::string_view name)
+    void neuerName(std::uint32_t ort, std::string_view name, bool flughafenort = false)
     {
         if (name.empty())
             return;
@@ -150,8 +200,8 @@ struct Ortsverzeichnis::Index {
             if (ws.empty())
                 continue;
             const auto nummer = static_cast<std::uint32_t>(namen.size());
-            namen.push_back(
-                {ort, static_cast<std::uint32_t>(woerter.size()), static_cast<std::uint32_t>(ws.size())});
+            namen.push_back({ort, static_cast<std::uint32_t>(woerter.size()),
+                             static_cast<std::uint32_t>(ws.size()), flughafenort});
             for (const std::string& w : ws) {
                 woerter.push_back(neuesWort(w));
                 eintraege.push_back({woerter.back(), nummer});
@@ -195,7 +245,7 @@ struct Ortsverzeichnis::Index {
             for (const std::string* teil : {&o.region, &o.regionEigen, &o.land, &o.landEigen, &o.landcode})
                 neuerZusatz(*teil);
             if (o.art == Ort::Art::Flughafen) {
-                neuerName(i, o.region); // its town
+                neuerName(i, o.region, true); // its town
                 for (const std::string* code : {&o.iata, &o.icao, &o.icao2})
                     if (!code->empty())
                         codes[*code].push_back(i);
@@ -233,16 +283,19 @@ struct Ortsverzeichnis::Index {
     }
 
     // How the words of a search text match a name: all of it, word by word;
-    // each a word's beginning, in order; or not at all.
+    // its first words, whole; each a word's beginning, in order; or not at
+    // all.
     Rang vergleiche(const std::vector<std::string>& gesucht, const Name& n) const
     {
         const auto wort = [&](std::uint32_t k) { return ansehen(woerter[n.erstesWort + k]); };
-        if (gesucht.size() == n.anzahl) {
+        if (gesucht.size() <= n.anzahl) {
             std::uint32_t k = 0;
-            while (k < n.anzahl && wort(k) == gesucht[k])
+            while (k < gesucht.size() && wort(k) == gesucht[k])
                 ++k;
             if (k == n.anzahl)
-                return GanzerName;
+                return n.flughafenort ? Woerter : Genau;
+            if (k == gesucht.size() && buchstabenIn(gesucht) >= kMindestensBuchstaben)
+                return Woerter;
         }
         std::uint32_t k = 0;
         for (const std::string& g : gesucht) {
@@ -254,28 +307,178 @@ struct Ortsverzeichnis::Index {
         return Anfang;
     }
 
-    // Whether every word of every qualifier begins a word the place may be
-    // qualified by.
-    bool passt(std::uint32_t ort, const std::vector<std::vector<std::string>>& zusaetze) const
+    // The same for a text of one word, from the entry that holds the word
+    // of the name it begins.
+    Rang vergleiche(const std::string& gesucht, std::size_t buchstaben, const Eintrag& e) const
     {
-        for (const auto& teil : zusaetze)
-            for (const std::string& g : teil) {
-                bool gefunden = false;
-                for (std::uint32_t b = zusatzAnfang[ort]; b < zusatzAnfang[ort + 1] && !gefunden; ++b)
-                    for (std::uint32_t k = zusatzBereiche[b].von; k < zusatzBereiche[b].bis && !gefunden; ++k)
-                        gefunden = ansehen(zusatz[k]).starts_with(g);
-                if (!gefunden)
-                    return false;
-            }
-        return true;
+        const Name& n = namen[e.name];
+        if (ansehen(e.wort) != gesucht)
+            return Anfang;
+        if (woerter[n.erstesWort].anfang != e.wort.anfang) // not its first word
+            return Anfang;
+        if (n.anzahl == 1)
+            return n.flughafenort ? Woerter : Genau;
+        return buchstaben >= kMindestensBuchstaben ? Woerter : Anfang;
     }
 
-    // Best first: rank, then each place's place in `folge`.
+    // How the words of the qualifiers fit the words the place may be
+    // qualified by: each the beginning of one, each one of them whole, or
+    // not.
+    Zusatz passt(std::uint32_t ort, const std::vector<std::vector<std::string>>& zusaetze) const
+    {
+        Zusatz z = Zusatz::Ganz;
+        for (const auto& teil : zusaetze)
+            for (const std::string& g : teil) {
+                Zusatz wort = Zusatz::Nein;
+                for (std::uint32_t b = zusatzAnfang[ort]; b < zusatzAnfang[ort + 1] && wort != Zusatz::Ganz;
+                     ++b)
+                    for (std::uint32_t k = zusatzBereiche[b].von;
+                         k < zusatzBereiche[b].bis && wort != Zusatz::Ganz; ++k)
+                        if (ansehen(zusatz[k]).starts_with(g))
+                            wort = ansehen(zusatz[k]).size() == g.size() ? Zusatz::Ganz : Zusatz::Anfang;
+                if (wort == Zusatz::Nein)
+                    return Zusatz::Nein;
+                z = std::min(z, wort);
+            }
+        return z;
+    }
+
+    // What an exact match weighs: a town its inhabitants, an airport by its
+    // size.
+    std::uint32_t gewicht(std::uint32_t ort) const
+    {
+        const Ort& o = orte[ort];
+        if (o.art == Ort::Art::Stadt)
+            return o.einwohner;
+        return o.gross ? 1'000'000 : 10'000;
+    }
+
+    // Best first: rank, then among exact matches the weight, then each
+    // place's place in `folge`.
     bool vor(std::pair<std::uint32_t, Rang> a, std::pair<std::uint32_t, Rang> b) const
     {
-        return a.second != b.second ? a.second < b.second : folge[a.first] < folge[b.first];
+        if (a.second != b.second)
+            return a.second < b.second;
+        if (a.second == Genau && gewicht(a.first) != gewicht(b.first))
+            return gewicht(a.first) > gewicht(b.first);
+        return folge[a.first] < folge[b.first];
     }
+
+    struct Treffer;
+    // The places whose names match `gesucht`, marked with `weg`.
+    void sucheNamen(const std::vector<std::string>& gesucht, Treffer& t, unsigned char weg) const;
+    // The places that match a text.
+    Treffer treffer(std::string_view text) const;
+    // What a text with commas adds: qualifiers, names with commas, labels.
+    void mitKommas(std::string_view text, std::string_view name,
+                   const std::vector<std::string_view>& qualifizierer, Treffer& t) const;
 };
+
+// The places that match a text, each with its best rank, the way it
+// matched there, and how the qualifiers fit.
+struct Ortsverzeichnis::Index::Treffer {
+    std::vector<Rang> rang;          // per place
+    std::vector<std::uint32_t> orte; // the places that have a rank
+
+    explicit Treffer(std::size_t anzahl) : rang(anzahl, KeinTreffer) {}
+    void merke(std::uint32_t ort, Rang r, unsigned char w = 0)
+    {
+        if (rang[ort] == KeinTreffer)
+            orte.push_back(ort);
+        if (w != 0 && weg_.empty())
+            weg_.resize(rang.size(), 0);
+        if (!weg_.empty()) {
+            if (r < rang[ort])
+                weg_[ort] = w;
+            else if (r == rang[ort])
+                weg_[ort] |= w;
+        }
+        rang[ort] = std::min(rang[ort], r);
+    }
+    // Bits of Weg. Most texts are no code, no label and have no commas: for
+    // them this stays empty, and a search costs no more than one byte per
+    // place.
+    unsigned char weg(std::uint32_t ort) const { return weg_.empty() ? 0 : weg_[ort]; }
+    Zusatz zusatz(std::uint32_t ort) const { return zusatz_.empty() ? Zusatz::Ganz : zusatz_[ort]; }
+    void setzeZusatz(std::uint32_t ort, Zusatz z)
+    {
+        if (zusatz_.empty())
+            zusatz_.resize(rang.size(), Zusatz::Ganz);
+        zusatz_[ort] = z;
+    }
+
+private:
+    std::vector<unsigned char> weg_; // per place, or empty for none
+    std::vector<Zusatz> zusatz_;     // per place, or empty: Ganz without qualifiers
+};
+
+void Ortsverzeichnis::Index::sucheNamen(const std::vector<std::string>& gesucht, Treffer& t,
+                                        unsigned char weg) const
+{
+    if (gesucht.empty())
+        return;
+    // The longest word picks the candidates: it has the fewest.
+    const std::string& laengstes = *std::max_element(
+        gesucht.begin(), gesucht.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::size_t buchstaben = buchstabenIn(gesucht);
+    const auto [von, bis] = mitAnfang(laengstes);
+    for (const Eintrag* e = von; e != bis; ++e) {
+        const Name& n = namen[e->name];
+        if (gesucht.size() == 1) // the entry itself shows the match
+            t.merke(n.ort, vergleiche(laengstes, buchstaben, *e), weg);
+        else if (const Rang r = vergleiche(gesucht, n); r != KeinTreffer)
+            t.merke(n.ort, r, weg);
+    }
+}
+
+Ortsverzeichnis::Index::Treffer Ortsverzeichnis::Index::treffer(std::string_view text) const
+{
+    const auto [name, qualifizierer] = zerlege(text);
+    Treffer t(orte.size());
+    if (const std::string code = alsCode(name); !code.empty()) {
+        if (const auto it = codes.find(code); it != codes.end())
+            for (const std::uint32_t ort : it->second)
+                t.merke(ort, Genau, DurchCode);
+    }
+    sucheNamen(grosskreis::woerter(name), t, 0);
+    if (!qualifizierer.empty())
+        mitKommas(text, name, qualifizierer, t);
+    return t;
+}
+
+void Ortsverzeichnis::Index::mitKommas(std::string_view text, std::string_view name,
+                                       const std::vector<std::string_view>& qualifizierer, Treffer& t) const
+{
+    std::vector<std::vector<std::string>> zusaetze;
+    for (const std::string_view q : qualifizierer)
+        zusaetze.push_back(grosskreis::woerter(q));
+    for (const std::uint32_t ort : t.orte)
+        t.setzeZusatz(ort, passt(ort, zusaetze));
+    // A name with commas of its own ("Trondheim Airport, Værnes"), read
+    // whole: it needs no qualifiers.
+    const std::vector<std::string> alle = grosskreis::woerter(text);
+    Treffer ganz(orte.size());
+    sucheNamen(alle, ganz, DurchGanzenText);
+    for (const std::uint32_t ort : ganz.orte) {
+        t.merke(ort, ganz.rang[ort], DurchGanzenText);
+        t.setzeZusatz(ort, Zusatz::Ganz);
+    }
+    // The full label of a place that the name part (without an airport's
+    // codes) names exactly or by whole words.
+    Treffer kandidaten(orte.size());
+    sucheNamen(grosskreis::woerter(ohneCodes(name)), kandidaten, 0);
+    for (const std::uint32_t ort : kandidaten.orte) {
+        if (kandidaten.rang[ort] > Woerter)
+            continue;
+        const std::string b = bezeichnung(orte[ort]);
+        if (b == ohneRand(text) || grosskreis::woerter(b) == alle) {
+            // Byte for byte, it is that place even where others fold alike
+            // ("Tānda" and "Tāndā").
+            t.merke(ort, b == ohneRand(text) ? Bezeichnung : Genau, DurchBezeichnung);
+            t.setzeZusatz(ort, Zusatz::Ganz);
+        }
+    }
+}
 
 Ortsverzeichnis::Ortsverzeichnis(std::vector<Ort> orte) : index_(std::make_unique<Index>(std::move(orte))) {}
 
@@ -289,59 +492,12 @@ const std::vector<Ort>& Ortsverzeichnis::orte() const
 std::vector<const Ort*> Ortsverzeichnis::suche(std::string_view text, std::size_t hoechstens) const
 {
     const Index& x = *index_;
-    const auto [name, qualifizierer] = zerlege(text);
-    std::vector<std::vector<std::string>> zusaetze;
-    for (const std::string_view q : qualifizierer)
-        zusaetze.push_back(woerter(q));
-
-    // The places that match, each with its best rank.
-    struct Treffer {
-        std::vector<Rang> rang;
-        std::vector<std::uint32_t> orte;
-        void merke(std::uint32_t ort, Rang r)
-        {
-            if (rang[ort] == KeinTreffer)
-                orte.push_back(ort);
-            rang[ort] = std::min(rang[ort], r);
-        }
-    };
-    const auto sucheNamen = [&x](const std::vector<std::string>& gesucht, Treffer& t) {
-        if (gesucht.empty())
-            return;
-        // The longest word picks the candidates: it has the fewest.
-        const std::string& laengstes = *std::max_element(
-            gesucht.begin(), gesucht.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-        const auto [von, bis] = x.mitAnfang(laengstes);
-        for (const Index::Eintrag* e = von; e != bis; ++e) {
-            const Index::Name& n = x.namen[e->name];
-            if (gesucht.size() == 1) // the entry itself shows the match
-                t.merke(n.ort, n.anzahl == 1 && x.ansehen(e->wort) == laengstes ? GanzerName : Anfang);
-            else if (const Rang r = x.vergleiche(gesucht, n); r != KeinTreffer)
-                t.merke(n.ort, r);
-        }
-    };
-
-    Treffer t{std::vector<Rang>(x.orte.size(), KeinTreffer), {}};
-    if (const std::string code = alsCode(name); !code.empty()) {
-        if (const auto it = x.codes.find(code); it != x.codes.end())
-            for (const std::uint32_t ort : it->second)
-                t.merke(ort, code == name ? CodeInGrossbuchstaben : Code);
-    }
-    sucheNamen(woerter(name), t);
+    const Index::Treffer t = x.treffer(text);
     std::vector<std::pair<std::uint32_t, Rang>> passend;
+    passend.reserve(t.orte.size());
     for (const std::uint32_t ort : t.orte)
-        if (zusaetze.empty() || x.passt(ort, zusaetze))
+        if (t.zusatz(ort) != Zusatz::Nein)
             passend.emplace_back(ort, t.rang[ort]);
-    // A name with commas of its own ("Trondheim Airport, Værnes"), read whole.
-    if (!zusaetze.empty()) {
-        Treffer ganz{std::vector<Rang>(x.orte.size(), KeinTreffer), {}};
-        sucheNamen(woerter(text), ganz);
-        for (const auto& [ort, r] : passend)
-            ganz.merke(ort, r);
-        passend.clear();
-        for (const std::uint32_t ort : ganz.orte)
-            passend.emplace_back(ort, ganz.rang[ort]);
-    }
     const std::size_t anzahl = std::min(hoechstens, passend.size());
     std::partial_sort(passend.begin(), passend.begin() + static_cast<std::ptrdiff_t>(anzahl), passend.end(),
                       [&x](const auto& a, const auto& b) { return x.vor(a, b); });
@@ -356,6 +512,34 @@ const Ort* Ortsverzeichnis::bester(std::string_view text) const
 {
     const std::vector<const Ort*> t = suche(text, 1);
     return t.empty() ? nullptr : t.front();
+}
+
+Ortswahl Ortsverzeichnis::waehle(std::string_view text) const
+{
+    if (hatFremdeBytes(text))
+        return {};
+    const Index& x = *index_;
+    const Index::Treffer t = x.treffer(text);
+    std::vector<std::pair<std::uint32_t, Rang>> passend;
+    for (const std::uint32_t ort : t.orte)
+        if (t.rang[ort] <= Woerter && t.zusatz(ort) == Zusatz::Ganz)
+            passend.emplace_back(ort, t.rang[ort]);
+    if (passend.empty())
+        return {};
+    std::sort(passend.begin(), passend.end(), [&x](const auto& a, const auto& b) { return x.vor(a, b); });
+    const auto [ort, rang] = passend.front();
+    Ortswahl w;
+    w.ort = &x.orte[ort];
+    const unsigned char weg = t.weg(ort);
+    const bool mitZusatz =
+        text.find(',') != std::string_view::npos && (!(weg & DurchGanzenText) || (weg & DurchBezeichnung));
+    w.art = (weg & DurchCode) ? Trefferart::Code : mitZusatz ? Trefferart::NameMitZusatz : Trefferart::Name;
+    for (std::size_t i = 1; i < passend.size() && passend[i].second == rang; ++i) {
+        if (w.ebenso.size() < Ortswahl::kEbenso)
+            w.ebenso.push_back(&x.orte[passend[i].first]);
+        ++w.ebensoAlle;
+    }
+    return w;
 }
 
 } // namespace grosskreis

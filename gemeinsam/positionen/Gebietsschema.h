@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GeographicLib at the edge of the position reader and the angle writer.
+// GeographicLib at the edge of the angle writer.
 #pragma once
 
 #include <locale>
@@ -7,10 +7,10 @@
 
 namespace grosskreis {
 
-// GeographicLib's DMS reads and writes numbers through C++ streams, which
-// follow the global C++ locale: under one with a decimal comma it misreads
-// "18.35". The program never changes that locale, but a library might; for
-// the length of one call it is the classic one.
+// GeographicLib's DMS writes numbers through C++ streams, which follow the
+// global C++ locale: under one with a decimal comma it writes "18,35" where
+// the writer expects "18.35". The program never changes that locale, but a
+// library might; for the length of one call it is the classic one.
 class KlassischesGebietsschema {
 public:
     KlassischesGebietsschema()

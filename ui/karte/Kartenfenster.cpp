@@ -247,6 +247,7 @@ bool Kartenfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     // that Ctrl+C copies it at once; leaving it drops the selection.
     if (auto* fakt = qobject_cast<QLabel*>(objekt)) {
         if (ereignis->type() == QEvent::FocusIn) {
+            angabenSpalte->ensureWidgetVisible(fakt);
             const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
             if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
                 fakt->setSelection(0, int(fakt->text().size()));

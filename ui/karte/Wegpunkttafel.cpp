@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -126,6 +127,10 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     abstandS->setAccessibleName(QStringLiteral("Wegpunkte: Abstand"));
     tabelleT->setAccessibleName(QStringLiteral("Wegpunkte"));
 
+    zweiteZeile_ = new QHBoxLayout;
+    zweiteZeile_->addStretch();
+    tafelL->insertLayout(tafelL->indexOf(kopfL) + 1, zweiteZeile_);
+
     plattform::verbinde(kopierenA, &QAction::triggered, this, &Wegpunkttafel::kopiereZeilen);
     connect(allesA, &QAction::triggered, tabelleT, &QTableView::selectAll);
     plattform::verbinde(teilungC, &QComboBox::currentIndexChanged, this, &Wegpunkttafel::teilungChange);
@@ -138,7 +143,55 @@ void Wegpunkttafel::teilungChange()
     const int i = teilungC->currentIndex();
     abstandS->setVisible(i >= kErsterAbstand);
     abstandS->setSuffix(i == kErsterAbstand ? QStringLiteral(" km") : QStringLiteral(" NM"));
+    // The distance's box makes the head wider.
+    updateGeometry();
+    falte();
     emit geaendert();
+}
+
+int Wegpunkttafel::kopfbreite(bool gefaltet) const
+{
+    const int abstand = kopfL->spacing();
+    int zeile = teilungLName->sizeHint().width() + abstand + teilungC->sizeHint().width();
+    if (!abstandS->isHidden())
+        zeile += abstand + abstandS->sizeHint().width();
+    const int kasten = loxodromeK->sizeHint().width();
+    const QMargins rand = tafelL->contentsMargins();
+    return (gefaltet ? std::max(zeile, kasten) : zeile + abstand + kasten) + rand.left() + rand.right();
+}
+
+QSize Wegpunkttafel::minimumSizeHint() const
+{
+    QSize m = QWidget::minimumSizeHint();
+    m.setWidth(std::max(kopfbreite(true), tabelleT->minimumSizeHint().width() +
+                                              tafelL->contentsMargins().left() +
+                                              tafelL->contentsMargins().right()));
+    // As high as folded.
+    if (kopfL->indexOf(loxodromeK) >= 0)
+        m.rheight() += loxodromeK->sizeHint().height() + tafelL->spacing();
+    return m;
+}
+
+void Wegpunkttafel::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    falte();
+}
+
+void Wegpunkttafel::falte()
+{
+    const bool gefaltet = width() < kopfbreite(false);
+    if (gefaltet == (zweiteZeile_->indexOf(loxodromeK) >= 0))
+        return;
+    // Moved between the rows of its own panel, the check box keeps its
+    // place in the tab order.
+    if (gefaltet) {
+        kopfL->removeWidget(loxodromeK);
+        zweiteZeile_->insertWidget(0, loxodromeK);
+    } else {
+        zweiteZeile_->removeWidget(loxodromeK);
+        kopfL->addWidget(loxodromeK);
+    }
 }
 
 Teilung Wegpunkttafel::teilung() const

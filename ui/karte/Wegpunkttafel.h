@@ -6,7 +6,8 @@
 // start and destination, "von" and "nach" otherwise. Rows can be selected
 // and copied (Ctrl+C or the context menu) as tab-separated lines under a
 // header line, the positions with their decimal degrees beside them, that
-// paste into a spreadsheet or a plotter's program.
+// paste into a spreadsheet or a plotter's program. Where the panel is
+// narrow, the check box moves below the division.
 #pragma once
 
 #include "Segelangaben.h"
@@ -80,15 +81,28 @@ public:
     // Copies them to the clipboard (Ctrl+C or the context menu).
     void kopiereZeilen();
 
+    // Narrow enough for the check box below the division (see falte()).
+    QSize minimumSizeHint() const override;
+
 signals:
     // The division or the rhumb line's check box changed.
     void geaendert();
 
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     void teilungChange();
+    // The head's width in one row, or folded: the check box in a row of its
+    // own below the division.
+    int kopfbreite(bool gefaltet) const;
+    // Folds the head where the panel is narrower than its one row.
+    void falte();
+
     // The table's description for a screen reader: its columns.
     void beschreibeSpalten();
     Wegpunktmodell modell_;
+    QHBoxLayout* zweiteZeile_ = nullptr; // the check box's row when folded
 };
 
 } // namespace grosskreis::karte

@@ -21,11 +21,13 @@ QPoint imBereich(QPoint wunsch, QSize groesse, const QRect& verfuegbar);
 void setzePosition(QWidget* fenster, QPoint position);
 
 // Each time the window is shown, once the window manager has framed it and
-// Qt has learnt the frame: moves it, and shrinks it down to its minimum size
-// where it is larger, so that its outer frame lies on the free area of the
-// screen that holds its owner (itself, without one). Where the scale factor
-// is fractional, Qt may count the frame a pixel short on each side: that
-// pixel stays free too. Asking for it again changes nothing.
+// Qt has learnt the frame (_NET_FRAME_EXTENTS under X11): moves it, and
+// shrinks it down to the smallest size that shows all it holds where it is
+// larger, so that its outer frame lies on the free area of the screen that
+// holds its owner (itself, without one); and again whenever the window
+// manager changes the frame while the window is shown. Where the scale
+// factor is fractional, Qt may count the frame a pixel short on each side:
+// that pixel stays free too. Asking for it again changes nothing.
 void halteAufDemBildschirm(QWidget* fenster);
 
 // The top-left corner that centres `groesse` in `verfuegbar` (halves
@@ -34,23 +36,24 @@ QPoint mittig(QSize groesse, const QRect& verfuegbar);
 
 // Centres the window's outer frame, not just its client area, on the free
 // area of its owner's screen each time it is shown (a window too large for
-// the screen keeps its top-left corner on it). Until the window manager
-// has framed the window its frame is taken to be like the owner's; once
-// Qt has learnt the real one, the window is centred by that.
+// the screen keeps its top-left corner on it), and keeps it on the screen
+// as halteAufDemBildschirm does. Until the window manager has framed the
+// window its frame is taken to be like the owner's; once Qt has learnt the
+// real one, the window is centred by that.
 void zentriereBeimZeigen(QWidget* fenster);
 
-// How a window stands beside its neighbour, and where it goes when the
-// screen has no room for that.
+// How a window stands beside its neighbour: the sides tried in turn, the
+// window level with the neighbour's top edge beside it and with its left
+// edge below or above it. Where no side takes the whole window, the side
+// with the most room, the window shrunk to it as long as it keeps its
+// minimum size; else the place on the screen that covers least of the
+// neighbour.
 enum class Nebenlage {
-    // Right of the neighbour, else left of, below or above it, level with
-    // its top or left edge. Where no side takes the whole window, the side
-    // with the most room, the window shrunk to it as long as it keeps its
-    // minimum size; else the place on the screen that covers least of the
-    // neighbour. (The map window beside the calculator.)
+    // Right of the neighbour, else left of, below or above it. (The map
+    // window beside the calculator.)
     Seitlich,
-    // Below the neighbour, else above it, level with its left edge; where
-    // neither has room, below it, pushed up onto the screen. (The search
-    // window under the calculator.)
+    // Below the neighbour, else above, right of or left of it. (The search
+    // window under the calculator, whose rows stay in sight.)
     Darunter,
 };
 
@@ -62,8 +65,12 @@ QRect platzNeben(QRect nachbar, QSize fenster, QSize mindestens, QRect bildschir
                  Nebenlage lage);
 
 // Places the window, frame included, 8 pixels beside `nachbar` on the
-// neighbour's screen (platzNeben with the window's minimum size), shrinks it
-// where that asks for it, and keeps it on the screen (halteAufDemBildschirm).
+// neighbour's screen (platzNeben with the smallest size that shows all the
+// window holds), shrunk where that asks for it; until the window manager has
+// framed it, its frame is taken to be like the neighbour's. Once Qt has
+// learnt the real frame, the window is placed so once more, beside the
+// neighbour where it stands then, and from then on kept on the screen
+// (halteAufDemBildschirm).
 void stelleNeben(QWidget* fenster, const QWidget& nachbar, Nebenlage lage);
 
 } // namespace grosskreis::plattform

@@ -147,7 +147,9 @@ void schaffeAbstand(QWidget* fenster)
 
 namespace {
 
-// The platform style with a drop-down button as narrow as Windows draws it.
+// The platform style with a drop-down button narrow enough to leave four
+// characters beside it in a 41-pixel selector; every style's arrow still
+// fits into its 12 pixels.
 class KompakteAuswahl final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -158,7 +160,7 @@ public:
         if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
             return QProxyStyle::subControlRect(control, option, sub, widget);
         constexpr int rahmen = 2;
-        constexpr int knopf = 14;
+        constexpr int knopf = 12;
         const QRect r = option->rect;
         const QRect rechteck = sub == SC_ComboBoxArrow
                                    ? QRect(r.right() - knopf + 1, r.top(), knopf, r.height())

@@ -45,7 +45,8 @@ QList<QRect> verteile(const QList<Platz>& plaetze, const QRect& innen);
 void schaffeAbstand(QWidget* fenster);
 
 // Narrows the drop-down button of the combo boxes below `fenster`, so that
-// three digits fit into a 41-pixel selector as they do on Windows.
+// four characters (a sign and three digits, or two digits and a decimal
+// place) fit into a 41-pixel selector under every style.
 void macheAuswahlenKompakt(QWidget* fenster);
 
 // The combo boxes below `fenster` take wheel steps only while they have the

@@ -9,7 +9,9 @@
 //            in percent ("-" where the ellipsoid has no answer). With
 //            --loxodrome four more: the rhumb line's course, length, and how
 //            much longer it is than the great circle in km and per cent;
-//            with both, then the same four on the ellipsoid.
+//            with both, then the same four on the ellipsoid. With an ID
+//            (--id-spalte) every line, "Fehler: " too, starts with the ID in
+//            visible escapes and a TAB.
 //   csv      RFC 4180: one header line, then one record per answer, CRLF
 //            line ends, fields quoted where they hold a comma, a quote or a
 //            line break. Numbers always with a point (Festkomma.h).
@@ -19,8 +21,9 @@
 //            when it crosses the 180° meridian; an error as a Feature with a
 //            null geometry. With waypoints, a Point Feature for each follows
 //            the route's Feature on the same line.
-//   gpx      GPX 1.1, one <rte> per answer, written by the Dokumentschreiber
-//            the front end passes in (GPX needs an XML writer, which this
+//   gpx      GPX 1.1, one <rte> per answer and after all of them one <trk>
+//            of its great circle, written by the Dokumentschreiber the
+//            front end passes in (GPX needs an XML writer, which this
 //            library does not link; Gpx.h). GPX has no error record: a
 //            failed line is left out, and "Zeile N: MESSAGE" goes to
 //            meldungen().
@@ -31,11 +34,11 @@
 // order of kFeldgruppen: every fact of the route as a number (distances
 // rounded to hundredths, positions to six decimals of a degree), a boolean
 // for whether the vertex lies on the route, null (csv: empty) for what does
-// not exist. An error record holds just the line number and the message. The
-// message is exact in JSON as long as it is valid UTF-8 (JSON's own escapes
-// keep it on one line); bytes that are not UTF-8 become U+FFFD. In CSV it
-// carries the visible escapes of the text format, so that every record
-// stays on one line of valid UTF-8.
+// not exist. An error record holds just the line number (and the ID where
+// the options ask for it) and the message. The message is exact in JSON as
+// long as it is valid UTF-8 (JSON's own escapes keep it on one line); bytes
+// that are not UTF-8 become U+FFFD. In CSV it carries the visible escapes of
+// the text format, so that every record stays on one line of valid UTF-8.
 //
 // Waypoints (json, geojson and gpx only; Wegpunkte.h): json adds the array
 // "wegpunkte", one object per point from "von" to "nach" with the fields of
@@ -49,6 +52,7 @@
 #include "Route.h"
 #include "Wegpunkte.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,13 +80,14 @@ struct Ausgabeoptionen {
     bool orte = false;                // add the places of start and destination (csv, json, geojson)
     bool loxodrome = false;           // add the rhumb line's facts
     std::optional<Teilung> wegpunkte; // json, geojson, gpx: the waypoints
+    bool id = false;                  // add the ID of each input line (--id-spalte)
 };
 
 // The record fields of csv, json and geojson by group, each group in its
 // order: the route's, then with --wgs84 the four "wgs84_" fields, with
 // --loxodrome the four "loxodrome_" fields, with both the four
-// "wgs84_loxodrome_" fields, and with places kOrtFelder (kFeldgruppen below
-// holds that order). "zeile" comes first, "fehler" (csv) last.
+// "wgs84_loxodrome_" fields, and with places kOrtFelder and kTrefferFelder
+// (kFeldgruppen below holds that order). "zeile" comes first, "fehler" (csv) last.
 inline constexpr const char* kFelder[] = {
     "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",     "scheitel_breite",
     "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite", "nach_laenge",
@@ -125,30 +130,46 @@ inline constexpr std::string_view kEntlangMeridian =
 // The full labels of the places used for start and destination: a text,
 // or null (csv: empty) for a position.
 inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
+// How the text named each place (Trefferart in Ortsverzeichnis.h):
+// kTrefferArten, or null (csv: empty) for a position.
+inline constexpr const char* kTrefferFelder[] = {"von_treffer", "nach_treffer"};
+inline constexpr const char* kTrefferArten[] = {"code", "name", "name_mit_zusatz"};
+
+// The ID the input line carries, as it stands there (--id-spalte of
+// --paare): a text, null (csv: empty) where it is empty or the line could
+// not be split. Right after "zeile", in error records too, so that every
+// answer joins back to its line; the text format writes it as its first
+// column.
+inline constexpr const char* kIdFelder[] = {"id"};
 
 // The groups of record fields in the order csv writes its columns and json
-// and geojson their members, each after "zeile": the route, then what the
-// options ask for. The text format keeps the same order for its columns
-// (course and distance for the route, no places). Every writer takes the
-// order from this table.
-enum class Feldgruppe : std::uint8_t { Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte };
+// and geojson their members, each after "zeile": the ID where asked for, the
+// route, then what the options ask for. The text format keeps the same order
+// for its columns (the ID, course and distance for the route, no places).
+// Every writer takes the order from this table.
+enum class Feldgruppe : std::uint8_t { Id, Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte, Treffer };
 struct Feldgruppeneintrag {
     Feldgruppe gruppe;
     std::span<const char* const> felder;
 };
 inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
+    {Feldgruppe::Id, kIdFelder},
     {Feldgruppe::Route, kFelder},
     {Feldgruppe::Wgs84, kWgs84Felder},
     {Feldgruppe::Loxodrome, kLoxodromenFelder},
     {Feldgruppe::Wgs84Loxodrome, kWgs84LoxodromenFelder},
     {Feldgruppe::Orte, kOrtFelder},
+    {Feldgruppe::Treffer, kTrefferFelder},
 };
 
-// Whether the options ask for a group: the route always, the places with
-// `orte`, the others with --wgs84, --loxodrome or both.
+// Whether the options ask for a group: the route always, the places and
+// how they matched with `orte`, the ID with `id`, the others with --wgs84,
+// --loxodrome or both.
 constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
 {
     switch (g) {
+    case Feldgruppe::Id:
+        return o.id;
     case Feldgruppe::Route:
         return true;
     case Feldgruppe::Wgs84:
@@ -158,9 +179,32 @@ constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
     case Feldgruppe::Wgs84Loxodrome:
         return o.wgs84 && o.loxodrome;
     case Feldgruppe::Orte:
+    case Feldgruppe::Treffer:
         return o.orte;
     }
     return false;
+}
+
+// The groups of texts rather than numbers, and their two texts for start
+// and destination.
+constexpr bool istTextgruppe(Feldgruppe g)
+{
+    return g == Feldgruppe::Orte || g == Feldgruppe::Treffer || g == Feldgruppe::Id;
+}
+// The texts of a text group, in the order of its fields.
+struct Gruppentexte {
+    std::array<std::string_view, 2> texte;
+    std::size_t anzahl;
+    constexpr const std::string_view* begin() const { return texte.data(); }
+    constexpr const std::string_view* end() const { return texte.data() + anzahl; }
+};
+constexpr Gruppentexte texteDer(Feldgruppe g, const Ortsnamen& orte)
+{
+    if (g == Feldgruppe::Id)
+        return {{orte.id, {}}, 1};
+    if (g == Feldgruppe::Treffer)
+        return {{orte.vonTreffer, orte.nachTreffer}, 2};
+    return {{orte.von, orte.nach}, 2};
 }
 
 // The names of a group's fields.
@@ -209,11 +253,16 @@ public:
     // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
     // writes them from the route.
     void ergebnis(const Ergebnis& texte);
-    // One failed line with its message as raised.
-    void fehler(std::uint64_t zeile, std::string_view meldung)
+    // One failed line with its message as raised, and its ID where the
+    // options ask for one.
+    void fehler(std::uint64_t zeile, std::string_view meldung, std::string_view id = {})
     {
-        schreiber_->fehler(puffer_, meldungen_, zeile, meldung);
+        schreiber_->fehler(puffer_, meldungen_, zeile, meldung, id);
     }
+    // What the format held back until after the last answer (GPX's
+    // tracks), one piece at a time for the caller to write out: whether a
+    // piece was added (Dokumentschreiber::nachlauf).
+    bool nachlauf() { return schreiber_->nachlauf(puffer_); }
     // What comes after the last answer: the closing of the FeatureCollection.
     void ende() { schreiber_->ende(puffer_); }
 

@@ -17,10 +17,19 @@
 
 namespace grosskreis {
 
-// The places of one answer; empty for none.
+// The places of one answer; empty for none. With each its full label and
+// how the text matched it ("code", "name", "name_mit_zusatz").
 struct Ortsnamen {
-    std::string_view von;
+    std::string_view von; // the full label of the start's place (von_ort)
     std::string_view nach;
+    std::string_view vonTreffer = {};
+    std::string_view nachTreffer = {};
+    std::string_view id = {}; // the ID the input line carries (--id-spalte); empty for none
+    // What GPX names the two ends after: the place's short name (kurzname)
+    // or the text the start or destination was given as; empty where there
+    // is none (the twelve values), and GPX names the end by its position.
+    std::string_view vonKurz = {};
+    std::string_view nachKurz = {};
 };
 
 class Dokumentschreiber {
@@ -32,11 +41,19 @@ public:
     // with the places of its ends where the options ask for them.
     virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                           const Ortsnamen& orte) = 0;
-    // One failed line with its message as raised. A format without an error
+    // One failed line with its message as raised, and its ID where the
+    // options ask for one (empty for none). A format without an error
     // record puts a line "Zeile N: MESSAGE" into `meldungen` instead (for
     // standard error, in the visible escapes of Maskierung.h).
     virtual void fehler(std::string& ziel, std::string& meldungen, std::uint64_t zeile,
-                        std::string_view meldung) = 0;
+                        std::string_view meldung, std::string_view id) = 0;
+    // What the format holds back until after the last answer (GPX's
+    // tracks, which follow every route), handed out before ende() in pieces
+    // of bounded size: appends the next piece to `ziel` and returns whether
+    // there was one. ende() writes whatever is still held, so a caller that
+    // skips this only gives up the bound on its memory. The other formats
+    // hold nothing back.
+    virtual bool nachlauf(std::string& /*ziel*/) { return false; }
     // What comes after the last answer.
     virtual void ende(std::string& ziel) = 0;
 };

@@ -8,8 +8,13 @@
 // computed here.
 //
 // The positions are the calculator's read values in degrees (degrees plus
-// minutes / 60 plus seconds / 3600, whatever their signs). A latitude beyond
-// ±90° has no place on the ellipsoid, and a value that is not finite none
+// minutes / 60 plus seconds / 3600, whatever their signs), the longitudes
+// in [-180, 180] as the route gives them (Route::startpunkt(), 180 for the
+// 180° meridian), so that where GeographicLib decides by the sign of a half
+// turn it decides as the sphere does. A latitude beyond ±90°
+// has no place on the ellipsoid, nor has a longitude beyond ±100 000°
+// (kGroessteLaenge: there the calculator's angle says nothing about the
+// longitude read, Konventionen.h), and a value that is not finite none
 // anywhere: there is then no comparison.
 //
 // The rhumb line between the same positions comes from GeographicLib's

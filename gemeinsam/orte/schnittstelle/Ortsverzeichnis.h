@@ -4,22 +4,40 @@
 //
 // A search text is a name, or a code, perhaps narrowed by qualifiers after
 // commas: "Speyer", "Muenchen", "new york", "FRA", "eddf", "Sydney, Kanada",
-// "Frankfurt, Brandenburg", "Paris, Texas".
+// "Frankfurt, Brandenburg", "Paris, Texas"; or a place's full label as
+// bezeichnung() writes it ("Frankfurt Airport (FRA/EDDF), Frankfurt am
+// Main, Deutschland").
 //   - Three letters are also tried as an IATA code, four letters as an ICAO
 //     code, in any letter case: the airport with that code.
-//   - Names match by words (see Faltung.h: without regard to case and
-//     diacritics, "Koeln" and "Zuerich" in the German way): each word of the
-//     text must be the beginning of a word of the name, in the same order. A
-//     town matches by its name in the user's language and by the data's own
-//     name ("Köln", "Cologne"), an airport by its name and by its town.
+//   - Names are compared by words (see Faltung.h: without regard to case and
+//     diacritics, "Koeln" and "Zuerich" in the German way). A town has its
+//     German name and the data's own name ("Köln", "Cologne"), an airport
+//     its name and its town's name.
 //   - Each qualifier narrows the matches to places whose state or province,
-//     country (in either language, or its ISO code) or, for an airport, town
-//     has words beginning with the qualifier's words. A name with a comma of
+//     country (in German, in the data's own language, or its ISO code) or,
+//     for an airport, town has the qualifier's words. A name with a comma of
 //     its own ("Trondheim Airport, Værnes") matches as a whole too.
-// Order: first a code written in capitals ("FRA"), then exact names (the
-// whole name, every word), then a code written otherwise ("fra", "Ufa": a
-// town of exactly that name comes before the airport), then names that only
-// begin so. Within each, the larger town first, airports after towns, large
+//
+// How well a text matches, best first:
+//   1. exactly: a code; the whole name of a town or an airport; a label
+//      (byte for byte before all else, then by its words).
+//   2. by whole words: the text is the first whole words of a name, of at
+//      least four letters together ("Frankfurt" for "Frankfurt am Main",
+//      "New York" for "New York City"), or the whole name of an airport's
+//      town ("Köln" for Cologne Bonn Airport) or its first words so.
+//   3. by beginnings: each word of the text begins a word of the name, in
+//      the same order ("frank oder", "Syd").
+// The search window shows all three (suche(), type-ahead); the command line
+// takes only the first two, with qualifiers of whole words (waehle()).
+//
+// Order: by how well, then, among exact matches, by weight: a town weighs
+// its inhabitants, a large airport 1 000 000, a medium one 10 000 (fewer
+// than any town of libgeonames has, but a few small capitals). So "HOF" and
+// "Lima" mean the towns Hof (49 000) and Lima, Peru, before the airports
+// with these codes (Al-Ahsa, medium; Torino-Aeritalia, ICAO LIMA), "ATH"
+// and "MAN" the airports of Athens and Manchester (large) before the towns
+// Ath and Man, and "Ufa" (1 033 000) the town before its airport. Then, and
+// in the other two, the larger town first, airports after towns, large
 // airports before medium ones, then by name.
 #pragma once
 
@@ -37,11 +55,11 @@ namespace grosskreis {
 struct Ort {
     enum class Art : unsigned char { Stadt, Flughafen };
     Art art = Art::Stadt;
-    std::string name;            // town: in the user's language, "Köln"; airport: "Frankfurt Airport"
-    std::string eigenname;       // town: the data's own name where it differs, "Cologne"
-    std::string region;          // town: state or province; airport: its town
+    std::string name;      // town: in German where known (Ortsdaten.h), "Köln"; airport: "Frankfurt Airport"
+    std::string eigenname; // town: the data's own name where it differs, "Cologne"
+    std::string region;    // town: state or province; airport: its town
     std::string regionEigen;     // town: the state in the data's own language where it differs
-    std::string land;            // country in the user's language, "Deutschland"
+    std::string land;            // country in German where known, "Deutschland"
     std::string landEigen;       // the country in the data's own language where it differs, "Germany"
     std::string landcode;        // ISO 3166-1 alpha-2, "DE"
     std::string iata;            // airport: "FRA", or empty
@@ -61,6 +79,28 @@ std::string kurzname(const Ort& ort);
 //   "Frankfurt Airport (FRA/EDDF), Frankfurt am Main, Deutschland"
 std::string bezeichnung(const Ort& ort);
 
+// How the chosen place matched a text on the command line.
+enum class Trefferart : unsigned char {
+    Code,          // its IATA or ICAO code
+    Name,          // its name, whole or by its first whole words
+    NameMitZusatz, // a name narrowed by qualifiers, or its full label
+};
+
+// "code", "name", "name_mit_zusatz": the art as the answers write it.
+std::string_view trefferText(Trefferart art);
+
+// The command line's choice for a text (Ortsverzeichnis::waehle).
+struct Ortswahl {
+    static constexpr std::size_t kEbenso = 3;
+
+    const Ort* ort = nullptr; // the best place by whole words or code; nullptr: none
+    Trefferart art = Trefferart::Name;
+    // The others that matched as well as `ort` did (exactly, or by whole
+    // words where nothing matched exactly), best first, at most kEbenso.
+    std::vector<const Ort*> ebenso;
+    std::size_t ebensoAlle = 0; // how many others there were in all
+};
+
 // The places, indexed once for searching.
 class Ortsverzeichnis {
 public:
@@ -74,6 +114,11 @@ public:
     std::vector<const Ort*> suche(std::string_view text, std::size_t hoechstens) const;
     // The best match, or nullptr.
     const Ort* bester(std::string_view text) const;
+    // The best place by whole words or a code (not by mere beginnings), as
+    // the command line takes it. A text with a control character (a byte
+    // below 0x20, or DEL) or bytes that are not UTF-8 matches nothing.
+    // Safe to call from several threads at once.
+    Ortswahl waehle(std::string_view text) const;
 
     const std::vector<Ort>& orte() const;
 

@@ -81,9 +81,10 @@ public:
     // raises it when it is open.
     void zeigeKarte();
 
-    // "Ort suchen…": opens the search window below the calculator, or
-    // raises it. A place taken there fills a row as pasting does, and names
-    // the row (map labels, copied line) as long as the row holds it unchanged.
+    // "Ort suchen…": opens the search window below the calculator (else
+    // above or beside it, its rows left in sight), or raises it. A place
+    // taken there fills a row as pasting does, and names the row (map
+    // labels, copied line) as long as the row holds it unchanged.
     void sucheOrt();
 
     // "Positionen einfügen": reads one or two positions from the clipboard.

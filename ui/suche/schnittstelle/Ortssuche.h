@@ -26,8 +26,9 @@ public:
         Nach,  // "als Ziel (nach)"
     };
 
-    // Places the window below `nachbar` (else above, kept on the screen),
-    // shows it, and selects the search text for a new search.
+    // Places the window below `nachbar`, else above or beside it, shrunk
+    // rather than over it (plattform::Nebenlage::Darunter), shows it, and
+    // selects the search text for a new search.
     virtual void zeigeBei(const QWidget& nachbar) = 0;
 
 signals:
