@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kartennetz.h"
 
+#include "Farbmischung.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -116,12 +118,15 @@ void zeichneNetzbeschriftungen(QPainter& maler, const std::vector<Netzbeschriftu
                                const QFont& schrift, const Kartenfarben& f)
 {
     maler.setFont(schrift);
+    // Quieter than the route's labels, clearer than the coasts.
+    const QColor text = mische(f.kueste, f.schrift, 0.5);
+    // Each label's box as wide as its text (see netzbeschriftungen()): the
+    // text at the baseline needs no layout of its own.
+    const double grundlinie = QFontMetricsF(schrift).ascent();
+    maler.setPen(text);
     for (const Netzbeschriftung& b : beschriftungen) {
-        maler.setPen(Qt::NoPen);
-        maler.setBrush(f.saum);
-        maler.drawRoundedRect(b.ort.adjusted(-2, 0, 2, 0), 2, 2);
-        maler.setPen(f.kueste);
-        maler.drawText(b.ort, Qt::AlignCenter, b.text);
+        maler.fillRect(b.ort.adjusted(-2, 0, 2, 0), f.saum);
+        maler.drawText(QPointF(b.ort.left(), b.ort.top() + grundlinie), b.text);
     }
 }
 
