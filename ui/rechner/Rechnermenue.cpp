@@ -7,6 +7,8 @@
 #include "Fehler.h"
 #include "Fehlerbox.h"
 #include "Kartenanzeige.h"
+#include "Kursanzeige.h"
+#include "Kursziel.h"
 #include "Ortssuche.h"
 #include "Ortsverzeichnis.h"
 #include "Positionstext.h"
@@ -24,6 +26,7 @@
 #include <QMimeData>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace grosskreis::rechner {
@@ -112,6 +115,7 @@ std::array<QString, 6> texteIn(const Zeile& zeile)
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
     neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::zeigeKarte);
+    neueAktion(QStringLiteral("Kurs und Entfernung…"), {Qt::CTRL | Qt::Key_L}, &Rechnermenue::zeigeKurs);
     neueTrennlinie();
     neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::sucheOrt);
     neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
@@ -272,9 +276,52 @@ void Rechnermenue::sucheOrt()
 
 void Rechnermenue::nimmOrt(const Ort& ort, bool nach)
 {
-    const Zeile zeile = nach ? nachZeile(fenster_) : vonZeile(fenster_);
-    setzeZeile(zeile, auswahltexteFuer(ort.position, dezimaltrenner()));
-    gewaehlt_[nach] = {&ort, texteIn(zeile)};
+    setzePosition(ort.position, nach);
+    gewaehlt_[nach] = {&ort, texteIn(nach ? nachZeile(fenster_) : vonZeile(fenster_))};
+    // The course window starts where the calculator does.
+    if (kurs_ && !nach)
+        kurs_->setzeStart(ort.position);
+}
+
+void Rechnermenue::setzePosition(const Punkt& position, bool nach)
+{
+    setzeZeile(nach ? nachZeile(fenster_) : vonZeile(fenster_), auswahltexteFuer(position, dezimaltrenner()));
+}
+
+Punkt Rechnermenue::vonPosition() const
+{
+    // The row read as the calculation reads it (the "nach" row's place
+    // filled with the same texts), the angle in degrees as read.
+    const std::array<QString, 6> t = texteIn(vonZeile(fenster_));
+    std::array<std::string, 6> s;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        s[i] = t[i].toStdString();
+    const Koordinatentexte texte{s[0], s[1], s[2], s[0], s[1], s[2], s[3], s[4], s[5], s[3], s[4], s[5]};
+    Arbeitswerte werte;
+    liesTexte(texte, dezimaltrenner(), werte);
+    const Punkt von{winkelInGrad(werte.vNB), winkelInGrad(werte.vOL)};
+    if (!std::isfinite(von.breite) || !std::isfinite(von.laenge))
+        throw Fehler(std::string(meldung::UngueltigeOperation));
+    if (std::abs(von.breite) > 90)
+        throw Fehler(std::string(meldungZu(Richtungsfehler::BreiteAusserhalb)));
+    return {von.breite, normiereLaenge(von.laenge)};
+}
+
+void Rechnermenue::zeigeKurs()
+{
+    if (!kurs_) {
+        kurs_ = kurs::neueKursanzeige();
+        connect(kurs_.get(), &kurs::Kursanzeige::startGewuenscht, this,
+                [this] { plattform::behandle([this] { kurs_->setzeStart(vonPosition()); }); });
+        connect(kurs_.get(), &kurs::Kursanzeige::alsZiel, this,
+                [this](const Punkt& ziel) { plattform::behandle([&] { setzePosition(ziel, true); }); });
+    }
+    // A "von" row that cannot be read leaves the start as it was.
+    try {
+        kurs_->setzeStart(vonPosition());
+    } catch (const Fehler&) {
+    }
+    kurs_->zeigeNeben(fenster_);
 }
 
 void Rechnermenue::fuegePositionenEin()
@@ -290,10 +337,8 @@ void Rechnermenue::fuegePositionenEin()
     if (texte.size() == 2) {
         setzeZeile(vonZeile(fenster_), texte[0]);
         setzeZeile(nachZeile(fenster_), texte[1]);
-    } else if (enthaelt(nachZeile(fenster_), fenster_.focusWidget())) {
-        setzeZeile(nachZeile(fenster_), texte[0]);
     } else {
-        setzeZeile(vonZeile(fenster_), texte[0]);
+        setzePosition(positionen[0], enthaelt(nachZeile(fenster_), fenster_.focusWidget()));
     }
 }
 

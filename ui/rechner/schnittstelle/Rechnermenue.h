@@ -48,6 +48,9 @@ struct Ort;
 namespace grosskreis::suche {
 class Ortssuche;
 }
+namespace grosskreis::kurs {
+class Kursanzeige;
+}
 
 namespace grosskreis::rechner {
 
@@ -76,10 +79,29 @@ public:
     Kartenanzeige* kartenfenster() const { return karte_.get(); }
     // The search window once it has been opened.
     suche::Ortssuche* suchfenster() const { return suche_.get(); }
+    // The window "Kurs und Entfernung" once it has been opened.
+    kurs::Kursanzeige* kursfenster() const { return kurs_.get(); }
 
     // "Karte und Details…": opens the map window beside the calculator, or
     // raises it when it is open.
     void zeigeKarte();
+
+    // "Kurs und Entfernung…" (Ctrl+L): opens the window beside the
+    // calculator, or raises it, its start the "von" row as the calculator
+    // reads it (kept where the row cannot be read). Its "Als Ziel
+    // übernehmen" fills the "nach" row as pasting one position there does
+    // (setzePosition); a place taken as start in the search window becomes
+    // its start too.
+    void zeigeKurs();
+
+    // Fills the row (von, or nach) with the selector texts for a position:
+    // what "Positionen einfügen" does with one position.
+    void setzePosition(const grosskreis::Punkt& position, bool nach);
+    // The "von" row as the calculator reads it, the longitude in
+    // [-180, 180]. Throws Fehler for a text that is no number (as the
+    // calculation does), a value that is not finite or a latitude beyond
+    // ±90°.
+    grosskreis::Punkt vonPosition() const;
 
     // "Ort suchen…": opens the search window below the calculator (else
     // above or beside it, its rows left in sight), or raises it. A place
@@ -120,6 +142,7 @@ private:
     std::optional<grosskreis::Route> letzte_; // built once per calculation
     std::unique_ptr<Kartenanzeige> karte_;
     std::unique_ptr<suche::Ortssuche> suche_;
+    std::unique_ptr<kurs::Kursanzeige> kurs_;
     // The place last taken for each row (von, nach) with the six texts it
     // put there; a row names a place while it holds one's texts.
     struct GewaehlterOrt {
