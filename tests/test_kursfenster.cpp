@@ -22,6 +22,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using namespace grosskreis;
@@ -140,7 +141,11 @@ private slots:
         gib(f, kFaelle[7]);
         QVERIFY(f.hinweisL->isHidden());
         QVERIFY(f.loxodromeHinweisL->isVisibleTo(&f));
-        QVERIFY(f.loxodromeHinweisL->text().startsWith(QStringLiteral("Erreicht den Nordpol nach 3393,")));
+        // 30° of latitude over the cosine of the course.
+        const double bisZumPol = 30 * std::numbers::pi / 180 * 6378 / std::cos(10.5 * std::numbers::pi / 180);
+        QCOMPARE(f.loxodromeHinweisL->text(),
+                 QStringLiteral("Erreicht den Nordpol nach %1 km und endet dort")
+                     .arg(QString::number(bisZumPol, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
         QVERIFY(f.wgsLoxodromeHinweisL->text().startsWith(QStringLiteral("Erreicht den Nordpol nach")));
         QVERIFY(f.grosskreisHinweisL->isHidden());
         QCOMPARE(f.angaben()->wege[1].ziel->breite, 90.0);
