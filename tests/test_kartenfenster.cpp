@@ -374,11 +374,11 @@ private slots:
         QCOMPARE(aufDemBildschirm(k).pixelColor(1, k->height() / 2), akzent);
 
         const QStringList erwartet{
-            "teilungC",         "loxodromeK",   "tabelleT",      "entfernungL",     "seemeilenL",
-            "landmeilenL",      "anfangskursL", "endkursL",      "scheitelBreiteL", "scheitelLaengeL",
-            "scheitelHinweisL", "loxodromeL",   "ersparnisL",    "wgsEntfernungL",  "wgsUnterschiedL",
-            "wgsAnfangskursL",  "wgsEndkursL",  "wgsLoxodromeL", "wgsErsparnisL",   "routeSpeichernB",
-            "speichernB",       "schliessenB",  "karte"};
+            "teilungC",         "loxodromeK",      "tabelleT",      "entfernungL",     "seemeilenL",
+            "landmeilenL",      "anfangskursL",    "endkursL",      "scheitelBreiteL", "scheitelLaengeL",
+            "scheitelHinweisL", "loxodromeL",      "ersparnisL",    "wgsEntfernungL",  "wgsUnterschiedL",
+            "wgsAnfangskursL",  "wgsEndkursL",     "wgsLoxodromeL", "wgsErsparnisL",   "umkreisE",
+            "umkreisEinheitCB", "routeSpeichernB", "speichernB",    "schliessenB",     "karte"};
         QStringList folge;
         for (qsizetype i = 0; i < erwartet.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

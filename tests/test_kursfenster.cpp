@@ -100,9 +100,10 @@ private slots:
         gib(f, fall);
         QVERIFY(f.angaben());
         QVERIFY(f.fehlerL->isHidden());
-        const Richtungsantwort<Kursziel> kern[] = {
-            grosskreisziel(fall.start, fall.kursGrad, fall.km), loxodromenziel(fall.start, fall.kursGrad, fall.km),
-            wgs84Ziel(fall.start, fall.kursGrad, fall.km), wgs84Loxodromenziel(fall.start, fall.kursGrad, fall.km)};
+        const Richtungsantwort<Kursziel> kern[] = {grosskreisziel(fall.start, fall.kursGrad, fall.km),
+                                                   loxodromenziel(fall.start, fall.kursGrad, fall.km),
+                                                   wgs84Ziel(fall.start, fall.kursGrad, fall.km),
+                                                   wgs84Loxodromenziel(fall.start, fall.kursGrad, fall.km)};
         const std::string& t = dezimaltrenner();
         for (std::size_t w = 0; w < kurs::kWege; ++w) {
             const kurs::Zielangabe& a = f.angaben()->wege[w];
@@ -158,17 +159,38 @@ private slots:
         QTest::addColumn<QString>("entfernung");
         QTest::addColumn<QString>("meldung");
         const QString s = QStringLiteral("49 8");
-        QTest::newRow("Kurs Text") << s << "Nord" << "10" << "Der Kurs »Nord« ist keine Zahl.";
-        QTest::newRow("Kurs negativ") << s << "-1" << "10" << "Der Kurs muss zwischen 0° und 360° liegen.";
-        QTest::newRow("Kurs über 360") << s << "360,5" << "10" << "Der Kurs muss zwischen 0° und 360° liegen.";
-        QTest::newRow("Kurs leer") << s << " " << "10" << "Bitte einen Kurs eingeben.";
-        QTest::newRow("Entfernung negativ") << s << "10" << "-5" << "Die Entfernung darf nicht negativ sein.";
-        QTest::newRow("Entfernung mit Einheit") << s << "10" << "300sm" << "Die Entfernung »300sm« ist keine Zahl.";
-        QTest::newRow("Entfernung leer") << s << "10" << "" << "Bitte eine Entfernung eingeben.";
-        QTest::newRow("Entfernung nan") << s << "10" << "nan" << "Die Entfernung »nan« ist keine Zahl.";
-        QTest::newRow("Start leer") << "" << "10" << "5" << "Bitte einen Start eingeben.";
+        QTest::newRow("Kurs Text") << s << "Nord"
+                                   << "10"
+                                   << "Der Kurs »Nord« ist keine Zahl.";
+        QTest::newRow("Kurs negativ") << s << "-1"
+                                      << "10"
+                                      << "Der Kurs muss zwischen 0° und 360° liegen.";
+        QTest::newRow("Kurs über 360") << s << "360,5"
+                                       << "10"
+                                       << "Der Kurs muss zwischen 0° und 360° liegen.";
+        QTest::newRow("Kurs leer") << s << " "
+                                   << "10"
+                                   << "Bitte einen Kurs eingeben.";
+        QTest::newRow("Entfernung negativ") << s << "10"
+                                            << "-5"
+                                            << "Die Entfernung darf nicht negativ sein.";
+        QTest::newRow("Entfernung mit Einheit") << s << "10"
+                                                << "300sm"
+                                                << "Die Entfernung »300sm« ist keine Zahl.";
+        QTest::newRow("Entfernung leer") << s << "10"
+                                         << ""
+                                         << "Bitte eine Entfernung eingeben.";
+        QTest::newRow("Entfernung nan") << s << "10"
+                                        << "nan"
+                                        << "Die Entfernung »nan« ist keine Zahl.";
+        QTest::newRow("Start leer") << ""
+                                    << "10"
+                                    << "5"
+                                    << "Bitte einen Start eingeben.";
         QTest::newRow("Start jenseits des Pols")
-            << "95 8" << "10" << "5"
+            << "95 8"
+            << "10"
+            << "5"
             << "Keine Position erkannt in »95 8«: Breite außerhalb von -90° bis 90°: »95«.";
     }
     void falscheEingaben()
@@ -212,9 +234,9 @@ private slots:
         f.geodaeteB->setChecked(true);
         QTest::mouseClick(f.kopierenB, Qt::LeftButton);
         const kurs::Zielangabe& a = f.angaben()->wege[2];
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Geodäte (WGS84)\n") + a.grad + QLatin1Char('\n') + a.dezimal +
-                     QStringLiteral("\nEndkurs ") + a.endkurs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Geodäte (WGS84)\n") + a.grad +
+                                                           QLatin1Char('\n') + a.dezimal +
+                                                           QStringLiteral("\nEndkurs ") + a.endkurs);
     }
 
     // "Als Ziel übernehmen" and "Positionen einfügen" with the same
@@ -244,8 +266,7 @@ private slots:
 
         setzeTexte(zeilen(*rechner), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
         setzeTexte(zeilen(*rechner), vonVorher.join(QLatin1Char(' ')) + QStringLiteral(" 0 0 0 0 0 0"));
-        QGuiApplication::clipboard()->setText(
-            QString::asprintf("%.17g %.17g", ziel.breite, ziel.laenge));
+        QGuiApplication::clipboard()->setText(QString::asprintf("%.17g %.17g", ziel.breite, ziel.laenge));
         druecke(rechner->nOL_CB->lineEdit(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(texte(zeilen(*rechner)), uebernommen);
         QVERIFY(meldungen.isEmpty());

@@ -201,6 +201,31 @@ void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt,
         zeichneHinweis(maler, frei.flaechen.back(), f);
 }
 
+// The circle round the start, dashed in the route's colour, in every copy
+// of the world shown; and the position clicked, a cross in each copy.
+void zeichneUmkreisUndPunkt(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt,
+                            const Kartenfarben& f)
+{
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
+    const Weltkopien welt = b.kopien(-180, 180);
+    if (inhalt.umkreis) {
+        QPen stift = linie(f.route, 2);
+        stift.setStyle(Qt::DashLine);
+        zeichneLinien(maler, welt.sichtbareLinien(*inhalt.umkreis, b.abb, sicht, 2), stift);
+    }
+    if (inhalt.punkt) {
+        maler.setPen(linie(f.schrift, 2));
+        welt.fuerJede([&](int k) {
+            const QPointF o = Weltkopien::ort(k, b.abb, *inhalt.punkt);
+            if (!sicht.contains(o))
+                return;
+            maler.drawLine(o + QPointF(-6, -6), o + QPointF(6, 6));
+            maler.drawLine(o + QPointF(-6, 6), o + QPointF(6, -6));
+        });
+    }
+}
+
 } // namespace
 
 void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Karteninhalt& inhalt,
@@ -225,6 +250,8 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
     zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont), netzfont, f);
     zeichneMassstab(maler, leiste, f);
     maler.setFont(schrift);
+    if (inhalt.umkreis || inhalt.punkt)
+        zeichneUmkreisUndPunkt(maler, b, inhalt, f);
     if (inhalt.route)
         zeichneRoute(maler, b, inhalt, {quelle.ort, leiste.ort}, f, schrift);
     // The land's source, small in the corner.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map's picture: land and coastlines, a 30° graticule and the borders,
 // the great circle faintly and the route from "von" to "nach" strongly, the
-// rhumb line and the waypoints beside it, the route's markers with their
-// labels, and the notes in the corners.
+// rhumb line and the waypoints beside it, the circle round the start where
+// asked, the route's markers with their labels, the position clicked, and the
+// notes in the corners.
 //
 // The paths are built in degrees (the route once per calculation, the land
 // once per run) and only transformed here: the land as painter paths under
@@ -20,7 +21,10 @@
 #include "Segelzeichnung.h"
 
 #include <QFont>
+#include <QPolygonF>
 #include <QSizeF>
+
+#include <vector>
 
 class QPainter;
 
@@ -31,6 +35,11 @@ struct Karteninhalt {
     const Kartenroute* route = nullptr; // none: the land alone
     Ortsnamen namen;
     const Segelroute* segel = nullptr; // none: no rhumb line or waypoints
+    // The circle of a radius round the start (Kleinkreis in Kursziel.h), as
+    // lines in degrees split at the 180° meridian; none: no circle.
+    const std::vector<QPolygonF>* umkreis = nullptr;
+    // The position last clicked on the map, marked with a small cross.
+    const Punkt* punkt = nullptr;
 };
 
 // Draws the whole picture of `ansicht` on a surface of the given size, the

@@ -7,7 +7,9 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Kartenansicht.h"
+#include "Kartenroute.h"
 #include "Kartenzugang.h"
+#include "Kursziel.h"
 #include "Routenangaben.h"
 #include "Segelangaben.h"
 #include "Winkeltext.h"
@@ -167,9 +169,85 @@ Kartenfenster::Kartenfenster(QWidget* parent) : Kartenanzeige(parent, Qt::Window
         }
 
     benenneBedienung(*this);
+    richtePunktEin();
 
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     letzterOrdner_ = QDir(bilder).exists() ? bilder : QDir::homePath();
+}
+
+void Kartenfenster::richtePunktEin()
+{
+    // Beside the facts, above the hints on the mouse and keys.
+    kartenpunkt_ = new Kartenpunkt(angaben);
+    angabenL->insertWidget(angabenL->indexOf(bedienungL) - 1, kartenpunkt_);
+    // The radius after the facts, before the buttons.
+    setTabOrder(wgsErsparnisL, kartenpunkt_->umkreisE);
+    setTabOrder(kartenpunkt_->umkreisE, kartenpunkt_->umkreisEinheitCB);
+    setTabOrder(kartenpunkt_->umkreisEinheitCB, routeSpeichernB);
+    connect(karte, &Landkarte::angeklickt, this, &Kartenfenster::zeigePunkt);
+    connect(kartenpunkt_, &Kartenpunkt::umkreisGeaendert, this, &Kartenfenster::zeigeUmkreis);
+    const auto neu = [this](const QString& text, void (Kartenfenster::*handler)()) {
+        auto* aktion = new QAction(text, this);
+        aktion->setEnabled(false);
+        plattform::verbinde(aktion, &QAction::triggered, this, handler);
+        karte->addAction(aktion);
+        return aktion;
+    };
+    auto* linie = new QAction(this);
+    linie->setSeparator(true);
+    karte->addAction(linie);
+    alsStartA_ = neu(QStringLiteral("Als Start übernehmen"), &Kartenfenster::uebernimmAlsStart);
+    alsZielA_ = neu(QStringLiteral("Als Ziel übernehmen"), &Kartenfenster::uebernimmAlsZiel);
+    flughaefenA_ = neu(QStringLiteral("Nächste Flughäfen…"), &Kartenfenster::zeigeNaechsteFlughaefen);
+}
+
+void Kartenfenster::zeigePunkt(const Punkt& position)
+{
+    if (!route_)
+        return;
+    karte->setzePunkt(position);
+    kartenpunkt_->zeige(punktangaben(*route_, position, dezimaltrenner()));
+    for (QAction* a : {alsStartA_, alsZielA_, flughaefenA_})
+        a->setEnabled(true);
+    alsStartA_->setEnabled(bool(uebernahme_));
+    alsZielA_->setEnabled(bool(uebernahme_));
+}
+
+void Kartenfenster::uebernimmAlsStart()
+{
+    if (uebernahme_ && karte->punkt())
+        uebernahme_(*karte->punkt(), false);
+}
+
+void Kartenfenster::uebernimmAlsZiel()
+{
+    if (uebernahme_ && karte->punkt())
+        uebernahme_(*karte->punkt(), true);
+}
+
+void Kartenfenster::zeigeNaechsteFlughaefen()
+{
+    if (!karte->punkt())
+        return;
+    if (!flughafenliste_)
+        flughafenliste_ = new Flughafenliste(this);
+    flughafenliste_->zeigeFuer(*karte->punkt());
+}
+
+void Kartenfenster::setzeUebernahme(Uebernahme uebernahme)
+{
+    uebernahme_ = std::move(uebernahme);
+}
+
+void Kartenfenster::zeigeUmkreis()
+{
+    const std::optional<double> km = kartenpunkt_->radiusKm();
+    if (!route_ || !km) {
+        karte->setzeUmkreis(std::nullopt);
+        return;
+    }
+    const Richtungsantwort<Kleinkreis> kreis = kleinkreis(route_->startpunkt(), *km, 720);
+    karte->setzeUmkreis(kreis ? std::optional(linienAus(kreis.wert.teile)) : std::nullopt);
 }
 
 void Kartenfenster::zeige(const Route& route)
@@ -210,6 +288,12 @@ void Kartenfenster::zeige(const Route& route)
     for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
         feld->setVisible(!l.wgs84.empty());
     zeigeSegelroute();
+    // A new route: the position clicked stood to the old one.
+    karte->setzePunkt(std::nullopt);
+    kartenpunkt_->leere();
+    for (QAction* a : {alsStartA_, alsZielA_, flughaefenA_})
+        a->setEnabled(false);
+    zeigeUmkreis();
 
     seiten->setCurrentWidget(mitBerechnung);
     bildSpeichernA->setEnabled(true);

@@ -60,6 +60,25 @@ void Landkarte::setzeSegelroute(std::optional<Segelroute> segel)
     update();
 }
 
+void Landkarte::setzeUmkreis(std::optional<std::vector<QPolygonF>> umkreis)
+{
+    umkreis_ = std::move(umkreis);
+    update();
+}
+
+void Landkarte::setzePunkt(std::optional<Punkt> punkt)
+{
+    punkt_ = punkt;
+    update();
+}
+
+void Landkarte::klick(QPointF pixel)
+{
+    const QPointF ort = ortAn(ansicht(), size(), pixel);
+    if (std::abs(ort.y()) <= 90)
+        emit angeklickt(Punkt{ort.y(), normiereLaenge(ort.x())});
+}
+
 void Landkarte::bereiteBeschriftungenVor() const
 {
     if (route_)
@@ -133,7 +152,8 @@ void Landkarte::zeichne(QPainter& maler, QSizeF groesse) const
     // out an inactive window's accent, and the route with it.
     QPalette farben = palette();
     farben.setCurrentColorGroup(QPalette::Active);
-    const Karteninhalt inhalt{route_ ? &*route_ : nullptr, namen_, segelroute_ ? &*segelroute_ : nullptr};
+    const Karteninhalt inhalt{route_ ? &*route_ : nullptr, namen_, segelroute_ ? &*segelroute_ : nullptr,
+                              umkreis_ ? &*umkreis_ : nullptr, punkt_ ? &*punkt_ : nullptr};
     zeichneKarte(maler, groesse, ansicht(), inhalt, kartenfarben(farben), font());
 }
 
@@ -182,11 +202,14 @@ void Landkarte::wheelEvent(QWheelEvent* e)
 
 void Landkarte::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::RightButton)
+        klick(e->position()); // the menu that follows acts on it
     if (e->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(e);
         return;
     }
     gezogenBei_ = e->position();
+    gedruecktBei_ = e->position();
     setCursor(Qt::ClosedHandCursor);
 }
 
@@ -195,6 +218,9 @@ void Landkarte::mouseMoveEvent(QMouseEvent* e)
     zeigeZeigerort(e->position());
     if (!gezogenBei_ || !(e->buttons() & Qt::LeftButton))
         return;
+    // A hand that trembles by a pixel or two still clicks.
+    if (gedruecktBei_ && (e->position() - *gedruecktBei_).manhattanLength() > 3)
+        gedruecktBei_.reset();
     const QPointF schritt = e->position() - *gezogenBei_;
     gezogenBei_ = e->position();
     waehleAnsicht(verschoben(ansicht(), size(), schritt, kUeberDenPol));
@@ -205,6 +231,9 @@ void Landkarte::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) {
         gezogenBei_.reset();
         setCursor(Qt::OpenHandCursor);
+        if (gedruecktBei_ && (e->position() - *gedruecktBei_).manhattanLength() <= 3)
+            klick(*gedruecktBei_);
+        gedruecktBei_.reset();
     }
 }
 

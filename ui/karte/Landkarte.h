@@ -5,7 +5,8 @@
 // the user zooms or pans (Kartenbedienung.h); Home or a double-click return
 // to it. With the focus the map has a frame in the accent colour. While the
 // pointer is over the map between the poles, its position in degrees and
-// minutes shows in the upper right corner, on the screen only. The picture
+// minutes shows in the upper right corner, on the screen only; a click
+// tells the position (angeklickt) without moving the map. The picture
 // can be had as PNG or SVG (Kartenexport.h).
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -48,6 +50,14 @@ public:
     void setzeSegelroute(std::optional<Segelroute> segel);
     const std::optional<Segelroute>& segelroute() const { return segelroute_; }
 
+    // The circle of a radius round the start (lines in degrees, split at
+    // the 180° meridian as Kleinkreis gives them); none: no circle.
+    void setzeUmkreis(std::optional<std::vector<QPolygonF>> umkreis);
+    const std::optional<std::vector<QPolygonF>>& umkreis() const { return umkreis_; }
+    // The position clicked, marked on the map; none: no mark.
+    void setzePunkt(std::optional<Punkt> punkt);
+    const std::optional<Punkt>& punkt() const { return punkt_; }
+
     const Ansicht& ansicht() const;
     // The pointer's position as the corner shows it ("49° 18,4′ N  8° 27,2′ E");
     // empty while the pointer is not over the map.
@@ -62,6 +72,13 @@ public:
     // ratio) or SVG data.
     QByteArray alsPng(qreal pixelverhaeltnis) const;
     QByteArray alsSvg() const;
+
+signals:
+    // A click on the map between the poles (a press and release of the left
+    // button that did not drag it, or a press of the right button before
+    // its menu): the position under the pointer, its longitude in
+    // [-180, 180].
+    void angeklickt(const grosskreis::Punkt& ort);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -87,6 +104,8 @@ private:
     void waehleAnsicht(const Ansicht& ansicht);
     // Shows the position under the pixel in the corner; none: hides it.
     void zeigeZeigerort(std::optional<QPointF> pixel);
+    // Tells of a click at the pixel, where it lies between the poles.
+    void klick(QPointF pixel);
 
     std::optional<Kartenroute> route_;
     Ortsnamen namen_;
@@ -95,6 +114,9 @@ private:
     mutable bool einpassen_ = true;
     mutable Ansicht ansicht_;
     std::optional<QPointF> gezogenBei_;
+    std::optional<QPointF> gedruecktBei_; // where the left button went down
+    std::optional<std::vector<QPolygonF>> umkreis_;
+    std::optional<Punkt> punkt_;
     std::optional<QPointF> zeiger_; // where the pointer is over the map
     // The corner with the pointer's position: a widget of its own, opaque,
     // so that a moving pointer repaints it alone and never the map.

@@ -37,7 +37,8 @@ QString festkomma(double wert, int stellen, std::string_view trenner)
 
 QString grad(double breite, double laenge, std::string_view trenner)
 {
-    return QString::fromStdString(dmsText(breite, true, trenner, 2) + "  " + dmsText(laenge, false, trenner, 2));
+    return QString::fromStdString(dmsText(breite, true, trenner, 2) + "  " +
+                                  dmsText(laenge, false, trenner, 2));
 }
 
 QString polname(double breite)
@@ -55,7 +56,8 @@ Zielangabe angabe(const Richtungsantwort<Kursziel>& antwort, std::string_view tr
     const Kursziel& k = antwort.wert;
     a.ziel = k.ziel;
     a.grad = grad(k.ziel.breite, k.ziel.laenge, trenner);
-    a.dezimal = festkomma(k.ziel.breite, 6, trenner) + QLatin1Char(' ') + festkomma(k.ziel.laenge, 6, trenner);
+    a.dezimal =
+        festkomma(k.ziel.breite, 6, trenner) + QLatin1Char(' ') + festkomma(k.ziel.laenge, 6, trenner);
     a.endkurs = festkomma(kursGerundet(k.endkurs), 2, trenner) + QStringLiteral("°");
     if (k.amPolGestoppt)
         a.hinweis = QStringLiteral("Erreicht den %1 nach %2 km und endet dort")
@@ -67,10 +69,11 @@ QString polhinweis(const Punkt& start, double kurs, std::string_view trenner)
 {
     const bool nord = start.breite > 0;
     const QString meridian = QString::fromStdString(dmsText(start.laenge, false, trenner, 0));
-    const QString hinab =
-        QString::fromStdString(dmsText(meridianVomPol({nord ? 90.0 : -90.0, start.laenge}, kurs), false, trenner, 0));
-    return QStringLiteral("Start am %1: der Kurs zählt vom Meridian der Startlänge (%2) – Kurs %3 führt an ihm "
-                          "entlang nach %4. Dieser Kurs führt den Meridian %5 entlang.")
+    const QString hinab = QString::fromStdString(
+        dmsText(meridianVomPol({nord ? 90.0 : -90.0, start.laenge}, kurs), false, trenner, 0));
+    return QStringLiteral(
+               "Start am %1: der Kurs zählt vom Meridian der Startlänge (%2) – Kurs %3 führt an ihm "
+               "entlang nach %4. Dieser Kurs führt den Meridian %5 entlang.")
         .arg(polname(start.breite), meridian, nord ? QStringLiteral("180°") : QStringLiteral("360°"),
              nord ? QStringLiteral("Süden") : QStringLiteral("Norden"), hinab);
 }
@@ -122,8 +125,9 @@ double leseEntfernung(const QString& text)
 Kursangaben kursangaben(const Punkt& start, double kurs, double km, std::string_view trenner)
 {
     Kursangaben k;
-    k.wege = {angabe(grosskreisziel(start, kurs, km), trenner), angabe(loxodromenziel(start, kurs, km), trenner),
-              angabe(wgs84Ziel(start, kurs, km), trenner), angabe(wgs84Loxodromenziel(start, kurs, km), trenner)};
+    k.wege = {angabe(grosskreisziel(start, kurs, km), trenner),
+              angabe(loxodromenziel(start, kurs, km), trenner), angabe(wgs84Ziel(start, kurs, km), trenner),
+              angabe(wgs84Loxodromenziel(start, kurs, km), trenner)};
     QStringList hinweise;
     if (std::isfinite(start.breite) && std::abs(start.breite) <= 90 && amPol(start.breite))
         hinweise << polhinweis(start, kurs, trenner);

@@ -21,7 +21,8 @@ namespace {
 QString starttext(const Punkt& p)
 {
     const std::string& trenner = dezimaltrenner();
-    return QString::fromStdString(dmsText(p.breite, true, trenner, 3) + " " + dmsText(p.laenge, false, trenner, 3));
+    return QString::fromStdString(dmsText(p.breite, true, trenner, 3) + " " +
+                                  dmsText(p.laenge, false, trenner, 3));
 }
 
 } // namespace
@@ -127,7 +128,8 @@ void Kursfenster::benenneZiele()
     for (std::size_t i = 0; i < kWege; ++i) {
         const QString weg = wegname(static_cast<Weg>(i));
         plattform::benenne(gradL_[i], weg + QStringLiteral(", Ziel: ") + gradL_[i]->text());
-        plattform::benenne(dezimalL_[i], weg + QStringLiteral(", Ziel in Dezimalgrad: ") + dezimalL_[i]->text());
+        plattform::benenne(dezimalL_[i],
+                           weg + QStringLiteral(", Ziel in Dezimalgrad: ") + dezimalL_[i]->text());
         plattform::benenne(endkursL_[i], weg + QStringLiteral(", Endkurs: ") + endkursL_[i]->text());
     }
 }

@@ -251,6 +251,8 @@ void Rechnermenue::zeigeKarte()
 {
     if (!karte_) {
         karte_ = neueKartenanzeige();
+        // A position taken from the map fills a row as pasting it does.
+        karte_->setzeUebernahme([this](const Punkt& p, bool nach) { setzePosition(p, nach); });
         if (letzte_)
             zeigeInKarte();
         karte_->stelleNeben(fenster_);

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Kartenanzeige : public QWidget {
@@ -25,6 +26,10 @@ public:
     // Places the window, frame included, beside `nachbar` on its screen:
     // right of it, else left, below or above, and kept on the screen.
     virtual void stelleNeben(const QWidget& nachbar) = 0;
+    // What "Als Start übernehmen" and "Als Ziel übernehmen" in the map's
+    // menu do with the position clicked: `nach` false for the start.
+    using Uebernahme = std::function<void(const grosskreis::Punkt& position, bool nach)>;
+    virtual void setzeUebernahme(Uebernahme uebernahme) = 0;
 };
 
 // A new map window, not yet shown; before its first zeige() it asks for a

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Room ui/kurs/, its door: the window "Kurs und Entfernung" as the calculator sees it; all else in ui/kurs/ stays inside.
+// Room ui/kurs/, its door: the window "Kurs und Entfernung" as the calculator sees it; all else in ui/kurs/
+// stays inside.
 //
 // Where a course leads: from a start, an initial course and a distance, the
 // destination along the great circle and the rhumb line, on the sphere and
