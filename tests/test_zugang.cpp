@@ -8,6 +8,7 @@
 #include "Anwendung.h"
 #include "Fehlerbox.h"
 #include "Infou.h"
+#include "Kursanzeige.h"
 #include "Kartenanzeige.h"
 #include "Ortssuche.h"
 #include "Rechnerhilfe.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,17 @@ private slots:
         Kartenanzeige* karte = menue->kartenfenster();
         QVERIFY(QTest::qWaitForWindowExposed(karte));
         alleBenannt(karte);
+        // The position clicked and the nearest airports.
+        QWidget* flaeche = karte->findChild<QWidget*>(QStringLiteral("karte"));
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, flaeche->rect().center());
+        for (QAction* a : flaeche->actions())
+            if (a->text() == QStringLiteral("Nächste Flughäfen…"))
+                a->trigger();
+        QWidget* flughaefen = karte->findChild<QWidget*>(QStringLiteral("Flughafenliste"));
+        QVERIFY(flughaefen);
+        QVERIFY(QTest::qWaitForWindowExposed(flughaefen));
+        alleBenannt(flughaefen);
+        alleBenannt(karte);
         const QStringList namen = [&] {
             QStringList n;
             for (QWidget* w : bedienelemente(karte))
@@ -164,6 +177,21 @@ private slots:
         QTest::mouseClick(rechner->BerechneB, Qt::LeftButton);
         QVERIFY(zugangstext(bild, QAccessible::Description).startsWith(QStringLiteral("Gegenpunkte ")));
         alleBenannt(karte);
+    }
+
+    // "Kurs und Entfernung": its fields, choices and buttons, the
+    // destinations named with their values, with an answer and without.
+    void kursfenster()
+    {
+        menue->zeigeKurs();
+        QWidget* kurs = menue->kursfenster();
+        QVERIFY(QTest::qWaitForWindowExposed(kurs));
+        alleBenannt(kurs);
+        kurs->findChild<QLineEdit*>(QStringLiteral("kursE"))->setText(QStringLiteral("45"));
+        kurs->findChild<QLineEdit*>(QStringLiteral("entfernungE"))->setText(QStringLiteral("100"));
+        alleBenannt(kurs);
+        QVERIFY(zugangstext(kurs->findChild<QWidget*>(QStringLiteral("grosskreisEndkursL")), QAccessible::Name)
+                    .startsWith(QStringLiteral("Großkreis (Kugel), Endkurs: 45,")));
     }
 
     void suchfenster()
