@@ -2,9 +2,14 @@
 // What the map window costs to draw: one full redraw at 1000 x 700 (the aim
 // is under 8 ms, so that panning and zooming stay fluid), also with the 1:50m
 // land, the borders, the waypoints and the rhumb line, fitting the view, and
-// the work done once per calculation and once per run.
+// the work done once per calculation and once per run; and the answer to a
+// click on the map (the aim is one frame, 16 ms): the figures beside the
+// facts and the map drawn anew with the mark, also with the circle round
+// "von", and the nearest airports.
 
+#include "Flughafenliste.h"
 #include "Grosskreis.h"
+#include "Kartenfenster.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
 #include "Segelzeichnung.h"
@@ -13,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -128,6 +134,55 @@ void GrenzenLesen(benchmark::State& state)
         benchmark::DoNotOptimize(karte::baueLinien(karte::leseRinge(daten)));
 }
 BENCHMARK(GrenzenLesen)->Unit(benchmark::kMicrosecond);
+
+// A click on the map of the window at 1000 x 700 and everything it changes
+// on the screen: the event handled (the position, Route::standort, the
+// panel's texts), then the map drawn anew with its mark and the panel
+// beside the facts painted. `umkreis`: with a circle of 2000 km round "von".
+void KlickAntwort(benchmark::State& state, const Koordinatentexte& texte, bool umkreis)
+{
+    karte::Kartenfenster fenster;
+    fenster.resize(1000, 700);
+    fenster.zeige(rechne(texte));
+    if (umkreis)
+        fenster.kartenpunkt()->umkreisE->setText(QStringLiteral("2000"));
+    fenster.show();
+    QApplication::processEvents();
+    Landkarte& karte = *fenster.karte;
+    QImage bild(karte.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage tafel(fenster.kartenpunkt()->size(), QImage::Format_ARGB32_Premultiplied);
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF ort(100 + (i++ % 50) * 10, karte.height() / 2.0);
+        QMouseEvent druck(QEvent::MouseButtonPress, ort, karte.mapToGlobal(ort), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent los(QEvent::MouseButtonRelease, ort, karte.mapToGlobal(ort), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(&karte, &druck);
+        QApplication::sendEvent(&karte, &los);
+        {
+            QPainter maler(&bild);
+            karte.zeichne(maler, karte.size());
+        }
+        fenster.kartenpunkt()->render(&tafel);
+    }
+    if (!karte.punkt())
+        state.SkipWithError("kein Punkt");
+}
+BENCHMARK_CAPTURE(KlickAntwort, SpeyerBerlin, kSpeyerBerlin, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KlickAntwort, TokioSanFrancisco, kTokioSanFrancisco, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KlickAntwort, TokioSanFrancisco_Umkreis, kTokioSanFrancisco, true)
+    ->Unit(benchmark::kMillisecond);
+
+// "Nächste Flughäfen": the ten nearest of the built-in airports.
+void NaechsteFlughaefen(benchmark::State& state)
+{
+    karte::naechsteFlughaefen({50, 8}, 10); // read once per run
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(karte::naechsteFlughaefen({-60.0 + (i++ % 120), 8}, 10));
+}
+BENCHMARK(NaechsteFlughaefen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
