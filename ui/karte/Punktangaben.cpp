@@ -18,7 +18,10 @@ QString festkomma(double wert, std::string_view trenner)
 {
     if (std::round(wert * 100) == 0)
         wert = 0; // never "-0,00"
-    return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QString::fromUtf8(trenner));
+    // The minus sign as the distance off the track writes it.
+    return QString::number(wert, 'f', 2)
+        .replace(QLatin1Char('.'), QString::fromUtf8(trenner))
+        .replace(QLatin1Char('-'), QStringLiteral("−"));
 }
 
 QString quertext(double km, std::string_view trenner)
