@@ -250,6 +250,8 @@ private slots:
         QVERIFY(menue->kursfenster());
         Kursfenster* f = alsFenster(menue->kursfenster());
         QVERIFY(f->isVisible());
+        // Beside the calculator, not over it.
+        QTRY_VERIFY(!f->frameGeometry().intersects(rechner->frameGeometry()));
         // The start is the "von" row, Speyer as the calculator starts.
         const Punkt von = menue->vonPosition();
         QCOMPARE(f->startE->text(), QStringLiteral("49° 18′ 21″ N 8° 27′ 11″ E"));

@@ -8,8 +8,8 @@
 #include "Anwendung.h"
 #include "Fehlerbox.h"
 #include "Infou.h"
-#include "Kursanzeige.h"
 #include "Kartenanzeige.h"
+#include "Kursanzeige.h"
 #include "Ortssuche.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
@@ -190,8 +190,9 @@ private slots:
         kurs->findChild<QLineEdit*>(QStringLiteral("kursE"))->setText(QStringLiteral("45"));
         kurs->findChild<QLineEdit*>(QStringLiteral("entfernungE"))->setText(QStringLiteral("100"));
         alleBenannt(kurs);
-        QVERIFY(zugangstext(kurs->findChild<QWidget*>(QStringLiteral("grosskreisEndkursL")), QAccessible::Name)
-                    .startsWith(QStringLiteral("Großkreis (Kugel), Endkurs: 45,")));
+        QVERIFY(
+            zugangstext(kurs->findChild<QWidget*>(QStringLiteral("grosskreisEndkursL")), QAccessible::Name)
+                .startsWith(QStringLiteral("Großkreis (Kugel), Endkurs: 45,")));
     }
 
     void suchfenster()
