@@ -101,8 +101,11 @@ QVariant Wegpunktmodell::headerData(int abschnitt, Qt::Orientation richtung, int
 {
     if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= AnzahlSpalten)
         return {};
+    // The unit on a line of its own: the columns need no more room than
+    // their figures.
     if (rolle == Qt::DisplayRole)
-        return kopf_[static_cast<std::size_t>(abschnitt)];
+        return QString(kopf_[static_cast<std::size_t>(abschnitt)])
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
     if (rolle == Qt::ToolTipRole && (abschnitt == Kurs || abschnitt == Strecke))
         return QStringLiteral("Kurs und Länge der Loxodrome zum nächsten Punkt");
     return {};
@@ -222,7 +225,9 @@ void Wegpunkttafel::beschreibeSpalten()
 {
     QStringList spalten;
     for (int s = 0; s < modell_.columnCount(); ++s)
-        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole)
+                       .toString()
+                       .replace(QLatin1Char('\n'), QLatin1Char(' '));
     tabelleT->setAccessibleDescription(QStringLiteral("Spalten: ") + spalten.join(QStringLiteral(", ")));
 }
 
