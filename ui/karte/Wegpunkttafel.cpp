@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -119,6 +121,16 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     // for that), rows as high as a line of text.
     tabelleT->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelleT->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The header holds two lines (a name, its unit below), which some
+    // styles (Adwaita) leave out of its height: at least a line more than
+    // a section of one line needs.
+    QHeaderView* kopf = tabelleT->horizontalHeader();
+    QStyleOptionHeader einzeilig;
+    einzeilig.initFrom(kopf);
+    einzeilig.text = QStringLiteral("Punkt");
+    kopf->setMinimumHeight(
+        kopf->style()->sizeFromContents(QStyle::CT_HeaderSection, &einzeilig, {}, kopf).height() +
+        kopf->fontMetrics().lineSpacing());
     tabelleT->verticalHeader()->setDefaultSectionSize(tabelleT->fontMetrics().height() + 6);
     tabelleT->addAction(kopierenA);
     tabelleT->addAction(allesA);
