@@ -1431,7 +1431,7 @@ const Haertefall kHaertefaelle[] = {
      nullptr,
      2,
      "",
-     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-« oder --paare.\n"},
+     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-«, --paare oder --direkt.\n"},
     {"Spalten_ohne_Komma",
      {"--paare", "--spalten", "2"},
      "",
