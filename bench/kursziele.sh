@@ -85,7 +85,7 @@ messe() {
     fi
 }
 namen=(text csv json "json --loxodrome" "json --loxodrome --wgs84")
-for runde in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     messe text --format text
     messe csv --format csv
     messe json --format json
