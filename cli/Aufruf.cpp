@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Aufruf.h"
 
+#include "Fehler.h"
 #include "Teilungstext.h"
 
 #include <algorithm>
@@ -28,6 +29,14 @@ enum class Option {
     Spalten,
     Kopfzeile,
     IdSpalte,
+    // Where a course leads, a position against the route, what is near.
+    Kurs,
+    Entfernung,
+    Direkt,
+    Position,
+    Naechste,
+    Umkreis,
+    Ortsart,
     Kerne,
 };
 constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Kerne) + 1;
@@ -56,6 +65,13 @@ constexpr Optionsname kOptionen[] = {
     {"--spalten", Option::Spalten, true},
     {"--kopfzeile", Option::Kopfzeile, false},
     {"--id-spalte", Option::IdSpalte, true},
+    {"--kurs", Option::Kurs, true},
+    {"--entfernung", Option::Entfernung, true},
+    {"--direkt", Option::Direkt, false},
+    {"--position", Option::Position, true},
+    {"--naechste", Option::Naechste, true},
+    {"--umkreis", Option::Umkreis, true},
+    {"--art", Option::Ortsart, true},
     {"-j", Option::Kerne, true},
     {"--kerne", Option::Kerne, true},
 };
@@ -111,6 +127,45 @@ std::optional<std::array<Spalte, 2>> spaltenAus(std::string_view text)
     if (!von || !nach)
         return std::nullopt;
     return std::array<Spalte, 2>{*von, *nach};
+}
+
+// Half the circumference of the calculator's sphere: every place lies
+// within it.
+constexpr double kHalberUmfangKm = 20037.08;
+
+// The values of the options of direction (Richtungstext.h) into `a`; a
+// message, and falscheEingabe, where one cannot be computed with.
+std::string nimmRichtung(Aufruf& a, Option option, std::string_view wert)
+{
+    try {
+        switch (option) {
+        case Option::Kurs:
+            a.kurs = kursAus(wert);
+            break;
+        case Option::Entfernung:
+            a.entfernungKm = entfernungAus(wert);
+            break;
+        case Option::Naechste:
+            a.naechste = anzahlAus(wert);
+            break;
+        case Option::Umkreis:
+            a.umkreisKm = entfernungAus(wert);
+            if (*a.umkreisKm <= 0 || *a.umkreisKm > kHalberUmfangKm)
+                throw Fehler("--umkreis braucht einen Radius über 0 bis zum halben Erdumfang (20037,08 km), "
+                             "nicht »" +
+                             std::string(wert) + "«.");
+            break;
+        case Option::Ortsart:
+            a.ortsart = ortsartAus(wert);
+            break;
+        default:
+            break;
+        }
+    } catch (const Fehler& f) {
+        a.falscheEingabe = true;
+        return f.meldung();
+    }
+    return {};
 }
 
 // Takes the value of an option into `a`; a message where it is wrong.
@@ -172,12 +227,74 @@ std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_vi
     case Option::Kopfzeile:
         a.paarformat.kopfzeile = true;
         return {};
+    case Option::Position:
+        a.position = wert;
+        return {};
+    case Option::Kurs:
+    case Option::Entfernung:
+    case Option::Naechste:
+    case Option::Umkreis:
+    case Option::Ortsart:
+        return nimmRichtung(a, option, wert);
+    case Option::Direkt: // the callers look at it themselves
     case Option::Hilfe:
     case Option::Version:
     case Option::Paare: // the callers look at these themselves
         break;
     }
     return {};
+}
+
+Aufruf falscheEingabe(std::string meldung)
+{
+    Aufruf a = falsch(std::move(meldung));
+    a.falscheEingabe = true;
+    return a;
+}
+
+// The questions of direction: where a course leads (--kurs, --direkt), a
+// position against the route (--position), what is near (--naechste,
+// --umkreis); nothing where the options ask none of them.
+template <class Da>
+std::optional<Aufruf> richtung(Aufruf a, const Da& da, std::span<const char* const> rest, bool strich)
+{
+    const bool kurs = da(Option::Kurs) || da(Option::Entfernung), direkt = da(Option::Direkt),
+               position = da(Option::Position), naehe = da(Option::Naechste) || da(Option::Umkreis);
+    if (da(Option::Ortsart) && !naehe)
+        return falsch("--art gehört zu --naechste oder --umkreis.");
+    if (!kurs && !direkt && !position && !naehe)
+        return std::nullopt;
+    if (kurs + direkt + position + naehe > 1 || da(Option::Orte) || da(Option::Paare))
+        return falsch("--kurs und --entfernung, --direkt, --position, --naechste oder --umkreis, --orte und "
+                      "--paare schließen einander aus.");
+    if (a.format == Format::Gpx || a.wegpunkte)
+        return falsch("--kurs, --direkt, --position, --naechste und --umkreis gibt es nur mit --format text, "
+                      "csv, json oder geojson, ohne --wegpunkte.");
+    if ((position || naehe) && (a.wgs84 || a.loxodrome))
+        return falsch("--wgs84 und --loxodrome gehören nicht zu --position, --naechste und --umkreis.");
+    if (direkt) {
+        if (da(Option::Von) || da(Option::Nach) || !strich)
+            return falsch(
+                "Mit --direkt steht nur »-« da: Start, Kurs und Entfernung kommen zeilenweise von der "
+                "Standardeingabe, ohne --von und --nach.");
+        a.art = Aufruf::Art::Kursziele;
+        return a;
+    }
+    if (!rest.empty())
+        return falsch("Mit --kurs, --position, --naechste und --umkreis stehen keine weiteren Werte da.");
+    if (position) {
+        if (!da(Option::Von) || !da(Option::Nach))
+            return falscheEingabe("--position braucht eine Route: --von und --nach.");
+        a.art = Aufruf::Art::Standort;
+        return a;
+    }
+    if (!da(Option::Von) || da(Option::Nach))
+        return falsch(kurs ? "--kurs und --entfernung brauchen --von und kein --nach."
+                           : "--naechste und --umkreis brauchen --von und kein --nach.");
+    if (kurs && (!da(Option::Kurs) || !da(Option::Entfernung)))
+        return falsch("--kurs und --entfernung gehören zusammen.");
+    a.art = kurs ? Aufruf::Art::Kursziel : Aufruf::Art::Naechste;
+    return a;
 }
 
 // What the options ask for once they are all read, and what they ask for
@@ -197,6 +314,8 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
     if ((da(Option::Spalten) || da(Option::Kopfzeile) || da(Option::IdSpalte)) && !da(Option::Paare))
         return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
     const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
+    if (auto r = richtung(a, da, rest, strich))
+        return std::move(*r);
     if (da(Option::Orte)) {
         if (!rest.empty())
             return falsch("Mit --orte stehen keine weiteren Werte da.");
@@ -241,9 +360,10 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
 Aufruf pruefe(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, bool ohneArgumente)
 {
     a = art(std::move(a), gesehen, rest, ohneArgumente);
-    const bool stapel = a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare;
+    const bool stapel =
+        a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare || a.art == Aufruf::Art::Kursziele;
     if (a.kerne && !stapel && a.art != Aufruf::Art::Falsch)
-        return falsch("-j gehört zum Stapelbetrieb, »-« oder --paare.");
+        return falsch("-j gehört zum Stapelbetrieb, »-«, --paare oder --direkt.");
     return a;
 }
 
@@ -284,8 +404,11 @@ Aufruf liesAufruf(std::span<const char* const> argumente)
                 return falsch("Der Option " + name + " fehlt ihr Wert.");
             wert = argumente[++i];
         }
-        if (std::string fehler = nimm(a, eintrag->option, gelesen->name, wert); !fehler.empty())
-            return falsch(std::move(fehler));
+        if (std::string fehler = nimm(a, eintrag->option, gelesen->name, wert); !fehler.empty()) {
+            Aufruf f = falsch(std::move(fehler));
+            f.falscheEingabe = a.falscheEingabe;
+            return f;
+        }
     }
     return pruefe(std::move(a), gesehen, argumente.subspan(i), argumente.empty());
 }

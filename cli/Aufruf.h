@@ -6,6 +6,10 @@
 //   grosskreis-cli [OPTIONEN] --von POS --nach POS   (POS also a place)
 //   grosskreis-cli [OPTIONEN] --orte TEXT [--alle]
 //   grosskreis-cli [OPTIONEN] --paare [-]         batch mode of free pairs
+//   grosskreis-cli [OPTIONEN] --von POS --kurs GRAD --entfernung 500km
+//   grosskreis-cli [OPTIONEN] --direkt -          batch of "POS;KURS;ENTFERNUNG"
+//   grosskreis-cli [OPTIONEN] --von POS --nach POS --position POS
+//   grosskreis-cli [OPTIONEN] --naechste N | --umkreis 500km --von POS [--art A]
 //   grosskreis-cli --help | -h | --version
 //
 // Options come before any text, as getopt_long takes them: the value of an
@@ -19,6 +23,7 @@
 
 #include "Ausgabe.h"
 #include "Paare.h"
+#include "Richtungstext.h"
 
 #include <optional>
 #include <span>
@@ -40,6 +45,10 @@ struct Aufruf {
         Positionen, // --von and --nach
         Orte,       // --orte: the places matching `orte`
         Paare,      // --paare: batch mode, start and destination as texts
+        Kursziel,   // --von, --kurs and --entfernung: where the course leads
+        Kursziele,  // --direkt -: the same for each line "POSITION;KURS;ENTFERNUNG"
+        Standort,   // --position with --von and --nach
+        Naechste,   // --naechste and/or --umkreis with --von
         Falsch,     // wrong usage; `meldung` says why
     };
     Art art = Art::Falsch;
@@ -56,6 +65,18 @@ struct Aufruf {
     std::optional<unsigned> kerne; // -j: threads of the batch modes; nothing: chosen by the input
     std::vector<std::string_view> texte;
     std::string meldung;
+    // Where a course leads, a position against the route, what is near
+    // (values read by Richtungstext.h).
+    std::optional<double> kurs;          // --kurs, degrees
+    std::optional<double> entfernungKm;  // --entfernung
+    std::string position;                // --position
+    std::optional<std::size_t> naechste; // --naechste
+    std::optional<double> umkreisKm;     // --umkreis
+    std::optional<Ort::Art> ortsart;     // --art
+    // With Falsch: the call asks for something that cannot be computed (a
+    // course, distance or count out of range, --position without a route),
+    // exit code 1, rather than wrong usage.
+    bool falscheEingabe = false;
 };
 
 // `argumente` without the program name.

@@ -2,6 +2,7 @@
 #include "Hilfe.h"
 
 #include "Ausgabe.h"
+#include "Feldsatz.h"
 #include "Ortsliste.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ constexpr std::string_view kVorDenFeldern =
     "       grosskreis-cli [OPTIONEN] -\n"
     "       grosskreis-cli [OPTIONEN] --paare\n"
     "       grosskreis-cli [OPTIONEN] --orte TEXT [--alle]\n"
+    "       grosskreis-cli [OPTIONEN] --von ORT --kurs GRAD --entfernung 500km\n"
+    "       grosskreis-cli [OPTIONEN] --direkt -\n"
+    "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT --position ORT\n"
+    "       grosskreis-cli [OPTIONEN] --von ORT --naechste N | --umkreis 500km\n"
     "       grosskreis-cli --help | --version\n"
     "\n"
     "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
@@ -83,11 +88,39 @@ constexpr std::string_view kVorDenFeldern =
     "  --id-spalte S\n"
     "        mit --paare: der Text dieser Spalte geht als ID in jede Antwort, auch\n"
     "        in Fehler (Feld id; im Textformat die erste Spalte, in GPX <cmt>)\n"
+    "  --von ORT --kurs GRAD --entfernung 500km|300sm|200mi\n"
+    "        wohin der Kurs führt: das Ziel auf dem Großkreis der Kugel und der\n"
+    "        Endkurs (mit --loxodrome auf der Loxodrome, mit --wgs84 auf dem\n"
+    "        Ellipsoid); im Textformat ZIELBREITE, ZIELLÄNGE, ENDKURS, die Spalten\n"
+    "        der Optionen und ein Hinweis (\"-\", wo es keinen gibt). Der Kurs\n"
+    "        von 0 bis 360 (0 und 360 sind Nord), die Entfernung mit Einheit km,\n"
+    "        sm (nm) oder mi, 0 oder mehr, Punkt oder Komma. Vom Pol zählt der\n"
+    "        Kurs vom Meridian der Startlänge; über den halben Erdumfang hinaus\n"
+    "        führt der Großkreis weiter um die Erde; eine Loxodrome, die einen Pol\n"
+    "        erreicht, endet dort. Der Hinweis sagt es jeweils\n"
+    "  --direkt\n"
+    "        mit \"-\": Stapelbetrieb für --kurs, je Zeile POSITION;KURS;ENTFERNUNG\n"
+    "        (geteilt an den letzten beiden Semikolons; die Position auch als Ort),\n"
+    "        etwa 49.3 8.45;90;500km, eine Antwort wie mit --kurs je Zeile\n"
+    "  --position ORT\n"
+    "        mit --von/--nach: wo diese Position zur Route steht: quer ab vom\n"
+    "        Großkreis (positiv an Steuerbord, rechts in Fahrtrichtung), längs von\n"
+    "        Start bis zum Lotpunkt, Entfernung und Kurs von ihr zum Ziel; im\n"
+    "        Textformat QUER, LÄNGS, REST, KURS (km, Grad)\n"
+    "  --naechste N\n"
+    "        mit --von: die N (1 bis 1000) nächsten Orte, Städte und Flughäfen,\n"
+    "        der nächste zuerst, mit Entfernung und Anfangskurs von --von; im\n"
+    "        Textformat wie --orte und zwei Spalten mehr, ENTFERNUNG und KURS\n"
+    "  --umkreis 500km|300sm|200mi\n"
+    "        mit --von: alle Orte in diesem Umkreis (über 0 bis zum halben\n"
+    "        Erdumfang), der nächste zuerst; mit --naechste höchstens N davon\n"
+    "  --art flughafen|stadt\n"
+    "        mit --naechste oder --umkreis: nur Flughäfen oder nur Städte\n"
     "  -j N, --kerne N\n"
-    "        im Stapelbetrieb (- und --paare) mit N Threads rechnen, die Antworten\n"
-    "        in der Reihenfolge der Eingabe wie mit einem; ohne -j alle Kerne, wenn\n"
-    "        die Standardeingabe eine Datei ist, sonst einer. Auch mit mehreren\n"
-    "        kommt jede Antwort, bevor auf weitere Eingabe gewartet wird\n"
+    "        im Stapelbetrieb (-, --paare und --direkt) mit N Threads rechnen, die\n"
+    "        Antworten in der Reihenfolge der Eingabe wie mit einem; ohne -j alle\n"
+    "        Kerne, wenn die Standardeingabe eine Datei ist, sonst einer. Auch mit\n"
+    "        mehreren kommt jede Antwort, bevor auf weitere Eingabe gewartet wird\n"
     "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
@@ -140,12 +173,18 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --format csv --paare < paare.csv\n"
     "  grosskreis-cli --format json --paare --spalten von,nach --id-spalte 1 < f.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
+    "  grosskreis-cli --von Speyer --kurs 87,5 --entfernung 300sm --loxodrome\n"
+    "  grosskreis-cli --format csv --direkt - < kurse.txt\n"
+    "  grosskreis-cli --von FRA --nach JFK --position \"55 -30\"\n"
+    "  grosskreis-cli --naechste 5 --art flughafen --von \"50.5 -20\"\n"
     "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
     "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
-    "fehlschlug, 2 bei falschem Aufruf (auch einer Kopfzeile ohne eine genannte\n"
-    "Spalte), 3 bei einem Lese- oder Schreibfehler.\n";
+    "fehlschlug (auch bei einem Kurs, einer Entfernung oder einem N, mit denen\n"
+    "sich nicht rechnen lässt, und bei --position ohne Route), 2 bei falschem\n"
+    "Aufruf (auch einer Kopfzeile ohne eine genannte Spalte), 3 bei einem Lese-\n"
+    "oder Schreibfehler.\n";
 
 // Columns of a UTF-8 text on a terminal: one for each character.
 std::size_t spalten(std::string_view text)
@@ -192,6 +231,26 @@ std::string aufgezaehlt(std::span<const char* const> namen, std::string_view let
     return liste;
 }
 
+// The fields of --kurs, --direkt, --position, --naechste and --umkreis.
+std::string richtungsfelder()
+{
+    const std::string zeile = kZeilenfeld;
+    std::string text = "Mit --kurs und --direkt " + zeile + ", " + aufgezaehlt(kKurseingabeFelder) + ", " +
+                       aufgezaehlt(kKurszielFelder);
+    text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenzielFelder);
+    text += " (die gefahrene Strecke und ob die Loxodrome am Pol endete); mit --wgs84 " +
+            aufgezaehlt(kWgs84zielFelder);
+    text += " und mit beiden " + aufgezaehlt(kWgs84LoxodromenzielFelder);
+    text += "; dann " + aufgezaehlt(kHinweisFelder) +
+            " (ein Text oder null). geojson schreibt je Antwort ein "
+            "Point-Feature am Ziel auf dem Großkreis.";
+    text += " Mit --position " + zeile + ", " + aufgezaehlt(kPositionFelder) + ", " +
+            aufgezaehlt(kStandortFelder, " und ") + "; geojson ein Point-Feature an der Position.";
+    text += " Mit --naechste und --umkreis die Felder von --orte und " +
+            aufgezaehlt(kNachbarfelder, " und ") + "; geojson je Ort ein Point-Feature.";
+    return "\n" + umbrochen(text, 2);
+}
+
 // Every field of csv, json and geojson, from the tables the answers are
 // written by, and those of --orte.
 std::string felder()
@@ -215,7 +274,7 @@ std::string felder()
     text += " (sonst null): \"" + std::string(kEntlangMeridian) + "\";";
     text += " geojson schreibt die Punkte als Point-Features hinter das Feature der Route.";
     text += " Mit --orte stattdessen " + aufgezaehlt(kOrtslistenfelder, " und ") + ".";
-    return umbrochen(text, 2);
+    return umbrochen(text, 2) + richtungsfelder();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "Ausgabe.h"
 #include "Ortsverzeichnis.h"
+#include "Umkreis.h"
 
 #include <string>
 #include <vector>
@@ -26,5 +27,15 @@ inline constexpr const char* kOrtslistenfelder[] = {"rang",   "art",  "name",   
                                                     "iata",   "icao", "breite",   "laenge"};
 
 std::string ortsliste(const std::vector<const Ort*>& orte, const Ausgabeoptionen& optionen);
+
+// The places near a position (--naechste, --umkreis), nearest first, in the
+// same formats: text adds two columns, DISTANCE (km) and COURSE ("-" where
+// there is none, at the place itself), in the user's notation; csv, json
+// and geojson add the fields of kNachbarfelder after kOrtslistenfelder:
+// entfernung_km, entfernung_sm and kurs, the initial course from the
+// position (null where there is none), distances and course to hundredths.
+inline constexpr const char* kNachbarfelder[] = {"entfernung_km", "entfernung_sm", "kurs"};
+
+std::string nachbarliste(const std::vector<Nachbar>& nachbarn, const Ausgabeoptionen& optionen);
 
 } // namespace grosskreis

@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Feldsatz.h"
 #include "Gpx.h"
 #include "Hilfe.h"
 #include "Maskierung.h"
@@ -12,8 +13,10 @@
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Positionstext.h"
+#include "Richtung.h"
 #include "Route.h"
 #include "Stapel.h"
+#include "Umkreis.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -162,6 +165,62 @@ int orte(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& op
     return gibAusUndSchliesse(ortsliste(treffer, optionen));
 }
 
+// A start, destination or position as --von takes it, its note to standard
+// error where a place was chosen among others (not for GPX: no note there).
+grosskreis::Punkt ortOderPosition(const std::string& text, bool streng)
+{
+    using namespace grosskreis;
+    const Ortsangabe angabe = leseOrtOderPosition(text, streng);
+    if (const std::string h = auswahlhinweis(text, angabe); !h.empty())
+        melde(h);
+    return angabe.position;
+}
+
+// --kurs and --position: one record of Feldsatz.h; a failure on stderr and
+// nothing on stdout.
+int richtung(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& optionen)
+{
+    using namespace grosskreis;
+    const bool kurs = aufruf.art == Aufruf::Art::Kursziel;
+    Ausgabe ausgabe(optionen, feldschreiber(optionen, kurs ? kurszielgruppen(optionen) : standortgruppen()));
+    try {
+        const Punkt von = ortOderPosition(aufruf.von, aufruf.streng);
+        ausgabe.anfang();
+        if (kurs) {
+            schreibeKursziel(ausgabe, 1, von, *aufruf.kurs, *aufruf.entfernungKm);
+        } else {
+            const Punkt nach = ortOderPosition(aufruf.nach, aufruf.streng);
+            const Punkt position = ortOderPosition(aufruf.position, aufruf.streng);
+            schreibeStandort(ausgabe, 1, Route::ausGrad(von, nach), position);
+        }
+    } catch (const Fehler& f) {
+        melde(f.meldung());
+        return kRechenfehler;
+    }
+    ausgabe.ende();
+    return gibAusUndSchliesse(ausgabe.puffer());
+}
+
+// --naechste, --umkreis: the places near --von, nearest first; none within
+// the radius is no failure (an empty list).
+int naechste(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& optionen)
+{
+    using namespace grosskreis;
+    Punkt von;
+    try {
+        von = ortOderPosition(aufruf.von, aufruf.streng);
+    } catch (const Fehler& f) {
+        melde(f.meldung());
+        return kRechenfehler;
+    }
+    const Umkreissuche suche(ortsverzeichnis().orte());
+    std::vector<Nachbar> nachbarn = aufruf.umkreisKm ? suche.imUmkreis(von, *aufruf.umkreisKm, aufruf.ortsart)
+                                                     : suche.naechste(von, *aufruf.naechste, aufruf.ortsart);
+    if (aufruf.umkreisKm && aufruf.naechste && nachbarn.size() > *aufruf.naechste)
+        nachbarn.resize(*aufruf.naechste);
+    return gibAusUndSchliesse(nachbarliste(nachbarn, optionen));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +235,8 @@ int main(int argc, char** argv)
         return gibAusUndSchliesse("grosskreis-cli " GROSSKREIS_VERSION "\n");
     case Aufruf::Art::Falsch:
         melde(aufruf.meldung);
+        if (aufruf.falscheEingabe)
+            return kRechenfehler;
         std::fputs("»grosskreis-cli --help« zeigt alle Optionen.\n", stderr);
         return kFalscherAufruf;
     case Aufruf::Art::Einzel:
@@ -183,12 +244,18 @@ int main(int argc, char** argv)
     case Aufruf::Art::Stapel:
     case Aufruf::Art::Orte:
     case Aufruf::Art::Paare:
+    case Aufruf::Art::Kursziel:
+    case Aufruf::Art::Kursziele:
+    case Aufruf::Art::Standort:
+    case Aufruf::Art::Naechste:
         break;
     }
 
     try {
         // Start and destination given as texts may name places.
         const bool mitOrten = aufruf.art == Aufruf::Art::Positionen || aufruf.art == Aufruf::Art::Paare;
+        const bool richtungsfrage =
+            aufruf.art == Aufruf::Art::Kursziel || aufruf.art == Aufruf::Art::Standort;
         Ausgabeoptionen optionen(aufruf.format, aufruf.wgs84, dezimaltrenner());
         optionen.orte = mitOrten;
         optionen.loxodrome = aufruf.loxodrome;
@@ -196,6 +263,21 @@ int main(int argc, char** argv)
         optionen.id = aufruf.paarformat.id.has_value();
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
+        if (aufruf.art == Aufruf::Art::Naechste)
+            return naechste(aufruf, optionen);
+        if (richtungsfrage)
+            return richtung(aufruf, optionen);
+        if (aufruf.art == Aufruf::Art::Kursziele) {
+            const auto kursausgabe = [&optionen] {
+                return std::make_unique<Ausgabe>(optionen,
+                                                 feldschreiber(optionen, kurszielgruppen(optionen)));
+            };
+            Stapeloptionen stapeloptionen;
+            stapeloptionen.kerne = kerne(aufruf.kerne);
+            stapeloptionen.neueAusgabe = kursausgabe;
+            Kurszeilen zeilen;
+            return stapel(*kursausgabe(), zeilen, stapeloptionen);
+        }
         const auto neueAusgabe = [&optionen] {
             return std::make_unique<Ausgabe>(optionen, optionen.format == Format::Gpx ? gpxSchreiber(optionen)
                                                                                       : nullptr);

@@ -5,6 +5,7 @@
 #include "Ausgabe.h"
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
+#include "Feldsatz.h"
 #include "Festkomma.h"
 #include "Gpxpruefung.h"
 #include "Maskierung.h"
@@ -215,7 +216,9 @@ TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
     for (const Tafel tafel :
          {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
           Tafel(kOrtFelder), Tafel(kTrefferFelder), Tafel(kTrefferArten), Tafel(kIdFelder),
-          Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder)})
+          Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder), Tafel(kKurseingabeFelder), Tafel(kKurszielFelder),
+          Tafel(kLoxodromenzielFelder), Tafel(kWgs84zielFelder), Tafel(kWgs84LoxodromenzielFelder),
+          Tafel(kPositionFelder), Tafel(kStandortFelder), Tafel(kHinweisFelder), Tafel(kNachbarfelder)})
         felder.insert(felder.end(), tafel.begin(), tafel.end());
 
     const auto l = starte({"--help"});
@@ -1431,7 +1434,7 @@ const Haertefall kHaertefaelle[] = {
      nullptr,
      2,
      "",
-     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-« oder --paare.\n"},
+     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-«, --paare oder --direkt.\n"},
     {"Spalten_ohne_Komma",
      {"--paare", "--spalten", "2"},
      "",

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -210,6 +211,13 @@ private slots:
         const QScrollBar* leiste = karte->angabenSpalte->verticalScrollBar();
         QTRY_COMPARE(spalte->width(),
                      breiteste + rand.left() + rand.right() + (leiste->isVisible() ? leiste->width() : 0));
+        // The table's header as high as its names with their units below.
+        const QHeaderView* kopf = karte->wegpunkte->tabelleT->horizontalHeader();
+        for (int s = 0; s < kopf->count(); ++s) {
+            const QString name = kopf->model()->headerData(s, Qt::Horizontal).toString();
+            QVERIFY2(kopf->height() >= kopf->fontMetrics().size(0, name).height(),
+                     qPrintable(QStringLiteral("%1: %2 hoch").arg(name).arg(kopf->height())));
+        }
         if (!kleinste) {
             QVERIFY2(
                 karte->karte->width() > spalte->width(),

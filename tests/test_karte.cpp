@@ -851,6 +851,13 @@ private slots:
             for (std::size_t j = 0; j < i; ++j)
                 QVERIFY(!b[i].ort.intersects(b[j].ort));
         }
+        // None under what the map draws over them (the scale bar, say);
+        // the others stay.
+        const QRectF verdeckt = b.front().ort.adjusted(-4, -2, 4, 2);
+        const auto frei = netzbeschriftungen(n, groesse, schrift, {verdeckt});
+        QCOMPARE(frei.size(), b.size() - 1);
+        for (const Netzbeschriftung& x : frei)
+            QVERIFY(!x.ort.intersects(verdeckt));
         // The labels name their lines: a parallel's latitude where its
         // label sits, a meridian's longitude.
         for (const Netzbeschriftung& x : b) {

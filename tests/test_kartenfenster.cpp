@@ -578,7 +578,7 @@ private slots:
         QVERIFY(!tafel->abstandS->isVisible());
         const QAbstractItemModel* modell = tafel->tabelleT->model();
         QCOMPARE(modell->rowCount(), 18);
-        QCOMPARE(modell->headerData(3, Qt::Horizontal).toString(), QStringLiteral("ab Start (km)"));
+        QCOMPARE(modell->headerData(3, Qt::Horizontal).toString(), QStringLiteral("ab Start\n(km)"));
         QCOMPARE(modell->index(1, 0).data().toString(), QStringLiteral("WP01"));
         QCOMPARE(modell->index(1, 1).data().toString(), QStringLiteral("32° 41,6′ S"));
         QCOMPARE(karte->loxodromeL->text(), QStringLiteral("17697,89 km, Kurs 302,48°"));
@@ -606,7 +606,7 @@ private slots:
         QVERIFY(tafel->abstandS->isVisible());
         tafel->abstandS->setValue(1000);
         QCOMPARE(modell->rowCount(), 11);
-        QCOMPARE(modell->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Strecke (NM)"));
+        QCOMPARE(modell->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Strecke\n(NM)"));
         QCOMPARE(modell->index(1, 3).data().toString(), QStringLiteral("1000,00"));
         QCOMPARE(karte->karte->segelroute()->wegpunkte.size(), std::size_t(9));
         tafel->loxodromeK->click();

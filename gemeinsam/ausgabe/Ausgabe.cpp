@@ -50,14 +50,19 @@ std::optional<Format> formatAus(std::string_view name)
 Ausgabe::Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> gpx)
     : optionen_(std::move(optionen)), schreiber_(std::move(gpx))
 {
-    if ((optionen_.format == Format::Gpx) != static_cast<bool>(schreiber_))
-        throw std::invalid_argument("Einen Dokumentschreiber braucht GPX und nur GPX.");
+    if (optionen_.format == Format::Gpx && !schreiber_)
+        throw std::invalid_argument("GPX braucht einen Dokumentschreiber.");
     if (!schreiber_)
         schreiber_ = eigenerSchreiber(optionen_);
     puffer_.reserve(64 * 1024 + 4096);
 }
 
 Ausgabe::~Ausgabe() = default;
+
+void Dokumentschreiber::satz(std::string&, std::uint64_t, const Feldsatz&)
+{
+    throw std::logic_error("Dieser Schreiber schreibt nur Routen.");
+}
 
 bool Ausgabe::brauchtRoute() const
 {

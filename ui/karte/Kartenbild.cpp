@@ -247,7 +247,10 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
     zeichneNetz(maler, n, groesse, f);
     zeichneGrenzen(maler, ansicht, groesse, f);
     zeichneKuesten(maler, b, l, f);
-    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont), netzfont, f);
+    std::vector<QRectF> verdeckt{leiste.ort, quelle.ort};
+    if (hinweis)
+        verdeckt.push_back(hinweisRechteck(groesse, schrift));
+    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont, verdeckt), netzfont, f);
     zeichneMassstab(maler, leiste, f);
     maler.setFont(schrift);
     if (inhalt.umkreis || inhalt.punkt)

@@ -95,14 +95,17 @@ QFont netzschrift(const QFont& kartenschrift)
     return schrift;
 }
 
-std::vector<Netzbeschriftung> netzbeschriftungen(const Netz& n, QSizeF f, const QFont& schrift)
+std::vector<Netzbeschriftung> netzbeschriftungen(const Netz& n, QSizeF f, const QFont& schrift,
+                                                 const std::vector<QRectF>& verdeckt)
 {
     const QFontMetricsF masse(schrift);
     const double hoehe = masse.height();
     const QRectF flaeche(QPointF(0, n.oben), QPointF(f.width(), n.unten));
     std::vector<Netzbeschriftung> orte;
     const auto setze = [&](const QRectF& ort, const QString& text) {
-        if (flaeche.contains(ort) && frei(ort, orte))
+        const auto darunter = [&](const QRectF& v) { return v.intersects(ort); };
+        if (flaeche.contains(ort) && frei(ort, orte) &&
+            std::none_of(verdeckt.begin(), verdeckt.end(), darunter))
             orte.push_back({ort, text});
     };
     for (const Netzlinie& l : n.breiten)

@@ -59,8 +59,11 @@ struct Netzbeschriftung {
 
 // Where the labels go in `schrift`: the latitudes at the left edge, the
 // longitudes at the top edge (or the north pole's row), each centred on its
-// line; a label that would leave the map or touch another is left out.
-std::vector<Netzbeschriftung> netzbeschriftungen(const Netz& netz, QSizeF flaeche, const QFont& schrift);
+// line; a label that would leave the map, touch another or lie under one of
+// `verdeckt` (the scale bar, the source, a note drawn over the map) is left
+// out.
+std::vector<Netzbeschriftung> netzbeschriftungen(const Netz& netz, QSizeF flaeche, const QFont& schrift,
+                                                 const std::vector<QRectF>& verdeckt = {});
 
 void zeichneNetzbeschriftungen(QPainter& maler, const std::vector<Netzbeschriftung>& beschriftungen,
                                const QFont& schrift, const Kartenfarben& f);

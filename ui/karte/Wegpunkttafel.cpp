@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -101,8 +103,11 @@ QVariant Wegpunktmodell::headerData(int abschnitt, Qt::Orientation richtung, int
 {
     if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= AnzahlSpalten)
         return {};
+    // The unit on a line of its own: the columns need no more room than
+    // their figures.
     if (rolle == Qt::DisplayRole)
-        return kopf_[static_cast<std::size_t>(abschnitt)];
+        return QString(kopf_[static_cast<std::size_t>(abschnitt)])
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
     if (rolle == Qt::ToolTipRole && (abschnitt == Kurs || abschnitt == Strecke))
         return QStringLiteral("Kurs und Länge der Loxodrome zum nächsten Punkt");
     return {};
@@ -116,6 +121,16 @@ Wegpunkttafel::Wegpunkttafel(QWidget* parent) : QWidget(parent)
     // for that), rows as high as a line of text.
     tabelleT->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelleT->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The header holds two lines (a name, its unit below), which some
+    // styles (Adwaita) leave out of its height: at least a line more than
+    // a section of one line needs.
+    QHeaderView* kopf = tabelleT->horizontalHeader();
+    QStyleOptionHeader einzeilig;
+    einzeilig.initFrom(kopf);
+    einzeilig.text = QStringLiteral("Punkt");
+    kopf->setMinimumHeight(
+        kopf->style()->sizeFromContents(QStyle::CT_HeaderSection, &einzeilig, {}, kopf).height() +
+        kopf->fontMetrics().lineSpacing());
     tabelleT->verticalHeader()->setDefaultSectionSize(tabelleT->fontMetrics().height() + 6);
     tabelleT->addAction(kopierenA);
     tabelleT->addAction(allesA);
@@ -222,7 +237,9 @@ void Wegpunkttafel::beschreibeSpalten()
 {
     QStringList spalten;
     for (int s = 0; s < modell_.columnCount(); ++s)
-        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        spalten << modell_.headerData(s, Qt::Horizontal, Qt::DisplayRole)
+                       .toString()
+                       .replace(QLatin1Char('\n'), QLatin1Char(' '));
     tabelleT->setAccessibleDescription(QStringLiteral("Spalten: ") + spalten.join(QStringLiteral(", ")));
 }
 

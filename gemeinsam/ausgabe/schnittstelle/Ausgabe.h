@@ -226,8 +226,10 @@ void haengeCsvFeldAn(std::string& ziel, std::string_view feld);
 class Ausgabe {
 public:
     // Format::Gpx needs its writer (gpxSchreiber() in Gpx.h), made for the
-    // same options; the other formats take none. Throws
-    // std::invalid_argument for a GPX Ausgabe without one.
+    // same options; the other formats take this library's own writer of
+    // routes, or the one given (feldschreiber() in Feldsatz.h, for answers
+    // that are not routes). Throws std::invalid_argument for a GPX Ausgabe
+    // without one.
     explicit Ausgabe(Ausgabeoptionen optionen, std::unique_ptr<Dokumentschreiber> gpx = nullptr);
     ~Ausgabe();
     Ausgabe(const Ausgabe&) = delete;
@@ -253,6 +255,8 @@ public:
     // brauchtRoute() is false: Berechne's two texts, as ergebnis() above
     // writes them from the route.
     void ergebnis(const Ergebnis& texte);
+    // One answer that is not a route, for the writer of feldschreiber().
+    void satz(std::uint64_t zeile, const Feldsatz& satz) { schreiber_->satz(puffer_, zeile, satz); }
     // One failed line with its message as raised, and its ID where the
     // options ask for one.
     void fehler(std::uint64_t zeile, std::string_view meldung, std::string_view id = {})

@@ -32,6 +32,8 @@ struct Ortsnamen {
     std::string_view nachKurz = {};
 };
 
+struct Feldsatz; // Feldsatz.h
+
 class Dokumentschreiber {
 public:
     virtual ~Dokumentschreiber() = default;
@@ -41,6 +43,10 @@ public:
     // with the places of its ends where the options ask for them.
     virtual void ergebnis(std::string& ziel, std::uint64_t zeile, const Route& route,
                           const Ortsnamen& orte) = 0;
+    // One answer that is not a route (Feldsatz.h), `zeile` counting from 1;
+    // only the writers of feldschreiber() take these, the others throw
+    // std::logic_error.
+    virtual void satz(std::string& ziel, std::uint64_t zeile, const Feldsatz& satz);
     // One failed line with its message as raised, and its ID where the
     // options ask for one (empty for none). A format without an error
     // record puts a line "Zeile N: MESSAGE" into `meldungen` instead (for
