@@ -61,7 +61,8 @@ Ausgabe::~Ausgabe() = default;
 
 bool Ausgabe::brauchtRoute() const
 {
-    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome;
+    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome ||
+           optionen_.missweisung.has_value();
 }
 
 void Ausgabe::ergebnis(const Ergebnis& texte)
