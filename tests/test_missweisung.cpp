@@ -164,6 +164,19 @@ TEST(Missweisung, MagnetischerKurs)
     EXPECT_DOUBLE_EQ(mw.magnetischerKurs(270, hamburg), 270 - mw.bei(hamburg));
 }
 
+TEST(Missweisung, Text)
+{
+    struct Fall {
+        double grad;
+        const char* text;
+    };
+    for (const Fall f :
+         {Fall{4.2649, "4,26° O"}, Fall{-12.4751, "12,48° W"}, Fall{0.004, "0,00°"}, Fall{-0.004, "0,00°"},
+          Fall{-0.0049, "0,00°"}, Fall{0.0051, "0,01° O"}, Fall{179.999, "180,00° O"}})
+        EXPECT_EQ(missweisungText(f.grad, ","), f.text) << f.grad;
+    EXPECT_EQ(missweisungText(-3.1, "."), "3.10° W");
+}
+
 // A damaged model file is refused, not read as numbers.
 TEST(Missweisung, KaputteDatei)
 {

@@ -2,7 +2,6 @@
 #include "Textschreiber.h"
 
 #include "Ellipsoid.h"
-#include "Konventionen.h"
 #include "Loxodrome.h"
 #include "Maskierung.h"
 #include "Satz.h"
@@ -31,14 +30,6 @@ void haengeLoxodromeAn(std::string& ziel, const std::optional<Loxodromenfakten>&
     haengeSpaltenAn(ziel, l.has_value(),
                     {l ? l->kurs : 0, l ? l->entfernungKm : 0, l ? l->mehrKm : 0, l ? l->mehrProzent : 0},
                     trenner);
-}
-
-// The variation as "2,51° O" or "3,10° W" (none: "0,00°").
-std::string missweisungText(double grad, std::string_view trenner)
-{
-    const double g = hundertstel(grad);
-    const std::string betrag = zweiStellenText(std::abs(g), trenner) + "°";
-    return g > 0 ? betrag + " O" : g < 0 ? betrag + " W" : betrag;
 }
 
 // "Missweisung (WMM2025, 2026-12-18): Start 2,51° O, Ziel 3,10° W"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Missweisung.h"
 
+#include "Konventionen.h"
 #include "Magnetfeld.h"
+#include "Zahltext.h"
 
 #include <chrono>
 #include <cmath>
@@ -97,6 +99,13 @@ double Missweisung::bei(const Punkt& p) const
 double Missweisung::magnetischerKurs(double kurs, const Punkt& p) const
 {
     return grosskreis::magnetischerKurs(kurs, bei(p));
+}
+
+std::string missweisungText(double grad, std::string_view trenner)
+{
+    const double g = hundertstel(grad);
+    const std::string betrag = zweiStellenText(std::abs(g), trenner) + "°";
+    return g > 0 ? betrag + " O" : g < 0 ? betrag + " W" : betrag;
 }
 
 double magnetischerKurs(double kurs, double missweisung)

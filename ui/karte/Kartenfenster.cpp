@@ -209,6 +209,13 @@ void Kartenfenster::zeige(const Route& route)
     setzeText(wgsErsparnisL, l.wgs84Ersparnis);
     for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
         feld->setVisible(!l.wgs84.empty());
+
+    const Missweisungsangaben m = missweisungsangaben(route, heute(), dezimaltrenner());
+    setzeText(mwL, m.titel);
+    setzeText(mwVonL, m.start);
+    setzeText(mwNachL, m.ziel);
+    setzeText(mwHinweisL, m.hinweis);
+    mwHinweisL->setVisible(!m.hinweis.empty());
     zeigeSegelroute();
 
     seiten->setCurrentWidget(mitBerechnung);

@@ -36,6 +36,9 @@ constexpr Angabe kAngaben[] = {
     {&Ui::Kartenfenster::wgsLoxodromeL, "Loxodrome auf dem Ellipsoid"},
     {&Ui::Kartenfenster::wgsErsparnisL, "Ersparnis der Geodäte"},
     {&Ui::Kartenfenster::wgsHinweisL, "Hinweis zum Ellipsoid"},
+    {&Ui::Kartenfenster::mwVonL, "Missweisung am Start"},
+    {&Ui::Kartenfenster::mwNachL, "Missweisung am Ziel"},
+    {&Ui::Kartenfenster::mwHinweisL, "Hinweis zur Missweisung"},
 };
 
 QString position(const Gelesen& p, std::string_view trenner)

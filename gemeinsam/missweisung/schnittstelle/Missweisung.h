@@ -73,4 +73,8 @@ private:
 // A true course less a variation, in (0, 360], unrounded.
 double magnetischerKurs(double kurs, double missweisung);
 
+// A variation as the program shows it, rounded to hundredths with the given
+// decimal separator, east or west by name: "4,26° O", "12,48° W", "0,00°".
+std::string missweisungText(double grad, std::string_view trenner);
+
 } // namespace grosskreis
