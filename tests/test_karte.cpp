@@ -1370,9 +1370,8 @@ private slots:
         const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
         const Datum tag{2026, 6, 21};
         const Missweisungsangaben m = grosskreis::missweisungsangaben(w, tag, ",");
-        QCOMPARE(m.titel, "Missweisung (WMM2025, 2026-06-21)");
-        QCOMPARE(m.start, "12,82° O");
-        QCOMPARE(m.ziel, "1,16° O");
+        QCOMPARE(m.text, "Start 12,82° O, Ziel 1,16° O");
+        QCOMPARE(m.stand, "WMM2025, 2026-06-21");
         QVERIFY(m.hinweis.empty());
         QVERIFY(grosskreis::missweisungsangaben(w, Datum{2030, 1, 1}, ",")
                     .hinweis.starts_with("Das Datum 2030-01-01 liegt außerhalb"));

@@ -21,7 +21,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -376,11 +378,12 @@ private slots:
         QCOMPARE(aufDemBildschirm(k).pixelColor(1, k->height() / 2), akzent);
 
         const QStringList erwartet{
-            "teilungC",         "loxodromeK",      "tabelleT",      "entfernungL",     "seemeilenL",
-            "landmeilenL",      "anfangskursL",    "endkursL",      "scheitelBreiteL", "scheitelLaengeL",
-            "scheitelHinweisL", "loxodromeL",      "ersparnisL",    "wgsEntfernungL",  "wgsUnterschiedL",
-            "wgsAnfangskursL",  "wgsEndkursL",     "wgsLoxodromeL", "wgsErsparnisL",   "mwVonL",
-            "mwNachL",          "routeSpeichernB", "speichernB",    "schliessenB",     "karte"};
+            "teilungC",        "loxodromeK",      "tabelleT",         "entfernungL",
+            "seemeilenL",      "landmeilenL",     "anfangskursL",     "endkursL",
+            "scheitelBreiteL", "scheitelLaengeL", "scheitelHinweisL", "loxodromeL",
+            "ersparnisL",      "missweisungL",    "wgsEntfernungL",   "wgsUnterschiedL",
+            "wgsAnfangskursL", "wgsEndkursL",     "wgsLoxodromeL",    "wgsErsparnisL",
+            "routeSpeichernB", "speichernB",      "schliessenB",      "karte"};
         QStringList folge;
         for (qsizetype i = 0; i < erwartet.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -636,20 +639,21 @@ private slots:
             return QString::fromStdString(grosskreis::missweisungText(grad, ","));
         };
         const grosskreis::Punkt sydney{-(33 + 52 / 60.0), 151.2}, london{51.5, -7 / 60.0};
-        QCOMPARE(karte->mwL->text(),
-                 QStringLiteral("Missweisung (WMM2025, %1)")
-                     .arg(QString::fromStdString(grosskreis::datumText(grosskreis::heute()))));
-        QCOMPARE(karte->mwVonL->text(), text(mw.bei(sydney)));
-        QCOMPARE(karte->mwNachL->text(), text(mw.bei(london)));
-        QVERIFY(karte->mwVonL->text().endsWith(QStringLiteral("° O"))); // east of true north off Sydney
-        QVERIFY(karte->mwVonL->isVisible());
-        QCOMPARE(karte->mwHinweisL->isVisible(), !grosskreis::imModell(grosskreis::heute()));
-        QCOMPARE(karte->mwVonL->accessibleName(),
-                 QStringLiteral("Missweisung am Start: ") + karte->mwVonL->text());
+        QCOMPARE(karte->missweisungL->text(),
+                 QStringLiteral("Start %1, Ziel %2").arg(text(mw.bei(sydney)), text(mw.bei(london))));
+        QVERIFY(karte->missweisungL->text().contains(
+            QStringLiteral("° O, Ziel"))); // east of true north off Sydney
+        QCOMPARE(karte->missweisungL->toolTip(),
+                 QStringLiteral("WMM2025, ") +
+                     QString::fromStdString(grosskreis::datumText(grosskreis::heute())));
+        QVERIFY(karte->missweisungL->isVisible());
+        QCOMPARE(karte->missweisungHinweisL->isVisible(), !grosskreis::imModell(grosskreis::heute()));
+        QCOMPARE(karte->missweisungL->accessibleName(),
+                 QStringLiteral("Missweisung heute: ") + karte->missweisungL->text());
 
         const QAbstractItemModel* modell = karte->wegpunkte->tabelleT->model();
         QCOMPARE(modell->columnCount(), 7);
-        QCOMPARE(modell->headerData(6, Qt::Horizontal).toString(), QStringLiteral("mw. Kurs (°)"));
+        QCOMPARE(modell->headerData(6, Qt::Horizontal).toString(), QStringLiteral("mw. Kurs"));
         QVERIFY(modell->headerData(6, Qt::Horizontal, Qt::ToolTipRole)
                     .toString()
                     .contains(QStringLiteral("WMM2025")));
@@ -663,6 +667,16 @@ private slots:
                      qPrintable(QString::number(reihe)));
         }
         QCOMPARE(modell->index(modell->rowCount() - 1, 6).data().toString(), QString());
+
+        // Where the window is too narrow for it beside the other columns,
+        // the magnetic course gives way; with room it comes back.
+        QTableView* tabelle = karte->wegpunkte->tabelleT;
+        QTRY_VERIFY(!tabelle->isColumnHidden(6));
+        QVERIFY(!tabelle->horizontalScrollBar()->isVisible());
+        karte->resize(karte->minimumSize());
+        QTRY_VERIFY(tabelle->isColumnHidden(6));
+        karte->resize(1200, 800);
+        QTRY_VERIFY(!tabelle->isColumnHidden(6));
     }
 
     // From the map, Tab reaches the panel's controls, then the facts and

@@ -210,12 +210,12 @@ void Kartenfenster::zeige(const Route& route)
     for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
         feld->setVisible(!l.wgs84.empty());
 
+    // The variation for today, the model and the day in the tooltip.
     const Missweisungsangaben m = missweisungsangaben(route, heute(), dezimaltrenner());
-    setzeText(mwL, m.titel);
-    setzeText(mwVonL, m.start);
-    setzeText(mwNachL, m.ziel);
-    setzeText(mwHinweisL, m.hinweis);
-    mwHinweisL->setVisible(!m.hinweis.empty());
+    setzeText(missweisungL, m.text);
+    missweisungL->setToolTip(QString::fromStdString(m.stand));
+    setzeText(missweisungHinweisL, m.hinweis);
+    missweisungHinweisL->setVisible(!m.hinweis.empty());
     zeigeSegelroute();
 
     seiten->setCurrentWidget(mitBerechnung);

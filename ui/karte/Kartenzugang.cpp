@@ -28,6 +28,8 @@ constexpr Angabe kAngaben[] = {
     {&Ui::Kartenfenster::scheitelHinweisL, "Scheitel"},
     {&Ui::Kartenfenster::loxodromeL, "Loxodrome auf der Kugel"},
     {&Ui::Kartenfenster::ersparnisL, "Ersparnis des Großkreises"},
+    {&Ui::Kartenfenster::missweisungL, "Missweisung heute"},
+    {&Ui::Kartenfenster::missweisungHinweisL, "Hinweis zur Missweisung"},
     {&Ui::Kartenfenster::routenHinweisL, "Hinweis zur Route"},
     {&Ui::Kartenfenster::wgsEntfernungL, "Entfernung auf dem WGS84-Ellipsoid"},
     {&Ui::Kartenfenster::wgsUnterschiedL, "Unterschied zur Kugel"},
@@ -36,9 +38,6 @@ constexpr Angabe kAngaben[] = {
     {&Ui::Kartenfenster::wgsLoxodromeL, "Loxodrome auf dem Ellipsoid"},
     {&Ui::Kartenfenster::wgsErsparnisL, "Ersparnis der Geodäte"},
     {&Ui::Kartenfenster::wgsHinweisL, "Hinweis zum Ellipsoid"},
-    {&Ui::Kartenfenster::mwVonL, "Missweisung am Start"},
-    {&Ui::Kartenfenster::mwNachL, "Missweisung am Ziel"},
-    {&Ui::Kartenfenster::mwHinweisL, "Hinweis zur Missweisung"},
 };
 
 QString position(const Gelesen& p, std::string_view trenner)

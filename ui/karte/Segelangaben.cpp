@@ -36,9 +36,9 @@ Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner
 Missweisungsangaben missweisungsangaben(const Route& route, Datum tag, std::string_view trenner)
 {
     const Missweisung mw(tag);
-    return {"Missweisung (" + std::string(kModellname) + ", " + datumText(tag) + ")",
-            missweisungText(mw.bei(route.startpunkt()), trenner),
-            missweisungText(mw.bei(route.zielpunkt()), trenner), modellhinweis(tag)};
+    return {"Start " + missweisungText(mw.bei(route.startpunkt()), trenner) + ", Ziel " +
+                missweisungText(mw.bei(route.zielpunkt()), trenner),
+            std::string(kModellname) + ", " + datumText(tag), modellhinweis(tag)};
 }
 
 bool inSeemeilen(const std::optional<Teilung>& teilung)

@@ -28,9 +28,8 @@ Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner
 
 // The magnetic variation at start and destination on a day (Missweisung.h).
 struct Missweisungsangaben {
-    std::string titel;   // "Missweisung (WMM2025, 2026-12-18)"
-    std::string start;   // "4,26° O"
-    std::string ziel;    // "12,48° W"
+    std::string text;    // "Start 4,26° O, Ziel 12,48° W"
+    std::string stand;   // the model and the day: "WMM2025, 2026-12-18"
     std::string hinweis; // outside the model's years, that the values are estimates; else empty
 };
 
@@ -57,7 +56,7 @@ std::vector<std::array<std::string, AnzahlSpalten>> wegpunktzeilen(const Wegpunk
 // The table's column after those: each leg's magnetic course, the course a
 // compass steers (its rhumb-line course less the variation at the point on
 // the date of `mw`), in (0, 360] with two decimals; empty at "nach".
-inline constexpr const char* kMwKurskopf = "mw. Kurs (°)";
+inline constexpr const char* kMwKurskopf = "mw. Kurs";
 std::vector<std::string> mwKurse(const Wegpunkte& wegpunkte, const Missweisung& mw, std::string_view trenner);
 
 // The rows as they are copied for a spreadsheet or a plotter: the table's

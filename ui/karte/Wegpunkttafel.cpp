@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -189,6 +190,21 @@ void Wegpunkttafel::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
     falte();
+    passeMwKursAn();
+}
+
+void Wegpunkttafel::passeMwKursAn()
+{
+    const QHeaderView* kopf = tabelleT->horizontalHeader();
+    const QAbstractItemView* ansicht = tabelleT; // where the column's size hint is public
+    int noetig = std::max(kopf->sectionSizeHint(MwKursspalte), ansicht->sizeHintForColumn(MwKursspalte));
+    for (int s = 0; s < AnzahlSpalten; ++s)
+        noetig += std::max(kopf->sectionSizeHint(s), ansicht->sizeHintForColumn(s));
+    const QMargins rand = tafelL->contentsMargins();
+    const int platz =
+        width() - rand.left() - rand.right() - 2 * tabelleT->frameWidth() -
+        (tabelleT->verticalScrollBar()->isVisible() ? tabelleT->verticalScrollBar()->width() : 0);
+    tabelleT->setColumnHidden(MwKursspalte, noetig > platz);
 }
 
 void Wegpunkttafel::falte()
@@ -235,6 +251,7 @@ void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner, Datum
         hinweis += QLatin1Char('\n') + text(ausserhalb);
     modell_.setze(tafelzeile(wegpunktkopf(sm), kMwKurskopf), std::move(zeilen), texte(kopierkopf(sm)),
                   std::move(kopie), std::move(hinweis));
+    passeMwKursAn();
     beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Die Route folgt einem Meridian und kreuzt keinen anderen."));
     hinweisL->setVisible(wp.entlangMeridian);

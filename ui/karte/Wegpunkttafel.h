@@ -29,7 +29,8 @@ namespace grosskreis::karte {
 // the rows to copy beside them. The names of the first and last rows can
 // change on their own.
 // The table shows the columns of Segelangaben.h and after them the magnetic
-// course of each leg (mwKurse()), not copied.
+// course of each leg (mwKurse()), not copied, and only where the table is
+// wide enough for all of them.
 inline constexpr int MwKursspalte = AnzahlSpalten;
 inline constexpr std::size_t kTafelspalten = AnzahlSpalten + 1;
 
@@ -107,6 +108,9 @@ private:
     int kopfbreite(bool gefaltet) const;
     // Folds the head where the panel is narrower than its one row.
     void falte();
+    // Shows the magnetic course where the table has room for it beside the
+    // other columns, so that those stay in sight in a narrow window.
+    void passeMwKursAn();
 
     // The table's description for a screen reader: its columns.
     void beschreibeSpalten();
