@@ -9,8 +9,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/einrichten.sh"
 installiere "${PAKETE_BAU[@]}" libbenchmark-dev
-BUILD="$BUILD_WURZEL/bench"
-cmake -S "$PROJEKT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGROSSKREIS_TESTS=OFF >/dev/null
+# GROSSKREIS_BENCH_BAU names a build folder that is already configured (the
+# dev build, say) to measure there instead.
+BUILD="${GROSSKREIS_BENCH_BAU:-$BUILD_WURZEL/bench}"
+if [ -z "${GROSSKREIS_BENCH_BAU:-}" ]; then
+    cmake -S "$PROJEKT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGROSSKREIS_TESTS=OFF >/dev/null
+fi
 cmake --build "$BUILD" --parallel "$(nproc)" --target bench_missweisung grosskreis-cli >/dev/null
 LC_ALL=C.UTF-8 "$BUILD/bench/bench_missweisung" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 
