@@ -51,7 +51,7 @@ std::string modellhinweis(Datum d);
 
 // The variation on one date, for as many positions as asked: make one per
 // date and ask it per point or per leg. Cheap to make and to copy;
-// thread-safe (the model is read once, on the first one made).
+// thread-safe (the model is read once, on the first question).
 class Missweisung {
 public:
     explicit Missweisung(Datum d);
