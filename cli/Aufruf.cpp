@@ -38,8 +38,10 @@ enum class Option {
     Umkreis,
     Ortsart,
     Kerne,
+    Missweisung,
+    Datum,
 };
-constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Kerne) + 1;
+constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Datum) + 1;
 using Gesehen = std::array<bool, kAnzahlOptionen>;
 
 struct Optionsname {
@@ -74,6 +76,8 @@ constexpr Optionsname kOptionen[] = {
     {"--art", Option::Ortsart, true},
     {"-j", Option::Kerne, true},
     {"--kerne", Option::Kerne, true},
+    {"--missweisung", Option::Missweisung, false},
+    {"--datum", Option::Datum, true},
 };
 
 Aufruf falsch(std::string meldung)
@@ -227,6 +231,12 @@ std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_vi
     case Option::Kopfzeile:
         a.paarformat.kopfzeile = true;
         return {};
+    case Option::Missweisung:
+        a.missweisung = true;
+        return {};
+    case Option::Datum:
+        a.datum = wert;
+        return {};
     case Option::Position:
         a.position = wert;
         return {};
@@ -313,6 +323,10 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
         return falsch("--streng gehört zu --von und --nach oder --paare.");
     if ((da(Option::Spalten) || da(Option::Kopfzeile) || da(Option::IdSpalte)) && !da(Option::Paare))
         return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
+    if (da(Option::Datum) && !a.missweisung)
+        return falsch("--datum gehört zu --missweisung.");
+    if (a.missweisung && (da(Option::Orte) || a.format == Format::Gpx))
+        return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
     const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
     if (auto r = richtung(a, da, rest, strich))
         return std::move(*r);

@@ -12,6 +12,11 @@
 //   grosskreis-cli [OPTIONEN] --naechste N | --umkreis 500km --von POS [--art A]
 //   grosskreis-cli --help | -h | --version
 //
+// --missweisung [--datum YYYY-MM-DD] adds the magnetic variation to every
+// route (not with --orte or gpx). The date is kept as given: one that is no
+// date is not wrong usage but a failed calculation (exit status 1), and
+// main() says so.
+//
 // Options come before any text, as getopt_long takes them: the value of an
 // option as its own argument ("--format csv", so a value may start with a
 // minus sign) or after "=" ("--format=csv"; "-j2" for the one short option
@@ -58,11 +63,13 @@ struct Aufruf {
     std::optional<Teilung> wegpunkte; // only with json, geojson or gpx
     std::string von;
     std::string nach;
-    std::string orte;              // --orte
-    bool alle = false;             // --alle: every match, not just the first 20
-    bool streng = false;           // --streng: a place chosen among others as good is an error
-    Paarformat paarformat;         // --spalten, --kopfzeile, --id-spalte (only with --paare)
-    std::optional<unsigned> kerne; // -j: threads of the batch modes; nothing: chosen by the input
+    std::string orte;                 // --orte
+    bool alle = false;                // --alle: every match, not just the first 20
+    bool streng = false;              // --streng: a place chosen among others as good is an error
+    Paarformat paarformat;            // --spalten, --kopfzeile, --id-spalte (only with --paare)
+    std::optional<unsigned> kerne;    // -j: threads of the batch modes; nothing: chosen by the input
+    bool missweisung = false;         // --missweisung: the magnetic variation and courses
+    std::optional<std::string> datum; // --datum: its date as given (YYYY-MM-DD); nothing: today
     std::vector<std::string_view> texte;
     std::string meldung;
     // Where a course leads, a position against the route, what is near

@@ -147,6 +147,17 @@ constexpr std::string_view kVorDenFeldern =
     "        Meridian kreuzt (auch 10grad), oder alle so viele km oder Seemeilen\n"
     "        (sm oder nm, mindestens 1), mit Kurs und Länge der Loxodrome bis zum\n"
     "        nächsten; nur mit json, geojson und gpx\n"
+    "  --missweisung\n"
+    "        dazu die Missweisung (Deklination, Ost positiv) an Start und Ziel nach\n"
+    "        dem Weltmagnetfeldmodell WMM2025 auf Meereshöhe, mit --wegpunkte je\n"
+    "        Punkt der missweisende Kurs der Loxodrome zum nächsten (Kurs minus\n"
+    "        Missweisung am Punkt); im Textformat eine Zeile mehr je Antwort:\n"
+    "        \"Missweisung (WMM2025, DATUM): Start 4,26° O, Ziel 12,48° W\"; nicht\n"
+    "        mit --orte und gpx\n"
+    "  --datum JJJJ-MM-TT\n"
+    "        mit --missweisung: der Tag (0 Uhr UTC), Vorgabe heute; außerhalb der\n"
+    "        Jahre des Modells (2025-01-01 bis 2029-12-31) nur geschätzt, mit einem\n"
+    "        Hinweis auf stderr; ein Text, der kein Tag ist, ist ein Fehler\n"
     "  -h, --help    diese Hilfe\n"
     "  --version     die Version\n"
     "\n"
@@ -170,6 +181,7 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --von Speyer --nach Berlin\n"
     "  grosskreis-cli --format json --von FRA --nach JFK\n"
     "  grosskreis-cli --orte Sydney\n"
+    "  grosskreis-cli --missweisung --datum 2026-06-21 --von Hamburg --nach JFK\n"
     "  grosskreis-cli --format csv --paare < paare.csv\n"
     "  grosskreis-cli --format json --paare --spalten von,nach --id-spalte 1 < f.csv\n"
     "  grosskreis-cli --format geojson - < paare.txt > routen.geojson\n"
@@ -182,9 +194,9 @@ constexpr std::string_view kNachDenFeldern =
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
     "fehlschlug (auch bei einem Kurs, einer Entfernung oder einem N, mit denen\n"
-    "sich nicht rechnen lässt, und bei --position ohne Route), 2 bei falschem\n"
-    "Aufruf (auch einer Kopfzeile ohne eine genannte Spalte), 3 bei einem Lese-\n"
-    "oder Schreibfehler.\n";
+    "sich nicht rechnen lässt, bei --position ohne Route und wenn --datum kein\n"
+    "Tag war), 2 bei falschem Aufruf (auch einer Kopfzeile ohne eine genannte\n"
+    "Spalte), 3 bei einem Lese- oder Schreibfehler.\n";
 
 // Columns of a UTF-8 text on a terminal: one for each character.
 std::size_t spalten(std::string_view text)
@@ -260,6 +272,7 @@ std::string felder()
     text += "; mit --wgs84 " + aufgezaehlt(kWgs84Felder);
     text += "; mit --loxodrome " + aufgezaehlt(kLoxodromenFelder);
     text += " und mit --wgs84 dieselben als " + aufgezaehlt(kWgs84LoxodromenFelder);
+    text += "; mit --missweisung " + aufgezaehlt(kMissweisungsfelder, " und ") + " (Grad, Ost positiv)";
     text += "; mit --von/--nach und --paare " + aufgezaehlt(kOrtFelder, " und ");
     text +=
         " (die volle Bezeichnung des Orts, null bei einer Position), " + aufgezaehlt(kTrefferFelder, " und ");
@@ -272,6 +285,7 @@ std::string felder()
     text += " Mit --wegpunkte hat json das Feld " + std::string(kWegpunktefeld) + ", eine Liste mit ";
     text += aufgezaehlt(kWegpunktFelder, " und ") + " je Punkt, und " + kHinweisfeld;
     text += " (sonst null): \"" + std::string(kEntlangMeridian) + "\";";
+    text += " mit --missweisung hat jeder Punkt dazu " + std::string(kMwKursfeld) + ";";
     text += " geojson schreibt die Punkte als Point-Features hinter das Feature der Route.";
     text += " Mit --orte stattdessen " + aufgezaehlt(kOrtslistenfelder, " und ") + ".";
     return umbrochen(text, 2) + richtungsfelder();

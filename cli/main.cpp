@@ -151,6 +151,23 @@ int einzeln(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe)
     return gibAusUndSchliesse(ausgabe.puffer());
 }
 
+// The date of --missweisung: --datum's or today; nothing, with the message
+// on stderr, for a text that is no date. A date outside the model's years
+// gets its note on stderr, once.
+std::optional<grosskreis::Datum> missweisungsdatum(const grosskreis::Aufruf& aufruf)
+{
+    using namespace grosskreis;
+    const std::optional<Datum> datum = aufruf.datum ? datumAus(*aufruf.datum) : heute();
+    if (!datum) {
+        melde("Ungültiges Datum »" + *aufruf.datum +
+              "« für --datum; erwartet wird ein Tag als JJJJ-MM-TT, etwa 2026-06-21.");
+        return std::nullopt;
+    }
+    if (const std::string hinweis = modellhinweis(*datum); !hinweis.empty())
+        melde("Hinweis: " + hinweis);
+    return datum;
+}
+
 // --orte: the matches, best first; none is a failure.
 int orte(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& optionen)
 {
@@ -261,6 +278,10 @@ int main(int argc, char** argv)
         optionen.loxodrome = aufruf.loxodrome;
         optionen.wegpunkte = aufruf.wegpunkte;
         optionen.id = aufruf.paarformat.id.has_value();
+        if (aufruf.missweisung) {
+            if (!(optionen.missweisung = missweisungsdatum(aufruf)))
+                return kRechenfehler;
+        }
         if (aufruf.art == Aufruf::Art::Orte)
             return orte(aufruf, optionen);
         if (aufruf.art == Aufruf::Art::Naechste)

@@ -213,13 +213,28 @@ TEST_F(Cli, HilfeUndHandbuchNennenJedesFeld)
     using namespace grosskreis;
     std::vector<std::string_view> felder{kZeilenfeld, kFehlerfeld, kWegpunktefeld, kHinweisfeld};
     using Tafel = std::span<const char* const>;
-    for (const Tafel tafel :
-         {Tafel(kFelder), Tafel(kWgs84Felder), Tafel(kLoxodromenFelder), Tafel(kWgs84LoxodromenFelder),
-          Tafel(kOrtFelder), Tafel(kTrefferFelder), Tafel(kTrefferArten), Tafel(kIdFelder),
-          Tafel(kWegpunktFelder), Tafel(kOrtslistenfelder), Tafel(kKurseingabeFelder), Tafel(kKurszielFelder),
-          Tafel(kLoxodromenzielFelder), Tafel(kWgs84zielFelder), Tafel(kWgs84LoxodromenzielFelder),
-          Tafel(kPositionFelder), Tafel(kStandortFelder), Tafel(kHinweisFelder), Tafel(kNachbarfelder)})
+    for (const Tafel tafel : {Tafel(kFelder),
+                              Tafel(kWgs84Felder),
+                              Tafel(kLoxodromenFelder),
+                              Tafel(kWgs84LoxodromenFelder),
+                              Tafel(kOrtFelder),
+                              Tafel(kTrefferFelder),
+                              Tafel(kTrefferArten),
+                              Tafel(kIdFelder),
+                              Tafel(kWegpunktFelder),
+                              Tafel(kOrtslistenfelder),
+                              Tafel(kKurseingabeFelder),
+                              Tafel(kKurszielFelder),
+                              Tafel(kLoxodromenzielFelder),
+                              Tafel(kWgs84zielFelder),
+                              Tafel(kWgs84LoxodromenzielFelder),
+                              Tafel(kPositionFelder),
+                              Tafel(kStandortFelder),
+                              Tafel(kHinweisFelder),
+                              Tafel(kNachbarfelder),
+                              Tafel(kMissweisungsfelder)})
         felder.insert(felder.end(), tafel.begin(), tafel.end());
+    felder.push_back(kMwKursfeld);
 
     const auto l = starte({"--help"});
     ASSERT_EQ(l.status, 0);
@@ -2371,6 +2386,164 @@ TEST(Treffer, ArtenWieGeschrieben)
     for (const Trefferart a : {Trefferart::Code, Trefferart::Name, Trefferart::NameMitZusatz})
         arten.push_back(trefferText(a));
     EXPECT_EQ(arten, std::vector<std::string_view>(std::begin(kTrefferArten), std::end(kTrefferArten)));
+}
+
+// --- The magnetic variation ------------------------------------------------
+
+// Speyer to Berlin on 2026-06-21; the variation as GeographicLib's
+// MagneticField gives it with data/magnetfeld (3.6541705 and 5.1377593).
+const std::vector<std::string> kMitMissweisung{"--missweisung", "--datum", "2026-06-21"};
+const std::vector<std::string> kSpeyerBerlin{"49", "18", "21", "52", "31", "0",
+                                             "8",  "27", "11", "13", "24", "0"};
+
+TEST_F(Cli, MissweisungInJedemFormat)
+{
+    auto l = starte(mit(kMitMissweisung, kSpeyerBerlin), "de_DE.UTF-8");
+    EXPECT_EQ(l.status, 0) << l.err;
+    EXPECT_EQ(l.aus, "42,27\t498,08\nMissweisung (WMM2025, 2026-06-21): Start 3,65° O, Ziel 5,14° O\n");
+    EXPECT_EQ(l.err, "");
+
+    l = starte(mit(mit({"--format", "csv"}, kMitMissweisung), kSpeyerBerlin));
+    const auto saetze = liesCsv(l.aus);
+    ASSERT_EQ(saetze.size(), 2u);
+    const auto spalte = [&](std::string_view name) {
+        const auto i = std::find(saetze[0].begin(), saetze[0].end(), name);
+        EXPECT_NE(i, saetze[0].end()) << name;
+        return saetze[1][static_cast<std::size_t>(i - saetze[0].begin())];
+    };
+    EXPECT_EQ(spalte("missweisung_von"), "3.65");
+    EXPECT_EQ(spalte("missweisung_nach"), "5.14");
+    EXPECT_EQ(saetze[0].back(), "fehler");
+
+    l = starte(mit(mit({"--format", "json"}, kMitMissweisung), kSpeyerBerlin));
+    auto j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["missweisung_von"], 3.65);
+    EXPECT_EQ(j["missweisung_nach"], 5.14);
+
+    l = starte(mit(mit({"--format", "geojson"}, kMitMissweisung), kSpeyerBerlin));
+    j = nlohmann::json::parse(l.aus);
+    EXPECT_EQ(j["features"][0]["properties"]["missweisung_von"], 3.65);
+    EXPECT_EQ(j["features"][0]["properties"]["missweisung_nach"], 5.14);
+
+    // Without the option, none of it.
+    l = starte(mit({"--format", "json"}, kSpeyerBerlin));
+    EXPECT_FALSE(nlohmann::json::parse(l.aus).contains("missweisung_von"));
+}
+
+// Each waypoint's leg steered by compass: its rhumb-line course less the
+// variation at the point (east variation makes the number smaller), in
+// (0, 360]; the variation at the first point is that of the start.
+TEST_F(Cli, MissweisenderKursJeWegpunkt)
+{
+    for (const char* format : {"json", "geojson"}) {
+        const auto l =
+            starte(mit(mit({"--format", format, "--wegpunkte", "10°"}, kMitMissweisung), kSydneyLondon));
+        ASSERT_EQ(l.status, 0) << l.err;
+        const auto j = nlohmann::json::parse(l.aus);
+        std::vector<nlohmann::json> punkte;
+        if (std::string_view(format) == "json")
+            punkte.assign(j["wegpunkte"].begin(), j["wegpunkte"].end());
+        else
+            for (std::size_t i = 1; i < j["features"].size(); ++i)
+                punkte.push_back(j["features"][i]["properties"]);
+        ASSERT_EQ(punkte.size(), 18u) << format;
+        const grosskreis::Missweisung mw(grosskreis::Datum{2026, 6, 21});
+        const auto route = format == std::string_view("json") ? j : j["features"][0]["properties"];
+        for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+            const auto& p = punkte[i];
+            const auto& g =
+                format == std::string_view("json") ? p : j["features"][i + 1]["geometry"]["coordinates"];
+            const grosskreis::Punkt ort =
+                format == std::string_view("json")
+                    ? grosskreis::Punkt{p["breite"].get<double>(), p["laenge"].get<double>()}
+                    : grosskreis::Punkt{g[1].get<double>(), g[0].get<double>()};
+            const double mwKurs = p["mw_kurs"].get<double>();
+            EXPECT_GT(mwKurs, 0) << i;
+            EXPECT_LE(mwKurs, 360) << i;
+            const double unterschied = std::remainder(p["kurs"].get<double>() - mw.bei(ort) - mwKurs, 360.0);
+            EXPECT_NEAR(unterschied, 0, 0.0051) << format << ' ' << i;
+        }
+        EXPECT_NEAR(std::remainder(punkte[0]["kurs"].get<double>() - route["missweisung_von"].get<double>() -
+                                       punkte[0]["mw_kurs"].get<double>(),
+                                   360.0),
+                    0, 0.011);
+        EXPECT_TRUE(punkte.back()["mw_kurs"].is_null()) << format;
+    }
+    // Without --missweisung the points have no such field.
+    const auto l = starte(mit({"--format", "json", "--wegpunkte", "10°"}, kSydneyLondon));
+    EXPECT_FALSE(nlohmann::json::parse(l.aus)["wegpunkte"][0].contains("mw_kurs"));
+}
+
+// In batch mode every answer has its line, on one thread or several, and
+// a failed line has none.
+TEST_F(Cli, MissweisungImStapel)
+{
+    std::string eingabe;
+    for (int i = 0; i < 300; ++i)
+        eingabe += i % 50 == 7 ? "95 0 0 0 0 0 x 0 0 0 0 0\n" : "49 18 21 52 31 0 8 27 11 13 24 0\n";
+    const auto eins = starte(mit(kMitMissweisung, {"-j1", "-"}), "C", eingabe);
+    EXPECT_EQ(eins.status, 1);
+    std::istringstream zeilen(eins.aus);
+    std::string zeile;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(std::getline(zeilen, zeile));
+        if (i % 50 == 7) {
+            EXPECT_TRUE(zeile.starts_with("Fehler: ")) << zeile;
+            continue;
+        }
+        EXPECT_EQ(zeile, "42.27\t498.08");
+        ASSERT_TRUE(std::getline(zeilen, zeile));
+        EXPECT_EQ(zeile, "Missweisung (WMM2025, 2026-06-21): Start 3.65° O, Ziel 5.14° O");
+    }
+    EXPECT_FALSE(std::getline(zeilen, zeile));
+    const auto zwei = starte(mit(kMitMissweisung, {"-j2", "-"}), "C", eingabe);
+    EXPECT_EQ(zwei.aus, eins.aus);
+}
+
+// Today by default; outside the model's years a note on stderr, the values
+// still written.
+TEST_F(Cli, DatumDerMissweisung)
+{
+    auto l = starte(mit({"--missweisung"}, kSpeyerBerlin));
+    EXPECT_EQ(l.status, 0);
+    EXPECT_NE(l.aus.find("(WMM2025, " + grosskreis::datumText(grosskreis::heute()) + ")"), std::string::npos)
+        << l.aus;
+
+    l = starte(mit({"--format", "json", "--missweisung", "--datum", "2031-02-01"}, kSpeyerBerlin));
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(l.aus)["missweisung_von"], 4.27); // MagneticField: 4.2696230
+    EXPECT_EQ(l.err, "grosskreis-cli: Hinweis: Das Datum 2031-02-01 liegt außerhalb der Jahre des Modells "
+                     "WMM2025 (2025-01-01 bis 2029-12-31); die Missweisung ist dort nur geschätzt.\n");
+}
+
+// A date that is not one fails with status 1; options that do not fit are
+// wrong usage (2).
+TEST_F(Cli, MissweisungFalschAufgerufen)
+{
+    for (const char* datum : {"2026-02-30", "2026-6-1", "21.06.2026", "", "heute"}) {
+        const auto l = starte(mit({"--missweisung", "--datum", datum}, kSpeyerBerlin));
+        EXPECT_EQ(l.status, 1) << datum;
+        EXPECT_EQ(l.aus, "") << datum;
+        EXPECT_EQ(l.err, "grosskreis-cli: Ungültiges Datum »" + std::string(datum) +
+                             "« für --datum; erwartet wird ein Tag als JJJJ-MM-TT, etwa 2026-06-21.\n");
+    }
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {mit({"--datum", "2026-06-21"}, kSpeyerBerlin), "--datum gehört zu --missweisung."},
+        {mit({"--missweisung", "--format", "gpx"}, kSpeyerBerlin),
+         "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
+        {{"--missweisung", "--orte", "Speyer"},
+         "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
+        {mit({"--missweisung=ja"}, kSpeyerBerlin), "Die Option --missweisung nimmt keinen Wert."},
+    };
+    for (const Fall& f : faelle) {
+        const auto l = starte(f.argumente);
+        EXPECT_EQ(l.status, 2) << f.meldung;
+        EXPECT_EQ(l.err, "grosskreis-cli: " + f.meldung + "\n»grosskreis-cli --help« zeigt alle Optionen.\n");
+    }
 }
 
 } // namespace

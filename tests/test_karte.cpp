@@ -1368,6 +1368,28 @@ private slots:
         QCOMPARE(kurz[1][kKopierspalten - 3], "0.00");
     }
 
+    // The variation on a fixed day (values from GeographicLib's
+    // MagneticField with data/magnetfeld: Sydney 12.8158699°, London 1.1608606°
+    // on 2026-06-21), and each leg's magnetic course; outside the model's
+    // years a note.
+    void missweisungsangaben()
+    {
+        const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        const Datum tag{2026, 6, 21};
+        const Missweisungsangaben m = grosskreis::missweisungsangaben(w, tag, ",");
+        QCOMPARE(m.text, "Start 12,82° O, Ziel 1,16° O");
+        QCOMPARE(m.stand, "WMM2025, 2026-06-21");
+        QVERIFY(m.hinweis.empty());
+        QVERIFY(grosskreis::missweisungsangaben(w, Datum{2030, 1, 1}, ",")
+                    .hinweis.starts_with("Das Datum 2030-01-01 liegt außerhalb"));
+
+        const Wegpunkte wp = wegpunkte(w, Teilung{Teilung::Art::Meridiane, 10});
+        const auto kurse = mwKurse(wp, Missweisung(tag), ",");
+        QCOMPARE(kurse.size(), wp.punkte.size());
+        QCOMPARE(kurse[0], "306,66"); // 319.48 - 12.8158699
+        QCOMPARE(kurse.back(), "");
+    }
+
     void segelangaben()
     {
         const Route w = rechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));

@@ -8,6 +8,7 @@
 #include "Gpxpruefung.h"
 #include "Kartenfenster.h"
 #include "Landkarte.h"
+#include "Missweisung.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Rechnung.h"
@@ -20,12 +21,15 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 #include <optional>
 #include <sys/statvfs.h>
 
@@ -373,12 +377,19 @@ private slots:
         const QColor akzent = k->palette().color(QPalette::Highlight);
         QCOMPARE(aufDemBildschirm(k).pixelColor(1, k->height() / 2), akzent);
 
-        const QStringList erwartet{
-            "teilungC",         "loxodromeK",      "tabelleT",      "entfernungL",     "seemeilenL",
-            "landmeilenL",      "anfangskursL",    "endkursL",      "scheitelBreiteL", "scheitelLaengeL",
-            "scheitelHinweisL", "loxodromeL",      "ersparnisL",    "wgsEntfernungL",  "wgsUnterschiedL",
-            "wgsAnfangskursL",  "wgsEndkursL",     "wgsLoxodromeL", "wgsErsparnisL",   "umkreisE",
-            "umkreisEinheitCB", "routeSpeichernB", "speichernB",    "schliessenB",     "karte"};
+        const QStringList erwartet{"teilungC",         "loxodromeK",
+                                   "tabelleT",         "entfernungL",
+                                   "seemeilenL",       "landmeilenL",
+                                   "anfangskursL",     "endkursL",
+                                   "scheitelBreiteL",  "scheitelLaengeL",
+                                   "scheitelHinweisL", "loxodromeL",
+                                   "ersparnisL",       "missweisungL",
+                                   "wgsEntfernungL",   "wgsUnterschiedL",
+                                   "wgsAnfangskursL",  "wgsEndkursL",
+                                   "wgsLoxodromeL",    "wgsErsparnisL",
+                                   "umkreisE",         "umkreisEinheitCB",
+                                   "routeSpeichernB",  "speichernB",
+                                   "schliessenB",      "karte"};
         QStringList folge;
         for (qsizetype i = 0; i < erwartet.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -619,6 +630,59 @@ private slots:
         QVERIFY(tafel->hinweisL->isVisible());
         QCOMPARE(modell->rowCount(), 2);
         QCOMPARE(karte->ersparnisL->text(), QStringLiteral("0,00 km (0,00 %)"));
+    }
+
+    // The magnetic variation for today at start and destination among the
+    // facts, and each leg's magnetic course in the table after the columns
+    // that are copied: the rhumb-line course less the variation at the point.
+    void missweisungUndMwKurs()
+    {
+        berechne(QStringLiteral("-33 -52 0 51 30 0 151 12 0 0 -7 0"));
+        Kartenfenster* karte = oeffneKarte();
+        QVERIFY(karte);
+        const grosskreis::Missweisung mw(grosskreis::heute());
+        const auto text = [](double grad) {
+            return QString::fromStdString(grosskreis::missweisungText(grad, ","));
+        };
+        const grosskreis::Punkt sydney{-(33 + 52 / 60.0), 151.2}, london{51.5, -7 / 60.0};
+        QCOMPARE(karte->missweisungL->text(),
+                 QStringLiteral("Start %1, Ziel %2").arg(text(mw.bei(sydney)), text(mw.bei(london))));
+        QVERIFY(karte->missweisungL->text().contains(
+            QStringLiteral("° O, Ziel"))); // east of true north off Sydney
+        QCOMPARE(karte->missweisungL->toolTip(),
+                 QStringLiteral("WMM2025, ") +
+                     QString::fromStdString(grosskreis::datumText(grosskreis::heute())));
+        QVERIFY(karte->missweisungL->isVisible());
+        QCOMPARE(karte->missweisungHinweisL->isVisible(), !grosskreis::imModell(grosskreis::heute()));
+        QCOMPARE(karte->missweisungL->accessibleName(),
+                 QStringLiteral("Missweisung heute: ") + karte->missweisungL->text());
+
+        const QAbstractItemModel* modell = karte->wegpunkte->tabelleT->model();
+        QCOMPARE(modell->columnCount(), 7);
+        QCOMPARE(modell->headerData(6, Qt::Horizontal).toString(), QStringLiteral("mw. Kurs"));
+        QVERIFY(modell->headerData(6, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("WMM2025")));
+        for (int reihe = 0; reihe + 1 < modell->rowCount(); ++reihe) {
+            const double kurs = QLocale(QLocale::German).toDouble(modell->index(reihe, 4).data().toString());
+            const double mwKurs =
+                QLocale(QLocale::German).toDouble(modell->index(reihe, 6).data().toString());
+            const auto& p = karte->karte->segelroute()->wegpunkte;
+            const grosskreis::Punkt ort = reihe == 0 ? sydney : p[static_cast<std::size_t>(reihe - 1)];
+            QVERIFY2(std::abs(std::remainder(kurs - mw.bei(ort) - mwKurs, 360.0)) < 0.0051,
+                     qPrintable(QString::number(reihe)));
+        }
+        QCOMPARE(modell->index(modell->rowCount() - 1, 6).data().toString(), QString());
+
+        // Where the window is too narrow for it beside the other columns,
+        // the magnetic course gives way; with room it comes back.
+        QTableView* tabelle = karte->wegpunkte->tabelleT;
+        QTRY_VERIFY(!tabelle->isColumnHidden(6));
+        QVERIFY(!tabelle->horizontalScrollBar()->isVisible());
+        karte->resize(karte->minimumSize());
+        QTRY_VERIFY(tabelle->isColumnHidden(6));
+        karte->resize(1200, 800);
+        QTRY_VERIFY(!tabelle->isColumnHidden(6));
     }
 
     // From the map, Tab reaches the panel's controls, then the facts and

@@ -66,7 +66,8 @@ void Dokumentschreiber::satz(std::string&, std::uint64_t, const Feldsatz&)
 
 bool Ausgabe::brauchtRoute() const
 {
-    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome;
+    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome ||
+           optionen_.missweisung.has_value();
 }
 
 void Ausgabe::ergebnis(const Ergebnis& texte)

@@ -25,7 +25,7 @@ void haengeCsvFeldAn(std::string& ziel, std::string_view feld)
 
 Csvschreiber::Csvschreiber(const Ausgabeoptionen& o)
     : gruppen_(gefragteGruppen(o)), anzahlFelder_(anzahlFelder(gruppen_)),
-      satz_(std::make_unique<char[]>(64 + (1 + anzahlFelder_) * kZahlPlatz))
+      satz_(std::make_unique<char[]>(64 + (1 + anzahlFelder_) * kZahlPlatz)), missweisung_(missweisungDer(o))
 {
 }
 
@@ -58,7 +58,7 @@ void Csvschreiber::ergebnis(std::string& ziel, std::uint64_t zeile, const Route&
             }
             continue;
         }
-        const std::size_t anzahl = werteDerGruppe(g, route, werte);
+        const std::size_t anzahl = werteDerGruppe(g, route, werte, missweisung_);
         for (std::size_t i = 0; i < anzahl; ++i) {
             *p++ = ',';
             p = schreibeWert(p, werte[i], "");

@@ -22,6 +22,7 @@ private:
     std::vector<Feldgruppe> gruppen_;
     std::size_t anzahlFelder_;
     std::unique_ptr<char[]> satz_; // one record as it is written, up to the places
+    std::optional<Missweisung> missweisung_;
 };
 
 } // namespace grosskreis

@@ -30,16 +30,19 @@ Json satzvorlage(const Ausgabeoptionen& o)
     return feature(nullptr, std::move(eigen));
 }
 
-// The Point, the route's line, then kWegpunktFelder without the position.
-Schablone wegpunktvorlage()
+// The Point, the route's line, then kWegpunktFelder without the position,
+// and kMwKursfeld where asked for.
+Schablone wegpunktvorlage(bool mitMwKurs)
 {
     Json eigen = Json::object();
     eigen[kZeilenfeld] = nullptr;
     for (const std::string_view name : kWegpunktFelder)
         if (name != "breite" && name != "laenge")
             eigen[std::string(name)] = nullptr;
+    if (mitMwKurs)
+        eigen[kMwKursfeld] = nullptr;
     Schablone s = schablone(feature({{"type", "Point"}, {"coordinates", nullptr}}, std::move(eigen)));
-    if (s.size() != std::size(kWegpunktFelder) + 1)
+    if (s.size() != std::size(kWegpunktFelder) + mitMwKurs + 1)
         throw std::logic_error("a field name holds \"null\"");
     return s;
 }
@@ -79,11 +82,13 @@ void haengeLinieAn(std::string& ziel, const std::vector<Punkt>& linie)
 
 GeoJsonschreiber::GeoJsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
-      satz_(satzvorlage(o), gefragteGruppen(o), 1, o.wegpunkte ? 1 : 0, hinweis_.size()),
-      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone(feature(nullptr, fehlereigenschaften(o.id)))),
+      satz_(satzvorlage(o), gefragteGruppen(o), 1, o.wegpunkte ? 1 : 0, hinweis_.size(), missweisungDer(o)),
+      wegpunkt_(wegpunktvorlage(o.missweisung.has_value())),
+      fehlersatz_(schablone(feature(nullptr, fehlereigenschaften(o.id)))),
       linie_(schablone({{"type", "LineString"}, {"coordinates", nullptr}})),
       linien_(schablone({{"type", "MultiLineString"}, {"coordinates", nullptr}})),
-      sammlung_(schablone({{"type", "FeatureCollection"}, {"features", nullptr}}))
+      sammlung_(schablone({{"type", "FeatureCollection"}, {"features", nullptr}})),
+      missweisung_(missweisungDer(o))
 {
 }
 
@@ -148,6 +153,8 @@ void GeoJsonschreiber::haengePunktFeaturesAn(std::string& ziel, std::uint64_t ze
         wert(zahl(p.abStartKm));
         wert(p.weiter ? zahl(p.weiter->kurs) : Wert{});
         wert(p.weiter ? zahl(p.weiter->streckeKm) : Wert{});
+        if (missweisung_)
+            wert(mwKurs(p, *missweisung_));
         ziel += wegpunkt_[teil];
     }
 }

@@ -33,6 +33,7 @@ private:
     Schablone linien_;     // geometry: a MultiLineString
     Schablone sammlung_;   // the FeatureCollection around the features
     bool ersterSatz_ = true;
+    std::optional<Missweisung> missweisung_;
 };
 
 } // namespace grosskreis

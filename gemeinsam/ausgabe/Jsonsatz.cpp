@@ -82,8 +82,8 @@ struct Satzschablone::Stueck {
 };
 
 Satzschablone::Satzschablone(const Json& vorlage, std::vector<Feldgruppe> gruppen, std::size_t eigene,
-                             std::size_t danach, std::size_t platz)
-    : teile_(schablone(vorlage)), gruppen_(std::move(gruppen))
+                             std::size_t danach, std::size_t platz, std::optional<Missweisung> missweisung)
+    : teile_(schablone(vorlage)), gruppen_(std::move(gruppen)), missweisung_(missweisung)
 {
     const std::size_t felder = anzahlFelder(gruppen_);
     if (teile_.size() != eigene + 1 + felder + danach + 1)
@@ -125,7 +125,7 @@ char* Satzschablone::schreibeFelder(std::string& ziel, char* p, std::size_t& i, 
             }
             continue;
         }
-        const std::size_t anzahl = werteDerGruppe(g, route, werte);
+        const std::size_t anzahl = werteDerGruppe(g, route, werte, missweisung_);
         for (std::size_t k = 0; k < anzahl; ++k) {
             p = schreibeTeil(p, i++);
             p = schreibeWert(p, werte[k], "null");

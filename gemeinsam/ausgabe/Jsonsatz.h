@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,10 @@ class Satzschablone {
 public:
     // `platz`: room the writer needs in the buffer beyond the pieces and the
     // numbers.
+    // `missweisung`: the variation for the group Missweisung.
     Satzschablone(const Json& vorlage, std::vector<Feldgruppe> gruppen, std::size_t eigene,
-                  std::size_t danach, std::size_t platz);
+                  std::size_t danach, std::size_t platz,
+                  std::optional<Missweisung> missweisung = std::nullopt);
     ~Satzschablone();
 
     // How many pieces the template has: one more than gaps.
@@ -81,6 +84,7 @@ private:
     std::vector<Stueck> stuecke_;
     std::vector<Feldgruppe> gruppen_;
     std::unique_ptr<char[]> satz_;
+    std::optional<Missweisung> missweisung_;
 };
 
 } // namespace grosskreis

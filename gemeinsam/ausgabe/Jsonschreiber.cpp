@@ -19,13 +19,15 @@ Json satzvorlage(const Ausgabeoptionen& o)
     return satz;
 }
 
-Schablone wegpunktvorlage()
+Schablone wegpunktvorlage(bool mitMwKurs)
 {
     Json wegpunkt = Json::object();
     for (const char* name : kWegpunktFelder)
         wegpunkt[name] = nullptr;
+    if (mitMwKurs)
+        wegpunkt[kMwKursfeld] = nullptr;
     Schablone s = schablone(wegpunkt);
-    if (s.size() != std::size(kWegpunktFelder) + 1)
+    if (s.size() != std::size(kWegpunktFelder) + mitMwKurs + 1)
         throw std::logic_error("a field name holds \"null\"");
     return s;
 }
@@ -34,8 +36,9 @@ Schablone wegpunktvorlage()
 
 Jsonschreiber::Jsonschreiber(const Ausgabeoptionen& o)
     : teilung_(o.wegpunkte), hinweis_(Json(std::string(kEntlangMeridian)).dump()),
-      satz_(satzvorlage(o), gefragteGruppen(o), 0, o.wegpunkte ? 2 : 0, hinweis_.size()),
-      wegpunkt_(wegpunktvorlage()), fehlersatz_(schablone(fehlereigenschaften(o.id)))
+      satz_(satzvorlage(o), gefragteGruppen(o), 0, o.wegpunkte ? 2 : 0, hinweis_.size(), missweisungDer(o)),
+      wegpunkt_(wegpunktvorlage(o.missweisung.has_value())),
+      fehlersatz_(schablone(fehlereigenschaften(o.id))), missweisung_(missweisungDer(o))
 {
 }
 
@@ -83,6 +86,8 @@ void Jsonschreiber::haengeWegpunkteAn(std::string& ziel, const Wegpunkte& wp) co
         wert(zahl(p.abStartKm));
         wert(p.weiter ? zahl(p.weiter->kurs) : Wert{});
         wert(p.weiter ? zahl(p.weiter->streckeKm) : Wert{});
+        if (missweisung_)
+            wert(mwKurs(p, *missweisung_));
         ziel += wegpunkt_[teil];
     }
     ziel += ']';

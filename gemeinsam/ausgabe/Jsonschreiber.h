@@ -26,6 +26,7 @@ private:
     Satzschablone satz_;
     Schablone wegpunkt_;   // one waypoint
     Schablone fehlersatz_; // line number, ID where asked for, and message
+    std::optional<Missweisung> missweisung_;
 };
 
 } // namespace grosskreis

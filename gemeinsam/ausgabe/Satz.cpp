@@ -63,9 +63,31 @@ std::size_t loxodromenwerte(const std::optional<Loxodromenfakten>& l, Gruppenwer
     return 4;
 }
 
+std::size_t missweisungswerte(const Route& route, const std::optional<Missweisung>& mw, Gruppenwerte& v)
+{
+    v[0] = mw ? zahl(mw->bei(route.startpunkt())) : Wert{};
+    v[1] = mw ? zahl(mw->bei(route.zielpunkt())) : Wert{};
+    return 2;
+}
+
 } // namespace
 
-std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v)
+std::optional<Missweisung> missweisungDer(const Ausgabeoptionen& o)
+{
+    if (!o.missweisung)
+        return std::nullopt;
+    return Missweisung(*o.missweisung);
+}
+
+Wert mwKurs(const Wegpunkt& p, const Missweisung& mw)
+{
+    if (!p.weiter)
+        return {};
+    return zahl(kursGerundet(mw.magnetischerKurs(p.weiter->kurs, p.punkt)));
+}
+
+std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v,
+                           const std::optional<Missweisung>& mw)
 {
     switch (gruppe) {
     case Feldgruppe::Route:
@@ -76,6 +98,8 @@ std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& 
         return loxodromenwerte(loxodromenfakten(route), v);
     case Feldgruppe::Wgs84Loxodrome:
         return loxodromenwerte(wgs84Loxodrome(route), v);
+    case Feldgruppe::Missweisung:
+        return missweisungswerte(route, mw, v);
     case Feldgruppe::Orte: // texts, not numbers
     case Feldgruppe::Treffer:
     case Feldgruppe::Id:

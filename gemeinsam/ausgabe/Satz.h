@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,17 @@ using Gruppenwerte = std::array<Wert, std::size(kFelder)>;
 
 // The values of a group of numbers (every group but Orte, Treffer and Id)
 // for a successful calculation, in the order of its names; returns how many.
-std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v);
+// The group Missweisung takes the variation on the date `mw` (none where the
+// options ask for no variation).
+std::size_t werteDerGruppe(Feldgruppe gruppe, const Route& route, Gruppenwerte& v,
+                           const std::optional<Missweisung>& mw = std::nullopt);
+
+// The variation on the date the options ask for, if they ask.
+std::optional<Missweisung> missweisungDer(const Ausgabeoptionen& o);
+
+// The magnetic course of a waypoint's leg on (kMwKursfeld), rounded as
+// courses are; none at the destination.
+Wert mwKurs(const Wegpunkt& p, const Missweisung& mw);
 
 // The groups the options ask for, in the order of kFeldgruppen.
 std::vector<Feldgruppe> gefragteGruppen(const Ausgabeoptionen& o);

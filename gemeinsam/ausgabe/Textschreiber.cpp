@@ -7,6 +7,7 @@
 #include "Satz.h"
 #include "Zahltext.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -31,10 +32,24 @@ void haengeLoxodromeAn(std::string& ziel, const std::optional<Loxodromenfakten>&
                     trenner);
 }
 
+// "Missweisung (WMM2025, 2026-12-18): Start 2,51° O, Ziel 3,10° W"
+void haengeMissweisungAn(std::string& ziel, const Missweisung& mw, const Route& route,
+                         std::string_view trenner)
+{
+    ziel += kMissweisungszeile;
+    ziel += " (";
+    ziel += kModellname;
+    ziel += ", " + datumText(mw.datum()) + "): Start ";
+    ziel += missweisungText(mw.bei(route.startpunkt()), trenner);
+    ziel += ", Ziel ";
+    ziel += missweisungText(mw.bei(route.zielpunkt()), trenner);
+    ziel += '\n';
+}
+
 } // namespace
 
 Textschreiber::Textschreiber(const Ausgabeoptionen& o)
-    : trenner_(o.trenner), gruppen_(gefragteGruppen(o)), mitId_(o.id)
+    : trenner_(o.trenner), gruppen_(gefragteGruppen(o)), mitId_(o.id), missweisung_(missweisungDer(o))
 {
 }
 
@@ -67,10 +82,13 @@ void Textschreiber::ergebnis(std::string& ziel, std::uint64_t, const Route& rout
             break;
         case Feldgruppe::Orte: // the text format names no places
         case Feldgruppe::Treffer:
+        case Feldgruppe::Missweisung: // a line of its own, below
             break;
         }
     }
     ziel += '\n';
+    if (missweisung_)
+        haengeMissweisungAn(ziel, *missweisung_, route, trenner_);
 }
 
 void Textschreiber::fehler(std::string& ziel, std::string&, std::uint64_t, std::string_view meldung,

@@ -23,6 +23,7 @@ private:
     std::string trenner_;
     std::vector<Feldgruppe> gruppen_;
     bool mitId_;
+    std::optional<Missweisung> missweisung_;
 };
 
 } // namespace grosskreis

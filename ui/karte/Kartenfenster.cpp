@@ -287,6 +287,13 @@ void Kartenfenster::zeige(const Route& route)
     setzeText(wgsErsparnisL, l.wgs84Ersparnis);
     for (QLabel* feld : {wgsLoxodromeLName, wgsLoxodromeL, wgsErsparnisLName, wgsErsparnisL})
         feld->setVisible(!l.wgs84.empty());
+
+    // The variation for today, the model and the day in the tooltip.
+    const Missweisungsangaben m = missweisungsangaben(route, heute(), dezimaltrenner());
+    setzeText(missweisungL, m.text);
+    missweisungL->setToolTip(QString::fromStdString(m.stand));
+    setzeText(missweisungHinweisL, m.hinweis);
+    missweisungHinweisL->setVisible(!m.hinweis.empty());
     zeigeSegelroute();
     // A new route: the position clicked stood to the old one.
     karte->setzePunkt(std::nullopt);

@@ -28,6 +28,8 @@ constexpr Angabe kAngaben[] = {
     {&Ui::Kartenfenster::scheitelHinweisL, "Scheitel"},
     {&Ui::Kartenfenster::loxodromeL, "Loxodrome auf der Kugel"},
     {&Ui::Kartenfenster::ersparnisL, "Ersparnis des Großkreises"},
+    {&Ui::Kartenfenster::missweisungL, "Missweisung heute"},
+    {&Ui::Kartenfenster::missweisungHinweisL, "Hinweis zur Missweisung"},
     {&Ui::Kartenfenster::routenHinweisL, "Hinweis zur Route"},
     {&Ui::Kartenfenster::wgsEntfernungL, "Entfernung auf dem WGS84-Ellipsoid"},
     {&Ui::Kartenfenster::wgsUnterschiedL, "Unterschied zur Kugel"},

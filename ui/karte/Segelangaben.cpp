@@ -33,6 +33,14 @@ Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner
     return a;
 }
 
+Missweisungsangaben missweisungsangaben(const Route& route, Datum tag, std::string_view trenner)
+{
+    const Missweisung mw(tag);
+    return {"Start " + missweisungText(mw.bei(route.startpunkt()), trenner) + ", Ziel " +
+                missweisungText(mw.bei(route.zielpunkt()), trenner),
+            std::string(kModellname) + ", " + datumText(tag), modellhinweis(tag)};
+}
+
 bool inSeemeilen(const std::optional<Teilung>& teilung)
 {
     return teilung && teilung->art == Teilung::Art::Seemeilen;
@@ -87,6 +95,17 @@ std::vector<std::array<std::string, AnzahlSpalten>> wegpunktzeilen(const Wegpunk
 {
     const bool meter = !wp.punkte.empty() && wp.punkte.back().abStartRohKm < kMeterUnter;
     return zeilen(wp, seemeilen, trenner, meter);
+}
+
+std::vector<std::string> mwKurse(const Wegpunkte& wp, const Missweisung& mw, std::string_view trenner)
+{
+    std::vector<std::string> kurse;
+    kurse.reserve(wp.punkte.size());
+    for (const Wegpunkt& p : wp.punkte)
+        kurse.push_back(
+            p.weiter ? zweiStellenText(kursGerundet(mw.magnetischerKurs(p.weiter->kurs, p.punkt)), trenner)
+                     : std::string());
+    return kurse;
 }
 
 Kopierzeile kopierkopf(bool seemeilen)

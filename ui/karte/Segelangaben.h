@@ -5,6 +5,7 @@
 // and the rows of the waypoint table.
 #pragma once
 
+#include "Missweisung.h"
 #include "Route.h"
 #include "Wegpunkte.h"
 
@@ -25,6 +26,15 @@ struct Loxodromenangaben {
 
 Loxodromenangaben loxodromenangaben(const Route& route, std::string_view trenner);
 
+// The magnetic variation at start and destination on a day (Missweisung.h).
+struct Missweisungsangaben {
+    std::string text;    // "Start 4,26° O, Ziel 12,48° W"
+    std::string stand;   // the model and the day: "WMM2025, 2026-12-18"
+    std::string hinweis; // outside the model's years, that the values are estimates; else empty
+};
+
+Missweisungsangaben missweisungsangaben(const Route& route, Datum tag, std::string_view trenner);
+
 // The waypoint table's columns.
 enum Wegpunktspalte { Punktname, Breite, Laenge, AbStart, Kurs, Strecke, AnzahlSpalten };
 
@@ -42,6 +52,12 @@ std::array<std::string, AnzahlSpalten> wegpunktkopf(bool seemeilen);
 // metres beside it ("0,00 (4,2 m)").
 std::vector<std::array<std::string, AnzahlSpalten>> wegpunktzeilen(const Wegpunkte& wegpunkte, bool seemeilen,
                                                                    std::string_view trenner);
+
+// The table's column after those: each leg's magnetic course, the course a
+// compass steers (its rhumb-line course less the variation at the point on
+// the date of `mw`), in (0, 360] with two decimals; empty at "nach".
+inline constexpr const char* kMwKurskopf = "mw. Kurs";
+std::vector<std::string> mwKurse(const Wegpunkte& wegpunkte, const Missweisung& mw, std::string_view trenner);
 
 // The rows as they are copied for a spreadsheet or a plotter: the table's
 // columns with the decimal degrees beside each position (north and east

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -33,11 +34,22 @@ template <std::size_t N> std::array<QString, N> texte(const std::array<std::stri
     return t;
 }
 
+// A row of the table: the columns of Segelangaben.h, then the magnetic course.
+Wegpunktmodell::Zeile tafelzeile(const std::array<std::string, AnzahlSpalten>& s, const std::string& mwKurs)
+{
+    Wegpunktmodell::Zeile z;
+    std::transform(s.begin(), s.end(), z.begin(), text);
+    z[MwKursspalte] = text(mwKurs);
+    return z;
+}
+
 } // namespace
 
-void Wegpunktmodell::setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie)
+void Wegpunktmodell::setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie,
+                           QString mwHinweis)
 {
     beginResetModel();
+    mwHinweis_ = std::move(mwHinweis);
     kopf_ = std::move(kopf);
     zeilen_ = std::move(zeilen);
     kopierkopf_ = std::move(kopierkopf);
@@ -81,7 +93,7 @@ int Wegpunktmodell::rowCount(const QModelIndex& eltern) const
 
 int Wegpunktmodell::columnCount(const QModelIndex& eltern) const
 {
-    return eltern.isValid() ? 0 : AnzahlSpalten;
+    return eltern.isValid() ? 0 : static_cast<int>(kTafelspalten);
 }
 
 QVariant Wegpunktmodell::data(const QModelIndex& index, int rolle) const
@@ -101,7 +113,7 @@ QVariant Wegpunktmodell::data(const QModelIndex& index, int rolle) const
 
 QVariant Wegpunktmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
 {
-    if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= AnzahlSpalten)
+    if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= columnCount())
         return {};
     // The unit on a line of its own: the columns need no more room than
     // their figures.
@@ -110,6 +122,8 @@ QVariant Wegpunktmodell::headerData(int abschnitt, Qt::Orientation richtung, int
             .replace(QStringLiteral(" ("), QStringLiteral("\n("));
     if (rolle == Qt::ToolTipRole && (abschnitt == Kurs || abschnitt == Strecke))
         return QStringLiteral("Kurs und Länge der Loxodrome zum nächsten Punkt");
+    if (rolle == Qt::ToolTipRole && abschnitt == MwKursspalte)
+        return mwHinweis_;
     return {};
 }
 
@@ -191,6 +205,21 @@ void Wegpunkttafel::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
     falte();
+    passeMwKursAn();
+}
+
+void Wegpunkttafel::passeMwKursAn()
+{
+    const QHeaderView* kopf = tabelleT->horizontalHeader();
+    const QAbstractItemView* ansicht = tabelleT; // where the column's size hint is public
+    int noetig = std::max(kopf->sectionSizeHint(MwKursspalte), ansicht->sizeHintForColumn(MwKursspalte));
+    for (int s = 0; s < AnzahlSpalten; ++s)
+        noetig += std::max(kopf->sectionSizeHint(s), ansicht->sizeHintForColumn(s));
+    const QMargins rand = tafelL->contentsMargins();
+    const int platz =
+        width() - rand.left() - rand.right() - 2 * tabelleT->frameWidth() -
+        (tabelleT->verticalScrollBar()->isVisible() ? tabelleT->verticalScrollBar()->width() : 0);
+    tabelleT->setColumnHidden(MwKursspalte, noetig > platz);
 }
 
 void Wegpunkttafel::falte()
@@ -218,16 +247,26 @@ Teilung Wegpunkttafel::teilung() const
             static_cast<double>(abstandS->value())};
 }
 
-void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner)
+void Wegpunkttafel::zeige(const Wegpunkte& wp, const std::string& trenner, Datum tag)
 {
     const bool sm = inSeemeilen(teilung());
+    const Missweisung mw(tag);
+    const auto kurse = mwKurse(wp, mw, trenner);
+    const auto reihen = wegpunktzeilen(wp, sm, trenner);
     std::vector<Wegpunktmodell::Zeile> zeilen;
-    for (const auto& z : wegpunktzeilen(wp, sm, trenner))
-        zeilen.push_back(texte(z));
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        zeilen.push_back(tafelzeile(reihen[i], kurse[i]));
     std::vector<Wegpunktmodell::Kopie> kopie;
     for (const auto& z : kopierzeilen(wp, sm, trenner))
         kopie.push_back(texte(z));
-    modell_.setze(texte(wegpunktkopf(sm)), std::move(zeilen), texte(kopierkopf(sm)), std::move(kopie));
+    QString hinweis = QStringLiteral("Missweisender Kurs der Loxodrome zum nächsten Punkt: Kurs minus "
+                                     "Missweisung am Punkt (%1, %2)")
+                          .arg(QString::fromUtf8(kModellname), text(datumText(tag)));
+    if (const std::string ausserhalb = modellhinweis(tag); !ausserhalb.empty())
+        hinweis += QLatin1Char('\n') + text(ausserhalb);
+    modell_.setze(tafelzeile(wegpunktkopf(sm), kMwKurskopf), std::move(zeilen), texte(kopierkopf(sm)),
+                  std::move(kopie), std::move(hinweis));
+    passeMwKursAn();
     beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Die Route folgt einem Meridian und kreuzt keinen anderen."));
     hinweisL->setVisible(wp.entlangMeridian);
@@ -251,7 +290,7 @@ void Wegpunkttafel::benenneEnden(const QString& von, const QString& nach)
 void Wegpunkttafel::zeigeKeine()
 {
     const bool sm = inSeemeilen(teilung());
-    modell_.setze(texte(wegpunktkopf(sm)), {}, texte(kopierkopf(sm)), {});
+    modell_.setze(tafelzeile(wegpunktkopf(sm), kMwKurskopf), {}, texte(kopierkopf(sm)), {});
     beschreibeSpalten();
     hinweisL->setText(QStringLiteral("Gegenpunkte: Ohne eindeutigen Großkreis gibt es keine Wegpunkte."));
     hinweisL->setVisible(true);

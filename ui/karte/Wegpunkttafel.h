@@ -28,13 +28,21 @@ namespace grosskreis::karte {
 // The table's texts as a model: rows of strings made once per change, and
 // the rows to copy beside them. The names of the first and last rows can
 // change on their own.
+// The table shows the columns of Segelangaben.h and after them the magnetic
+// course of each leg (mwKurse()), not copied, and only where the table is
+// wide enough for all of them.
+inline constexpr int MwKursspalte = AnzahlSpalten;
+inline constexpr std::size_t kTafelspalten = AnzahlSpalten + 1;
+
 class Wegpunktmodell : public QAbstractTableModel {
 public:
-    using Zeile = std::array<QString, AnzahlSpalten>;
+    using Zeile = std::array<QString, kTafelspalten>;
     using Kopie = std::array<QString, kKopierspalten>;
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie);
+    // `mwHinweis`: the magnetic course's tooltip (model and date).
+    void setze(Zeile kopf, std::vector<Zeile> zeilen, Kopie kopierkopf, std::vector<Kopie> kopie,
+               QString mwHinweis = {});
     // Empty: "von" or "nach".
     void benenneEnden(const QString& von, const QString& nach);
     // The header and the given rows as copied, with their ends' names.
@@ -53,6 +61,7 @@ private:
     Kopie kopierkopf_;
     std::vector<Kopie> kopie_;
     QString von_, nach_;
+    QString mwHinweis_;
 };
 
 class Wegpunkttafel : public QWidget, public Ui::Wegpunkttafel {
@@ -65,8 +74,9 @@ public:
     Teilung teilung() const;
     bool loxodromeZeigen() const { return loxodromeK->isChecked(); }
 
-    // Shows the waypoints of a route divided as teilung() says.
-    void zeige(const Wegpunkte& wegpunkte, const std::string& trenner);
+    // Shows the waypoints of a route divided as teilung() says, the magnetic
+    // courses for the day `tag`.
+    void zeige(const Wegpunkte& wegpunkte, const std::string& trenner, Datum tag = heute());
     // The names of the first and last rows: the places' short names, or
     // "von" and "nach" where empty. They stay until the next call.
     void benenneEnden(const QString& von, const QString& nach);
@@ -98,6 +108,9 @@ private:
     int kopfbreite(bool gefaltet) const;
     // Folds the head where the panel is narrower than its one row.
     void falte();
+    // Shows the magnetic course where the table has room for it beside the
+    // other columns, so that those stay in sight in a narrow window.
+    void passeMwKursAn();
 
     // The table's description for a screen reader: its columns.
     void beschreibeSpalten();

@@ -49,6 +49,7 @@
 #pragma once
 
 #include "Dokumentschreiber.h"
+#include "Missweisung.h"
 #include "Route.h"
 #include "Wegpunkte.h"
 
@@ -81,13 +82,14 @@ struct Ausgabeoptionen {
     bool loxodrome = false;           // add the rhumb line's facts
     std::optional<Teilung> wegpunkte; // json, geojson, gpx: the waypoints
     bool id = false;                  // add the ID of each input line (--id-spalte)
+    std::optional<Datum> missweisung; // add the magnetic variation on that date (--missweisung)
 };
 
 // The record fields of csv, json and geojson by group, each group in its
 // order: the route's, then with --wgs84 the four "wgs84_" fields, with
 // --loxodrome the four "loxodrome_" fields, with both the four
-// "wgs84_loxodrome_" fields, and with places kOrtFelder and kTrefferFelder
-// (kFeldgruppen below holds that order). "zeile" comes first, "fehler" (csv) last.
+// "wgs84_loxodrome_" fields, with --missweisung kMissweisungsfelder, and with places kOrtFelder and
+// kTrefferFelder (kFeldgruppen below holds that order). "zeile" comes first, "fehler" (csv) last.
 inline constexpr const char* kFelder[] = {
     "entfernung_km",   "entfernung_sm",      "entfernung_mi", "anfangskurs", "endkurs",     "scheitel_breite",
     "scheitel_laenge", "scheitel_auf_route", "von_breite",    "von_laenge",  "nach_breite", "nach_laenge",
@@ -127,6 +129,16 @@ inline constexpr const char* kHinweisfeld = "wegpunkte_hinweis";
 inline constexpr std::string_view kEntlangMeridian =
     "Die Route folgt einem Meridian und kreuzt keinen anderen.";
 
+// With --missweisung: the magnetic variation at start and destination in
+// degrees, east positive (Missweisung.h); and with waypoints, after
+// kWegpunktFelder, the magnetic course of the leg on from each point (its
+// rhumb-line course less the variation at the point; null at "nach"). The
+// text format writes the variation as a line of its own after the answer
+// (kMissweisungszeile).
+inline constexpr const char* kMissweisungsfelder[] = {"missweisung_von", "missweisung_nach"};
+inline constexpr const char* kMwKursfeld = "mw_kurs";
+inline constexpr std::string_view kMissweisungszeile = "Missweisung";
+
 // The full labels of the places used for start and destination: a text,
 // or null (csv: empty) for a position.
 inline constexpr const char* kOrtFelder[] = {"von_ort", "nach_ort"};
@@ -147,7 +159,16 @@ inline constexpr const char* kIdFelder[] = {"id"};
 // route, then what the options ask for. The text format keeps the same order
 // for its columns (the ID, course and distance for the route, no places).
 // Every writer takes the order from this table.
-enum class Feldgruppe : std::uint8_t { Id, Route, Wgs84, Loxodrome, Wgs84Loxodrome, Orte, Treffer };
+enum class Feldgruppe : std::uint8_t {
+    Id,
+    Route,
+    Wgs84,
+    Loxodrome,
+    Wgs84Loxodrome,
+    Missweisung,
+    Orte,
+    Treffer
+};
 struct Feldgruppeneintrag {
     Feldgruppe gruppe;
     std::span<const char* const> felder;
@@ -158,13 +179,14 @@ inline constexpr Feldgruppeneintrag kFeldgruppen[] = {
     {Feldgruppe::Wgs84, kWgs84Felder},
     {Feldgruppe::Loxodrome, kLoxodromenFelder},
     {Feldgruppe::Wgs84Loxodrome, kWgs84LoxodromenFelder},
+    {Feldgruppe::Missweisung, kMissweisungsfelder},
     {Feldgruppe::Orte, kOrtFelder},
     {Feldgruppe::Treffer, kTrefferFelder},
 };
 
 // Whether the options ask for a group: the route always, the places and
-// how they matched with `orte`, the ID with `id`, the others with --wgs84,
-// --loxodrome or both.
+// how they matched with `orte`, the ID with `id`, the variation with
+// `missweisung`, the others with --wgs84, --loxodrome or both.
 constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
 {
     switch (g) {
@@ -178,6 +200,8 @@ constexpr bool gefragt(Feldgruppe g, const Ausgabeoptionen& o)
         return o.loxodrome;
     case Feldgruppe::Wgs84Loxodrome:
         return o.wgs84 && o.loxodrome;
+    case Feldgruppe::Missweisung:
+        return o.missweisung.has_value();
     case Feldgruppe::Orte:
     case Feldgruppe::Treffer:
         return o.orte;
@@ -248,7 +272,8 @@ public:
         schreiber_->ergebnis(puffer_, zeile, route, orte);
     }
     // Whether the answers need more than the calculator's two result texts:
-    // all but the plain text format (no --wgs84, no --loxodrome). Without,
+    // all but the plain text format (no --wgs84, no --loxodrome, no
+    // --missweisung). Without,
     // the batch mode skips the route and passes Berechne's texts.
     bool brauchtRoute() const;
     // One successful calculation in the plain text format, only where
