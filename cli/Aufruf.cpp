@@ -325,7 +325,10 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
         return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
     if (da(Option::Datum) && !a.missweisung)
         return falsch("--datum gehört zu --missweisung.");
-    if (a.missweisung && (da(Option::Orte) || a.format == Format::Gpx))
+    const bool keineRoute = da(Option::Orte) || da(Option::Kurs) || da(Option::Entfernung) ||
+                            da(Option::Direkt) || da(Option::Position) || da(Option::Naechste) ||
+                            da(Option::Umkreis);
+    if (a.missweisung && (keineRoute || a.format == Format::Gpx))
         return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
     const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
     if (auto r = richtung(a, da, rest, strich))

@@ -2538,6 +2538,14 @@ TEST_F(Cli, MissweisungFalschAufgerufen)
         {{"--missweisung", "--orte", "Speyer"},
          "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
         {mit({"--missweisung=ja"}, kSpeyerBerlin), "Die Option --missweisung nimmt keinen Wert."},
+        // The answers of course and distance, position and nearness are no
+        // routes with a start and a destination to give the variation for.
+        {{"--missweisung", "--von", "Speyer", "--kurs", "45", "--entfernung", "100km"},
+         "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
+        {mit({"--missweisung", "--position", "50 10"}, kSpeyerBerlin),
+         "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
+        {{"--missweisung", "--naechste", "3", "--von", "Speyer"},
+         "--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson."},
     };
     for (const Fall& f : faelle) {
         const auto l = starte(f.argumente);
