@@ -6,6 +6,8 @@
 //   grosskreis-cli [OPTIONEN] --von POS --nach POS   (POS also a place)
 //   grosskreis-cli [OPTIONEN] --orte TEXT [--alle]
 //   grosskreis-cli [OPTIONEN] --paare [-]         batch mode of free pairs
+//   grosskreis-cli [OPTIONEN] --reise TEXT        journeys (Reisen.h)
+//   grosskreis-cli [OPTIONEN] --reisen [-]        one journey per line
 //   grosskreis-cli --help | -h | --version
 //
 // Options come before any text, as getopt_long takes them: the value of an
@@ -40,6 +42,8 @@ struct Aufruf {
         Positionen, // --von and --nach
         Orte,       // --orte: the places matching `orte`
         Paare,      // --paare: batch mode, start and destination as texts
+        Reise,      // --reise: the journeys of `reise`
+        Reisen,     // --reisen: batch mode, a journey per line
         Falsch,     // wrong usage; `meldung` says why
     };
     Art art = Art::Falsch;
@@ -54,6 +58,12 @@ struct Aufruf {
     bool streng = false;           // --streng: a place chosen among others as good is an error
     Paarformat paarformat;         // --spalten, --kopfzeile, --id-spalte (only with --paare)
     std::optional<unsigned> kerne; // -j: threads of the batch modes; nothing: chosen by the input
+    std::string reise;             // --reise
+    // --geschwindigkeit, --abfahrt and --aufenthalt as given: read by the
+    // journeys (Reisen.h, Reisezeiten.h), whose faults are no wrong usage
+    std::optional<std::string> geschwindigkeit;
+    std::string abfahrt;
+    std::string aufenthalt;
     std::vector<std::string_view> texte;
     std::string meldung;
 };
