@@ -75,6 +75,24 @@ const Umkreissuche& umkreis()
     return suche;
 }
 
+// The town whose clocks an airport keeps: the nearest within
+// kZonenUmkreisKm in the airport's country, else the nearest there in any
+// (Changi keeps Singapore's time, not that of a Malaysian town nearer by).
+const Ort* stadtBeiFlughafen(const Ort& flughafen)
+{
+    constexpr std::size_t kKandidaten = 20;
+    const Ort* naechste = nullptr;
+    for (const Nachbar& n : umkreis().naechste(flughafen.position, kKandidaten, Ort::Art::Stadt)) {
+        if (n.entfernungKm > kZonenUmkreisKm)
+            break;
+        if (n.ort->landcode == flughafen.landcode)
+            return n.ort;
+        if (!naechste)
+            naechste = n.ort;
+    }
+    return naechste;
+}
+
 // A departure's parts as read.
 struct Zeitangabe {
     int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
@@ -168,11 +186,8 @@ Zeitzone zonenzeit(double laenge)
 Zeitzone zeitzoneFuer(const Ort* ort, const Punkt& position)
 {
     const Ort* stadt = ort && ort->art == Ort::Art::Stadt ? ort : nullptr;
-    if (ort && !stadt) {
-        const auto n = umkreis().naechste(ort->position, 1, Ort::Art::Stadt);
-        if (!n.empty() && n.front().entfernungKm <= kZonenUmkreisKm)
-            stadt = n.front().ort;
-    }
+    if (ort && !stadt)
+        stadt = stadtBeiFlughafen(*ort);
     if (stadt && !stadt->zeitzone.empty()) {
         std::string iana(stadt->zeitzone);
         if (zone(iana).isValid())

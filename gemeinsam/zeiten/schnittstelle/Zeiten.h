@@ -6,7 +6,8 @@
 // door itself holds no Qt.
 //
 // Zones. A town keeps the IANA zone libgeonames gives it. An airport keeps
-// that of the nearest town within kZonenUmkreisKm. Anything else, a bare
+// that of the nearest town within kZonenUmkreisKm, one of its own country
+// before any other. Anything else, a bare
 // position (at sea, say), keeps nautical zone time: the offset from UTC in
 // whole hours N = round(longitude / 15), -12 to +12, written "Zonenzeit −3"
 // (with the minus sign U+2212), "Zonenzeit +1", "Zonenzeit 0". So does a
