@@ -29,19 +29,27 @@ const QTimeZone& zone(const std::string& iana)
     return it->second;
 }
 
-// The zone as a QTimeZone: its own, or the fixed offset of zone time.
-QTimeZone qtZone(const Zeitzone& z)
-{
-    if (!z.iana.empty())
-        return zone(z.iana);
-    return QTimeZone(z.zonenstunden * 3600);
-}
-
 int versatz(std::int64_t sekunden, const Zeitzone& z)
 {
     if (z.iana.empty())
         return z.zonenstunden * 3600;
     return zone(z.iana).offsetFromUtc(QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC));
+}
+
+// The instant a local time (seconds since 1970 as if it were UTC) names in
+// the zone: of the offsets in force half a day before and after, those that
+// give back the same local time; the earlier instant where both do (the
+// hour the clocks go back), nothing where neither does (the hour they skip).
+std::optional<std::int64_t> ortszeitNachUtc(std::int64_t ortszeit, const Zeitzone& z)
+{
+    constexpr std::int64_t kHalberTag = 12 * 3600;
+    std::optional<std::int64_t> utc;
+    for (const std::int64_t nah : {ortszeit - kHalberTag, ortszeit + kHalberTag}) {
+        const std::int64_t kandidat = ortszeit - versatz(nah, z);
+        if (kandidat + versatz(kandidat, z) == ortszeit && (!utc || kandidat < *utc))
+            utc = kandidat;
+    }
+    return utc;
 }
 
 // Date and time of day of seconds since 1970, as ISO 8601 without a zone.
@@ -208,12 +216,14 @@ std::int64_t leseAbfahrt(std::string_view text, const Zeitzone& zone)
     const QTime uhrzeit(z->stunde, z->minute, z->sekunde);
     if (!uhrzeit.isValid())
         wirfAbfahrt(text, "nennt eine Uhrzeit, die es nicht gibt.");
-    const QTimeZone qz = z->versatz ? QTimeZone(*z->versatz) : qtZone(zone);
-    const QDateTime zeit(datum, uhrzeit, qz);
-    if (!zeit.isValid() || zeit.date() != datum || zeit.time() != uhrzeit)
+    const std::int64_t ortszeit = QDateTime(datum, uhrzeit, Qt::UTC).toSecsSinceEpoch();
+    if (z->versatz)
+        return ortszeit - *z->versatz;
+    const auto utc = ortszeitNachUtc(ortszeit, zone);
+    if (!utc)
         wirfAbfahrt(text, "gibt es in " + zone.name() +
                               " nicht: die Uhren springen dort zu dieser Zeit vor (Sommerzeit).");
-    return zeit.toSecsSinceEpoch();
+    return *utc;
 }
 
 std::string utcText(std::int64_t sekunden)
