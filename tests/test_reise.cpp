@@ -8,6 +8,7 @@
 #include "Gpxleser.h"
 #include "Gpxpruefung.h"
 #include "Reise.h"
+#include "Reiseausgabe.h"
 #include "Zeiten.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -404,6 +406,27 @@ TEST_F(ReiseCli, FalscheEingabenSchreibenNichts)
             EXPECT_EQ(l.aus, "") << f.meldung;
             EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
         }
+}
+
+TEST_F(ReiseCli, HilfeUndHandbuchNennenJedesFeld)
+{
+    const Lauf l = starte({"--help"});
+    const std::string handbuch = lies(GROSSKREIS_HANDBUCH);
+    std::vector<std::string> namen{kReisefeld, kEtappenfeld, kEtappenlistenfeld};
+    for (const auto& tafel :
+         {std::span<const char* const>(kStationsnamenFelder), std::span<const char* const>(kEtappenFelder),
+          std::span<const char* const>(kGesamtFelder), std::span<const char* const>(kAbfahrtFelder)})
+        namen.insert(namen.end(), tafel.begin(), tafel.end());
+    for (const char* option : {"--reise", "--reisen", "--geschwindigkeit", "--abfahrt", "--aufenthalt"})
+        namen.push_back(option);
+    for (const std::string& name : namen) {
+        EXPECT_NE(l.aus.find(name), std::string::npos) << name << " fehlt in der Hilfe";
+        std::string roff;
+        for (const char c : name)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(handbuch.find(roff) != std::string::npos || handbuch.find(name) != std::string::npos)
+            << name << " fehlt im Handbuch";
+    }
 }
 
 TEST_F(ReiseCli, FalscherAufruf)
