@@ -194,8 +194,15 @@ Zeitzone zonenzeit(double laenge)
 Zeitzone zeitzoneFuer(const Ort* ort, const Punkt& position)
 {
     const Ort* stadt = ort && ort->art == Ort::Art::Stadt ? ort : nullptr;
-    if (ort && !stadt)
-        stadt = stadtBeiFlughafen(*ort);
+    if (ort && !stadt) {
+        // Each airport's town looked up once per thread: the search goes
+        // through every place.
+        thread_local std::map<const Ort*, const Ort*> staedte;
+        auto it = staedte.find(ort);
+        if (it == staedte.end())
+            it = staedte.emplace(ort, stadtBeiFlughafen(*ort)).first;
+        stadt = it->second;
+    }
     if (stadt && !stadt->zeitzone.empty()) {
         std::string iana(stadt->zeitzone);
         if (zone(iana).isValid())
