@@ -9,6 +9,7 @@
 #include "Gpxpruefung.h"
 #include "Reise.h"
 #include "Reiseausgabe.h"
+#include "Reisen.h"
 #include "Zeiten.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +115,31 @@ TEST(Reise, FahrzeitenVonHand)
     EXPECT_EQ(h[0], 0);
     EXPECT_NEAR(h[1], 111.32 / 20, 1e-12);
     EXPECT_NEAR(h[2], 111.32 / 20 + 0.75 + 222.63 / 20, 1e-12);
+}
+
+// Every computed leg goes to the collector, with its journey's and its own
+// number, and is the route of the single answer.
+TEST(Reise, SammlerBekommtJedeEtappe)
+{
+    struct Sammler : Routensammler {
+        std::vector<std::tuple<std::uint64_t, std::size_t, Routenfakten>> routen;
+        void nimm(std::uint64_t reise, std::size_t etappe, const Route& route) override
+        {
+            routen.emplace_back(reise, etappe, route.fakten());
+        }
+    } sammler;
+    Reiseoptionen o;
+    o.sammler = &sammler;
+    const std::vector<Reise> reisen = berechneReisen("FRA-JFK-LAX,MUC-MUC-SIN", o);
+    ASSERT_EQ(reisen.size(), 2U);
+    ASSERT_EQ(sammler.routen.size(), 3U); // MUC-MUC has no route
+    EXPECT_EQ(std::get<0>(sammler.routen[1]), 1U);
+    EXPECT_EQ(std::get<1>(sammler.routen[1]), 2U);
+    EXPECT_EQ(std::get<0>(sammler.routen[2]), 2U);
+    EXPECT_EQ(std::get<1>(sammler.routen[2]), 2U);
+    const Route jfkLax = Route::ausGrad(reisen[0].stationen[1].position, reisen[0].stationen[2].position);
+    EXPECT_EQ(std::get<2>(sammler.routen[1]).entfernungKm, jfkLax.entfernungKm());
+    EXPECT_EQ(std::get<2>(sammler.routen[1]).endkurs, jfkLax.endkurs());
 }
 
 // --- the times ----------------------------------------------------------------
