@@ -39,7 +39,7 @@ miss() {
         if [ -z "$beste" ] || awk -v a="$t" -v b="$beste" 'BEGIN { exit !(a < b) }'; then beste=$t; fi
     done
     awk -v name="$name" -v t="$beste" -v n="$beine" \
-        'BEGIN { r = n / t; printf "%-40s %8.3f s CPU  %9.0f Etappen/s  %s\n", name, t, r, r >= 100000 ? "≥ 100 000 ✔" : "< 100 000 ✘" }'
+        'BEGIN { r = n / t; printf "%-40s %8.3f s CPU  %9.0f Etappen/s  %s\n", name, t, r, (r >= 100000 ? "≥ 100 000 ✔" : "< 100 000 ✘") }'
 }
 zeiten=(--geschwindigkeit 450kn --abfahrt 2026-12-20T10:00)
 echo "--reisen, $reisen Reisen zu je 4 Etappen, Text, ein Thread:"
