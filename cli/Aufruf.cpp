@@ -40,8 +40,13 @@ enum class Option {
     Kerne,
     Missweisung,
     Datum,
+    Reise,
+    Reisen,
+    Geschwindigkeit,
+    Abfahrt,
+    Aufenthalt,
 };
-constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Datum) + 1;
+constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Aufenthalt) + 1;
 using Gesehen = std::array<bool, kAnzahlOptionen>;
 
 struct Optionsname {
@@ -78,6 +83,11 @@ constexpr Optionsname kOptionen[] = {
     {"--kerne", Option::Kerne, true},
     {"--missweisung", Option::Missweisung, false},
     {"--datum", Option::Datum, true},
+    {"--reise", Option::Reise, true},
+    {"--reisen", Option::Reisen, false},
+    {"--geschwindigkeit", Option::Geschwindigkeit, true},
+    {"--abfahrt", Option::Abfahrt, true},
+    {"--aufenthalt", Option::Aufenthalt, true},
 };
 
 Aufruf falsch(std::string meldung)
@@ -172,6 +182,20 @@ std::string nimmRichtung(Aufruf& a, Option option, std::string_view wert)
     return {};
 }
 
+// The journeys' options as given.
+std::string nimmReiseangabe(Aufruf& a, Option option, std::string_view wert)
+{
+    if (option == Option::Reise)
+        a.reise = wert;
+    else if (option == Option::Geschwindigkeit)
+        a.geschwindigkeit = std::string(wert);
+    else if (option == Option::Abfahrt)
+        a.abfahrt = wert;
+    else if (option == Option::Aufenthalt)
+        a.aufenthalt = wert;
+    return {};
+}
+
 // Takes the value of an option into `a`; a message where it is wrong.
 std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_view wert)
 {
@@ -231,6 +255,11 @@ std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_vi
     case Option::Kopfzeile:
         a.paarformat.kopfzeile = true;
         return {};
+    case Option::Reise:
+    case Option::Geschwindigkeit:
+    case Option::Abfahrt:
+    case Option::Aufenthalt:
+        return nimmReiseangabe(a, option, wert);
     case Option::Missweisung:
         a.missweisung = true;
         return {};
@@ -250,6 +279,7 @@ std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_vi
     case Option::Hilfe:
     case Option::Version:
     case Option::Paare: // the callers look at these themselves
+    case Option::Reisen:
         break;
     }
     return {};
@@ -374,13 +404,51 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
                                                  : "stehen " + std::to_string(rest.size()) + " Werte."));
 }
 
+// --reise and --reisen, and the options of their times; nothing where
+// neither is asked for.
+std::optional<Aufruf> reiseart(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest)
+{
+    const auto da = [&](Option o) { return gesehen[static_cast<std::size_t>(o)]; };
+    const bool reise = da(Option::Reise) || da(Option::Reisen);
+    if (!reise) {
+        if (da(Option::Geschwindigkeit) || da(Option::Abfahrt) || da(Option::Aufenthalt))
+            return falsch("--geschwindigkeit, --abfahrt und --aufenthalt gehören zu --reise oder --reisen.");
+        return std::nullopt;
+    }
+    if (da(Option::Reise) && da(Option::Reisen))
+        return falsch("--reise und --reisen schließen einander aus.");
+    if (da(Option::Von) || da(Option::Nach) || da(Option::Orte) || da(Option::Paare))
+        return falsch("--reise und --reisen stehen ohne --von, --nach, --orte und --paare.");
+    if (da(Option::Kurs) || da(Option::Entfernung) || da(Option::Direkt) || da(Option::Position) ||
+        da(Option::Naechste) || da(Option::Umkreis) || da(Option::Ortsart) || a.missweisung)
+        return falsch("--reise und --reisen stehen ohne --kurs, --entfernung, --direkt, --position, "
+                      "--naechste, --umkreis, --art und --missweisung.");
+    if (a.wegpunkte)
+        return falsch("--wegpunkte gibt es nicht mit --reise und --reisen.");
+    if ((da(Option::Abfahrt) || da(Option::Aufenthalt)) && !da(Option::Geschwindigkeit))
+        return falsch("--abfahrt und --aufenthalt brauchen --geschwindigkeit.");
+    const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
+    if (!rest.empty() && !(strich && da(Option::Reisen)))
+        return falsch(
+            da(Option::Reisen)
+                ? "Mit --reisen stehen keine weiteren Werte da; die Reisen kommen von der Standardeingabe."
+                : "Mit --reise stehen keine weiteren Werte da; mehrere Stationen trennt »;«.");
+    a.art = da(Option::Reise) ? Aufruf::Art::Reise : Aufruf::Art::Reisen;
+    return a;
+}
+
 Aufruf pruefe(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, bool ohneArgumente)
 {
+    if (auto r = reiseart(a, gesehen, rest)) {
+        if (r->art == Aufruf::Art::Reise && r->kerne)
+            return falsch("-j gehört zum Stapelbetrieb, »-«, --paare, --direkt oder --reisen.");
+        return std::move(*r);
+    }
     a = art(std::move(a), gesehen, rest, ohneArgumente);
     const bool stapel =
         a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare || a.art == Aufruf::Art::Kursziele;
     if (a.kerne && !stapel && a.art != Aufruf::Art::Falsch)
-        return falsch("-j gehört zum Stapelbetrieb, »-«, --paare oder --direkt.");
+        return falsch("-j gehört zum Stapelbetrieb, »-«, --paare, --direkt oder --reisen.");
     return a;
 }
 

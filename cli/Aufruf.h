@@ -10,6 +10,8 @@
 //   grosskreis-cli [OPTIONEN] --direkt -          batch of "POS;KURS;ENTFERNUNG"
 //   grosskreis-cli [OPTIONEN] --von POS --nach POS --position POS
 //   grosskreis-cli [OPTIONEN] --naechste N | --umkreis 500km --von POS [--art A]
+//   grosskreis-cli [OPTIONEN] --reise TEXT        journeys (Reisen.h)
+//   grosskreis-cli [OPTIONEN] --reisen [-]        one journey per line
 //   grosskreis-cli --help | -h | --version
 //
 // --missweisung [--datum YYYY-MM-DD] adds the magnetic variation to every
@@ -54,6 +56,8 @@ struct Aufruf {
         Kursziele,  // --direkt -: the same for each line "POSITION;KURS;ENTFERNUNG"
         Standort,   // --position with --von and --nach
         Naechste,   // --naechste and/or --umkreis with --von
+        Reise,      // --reise: the journeys of `reise`
+        Reisen,     // --reisen: batch mode, a journey per line
         Falsch,     // wrong usage; `meldung` says why
     };
     Art art = Art::Falsch;
@@ -70,6 +74,12 @@ struct Aufruf {
     std::optional<unsigned> kerne;    // -j: threads of the batch modes; nothing: chosen by the input
     bool missweisung = false;         // --missweisung: the magnetic variation and courses
     std::optional<std::string> datum; // --datum: its date as given (YYYY-MM-DD); nothing: today
+    std::string reise;                // --reise
+    // --geschwindigkeit, --abfahrt and --aufenthalt as given: read by the
+    // journeys (Reisen.h, Reisezeiten.h), whose faults are no wrong usage
+    std::optional<std::string> geschwindigkeit;
+    std::string abfahrt;
+    std::string aufenthalt;
     std::vector<std::string_view> texte;
     std::string meldung;
     // Where a course leads, a position against the route, what is near

@@ -4,6 +4,7 @@
 #include "Ausgabe.h"
 #include "Feldsatz.h"
 #include "Ortsliste.h"
+#include "Reiseausgabe.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +30,7 @@ constexpr std::string_view kVorDenFeldern =
     "       grosskreis-cli [OPTIONEN] --direkt -\n"
     "       grosskreis-cli [OPTIONEN] --von ORT --nach ORT --position ORT\n"
     "       grosskreis-cli [OPTIONEN] --von ORT --naechste N | --umkreis 500km\n"
+    "       grosskreis-cli [OPTIONEN] --reise TEXT | --reisen\n"
     "       grosskreis-cli --help | --version\n"
     "\n"
     "Berechnet Entfernung und Anfangskurs auf dem Großkreis zwischen zwei Positionen\n"
@@ -61,8 +63,8 @@ constexpr std::string_view kVorDenFeldern =
     "        Ziffern, der weder Position noch Ort ist, ergibt die Meldung über die\n"
     "        Position.\n"
     "  --streng\n"
-    "        mit --von/--nach oder --paare: passen mehrere Orte gleich gut, ist das\n"
-    "        ein Fehler statt einer Wahl\n"
+    "        mit --von/--nach, --paare, --reise oder --reisen: passen mehrere Orte\n"
+    "        gleich gut, ist das ein Fehler statt einer Wahl\n"
     "  --orte TEXT\n"
     "        die Orte, die zu TEXT passen, der beste zuerst, höchstens 20; im\n"
     "        Textformat je Zeile BEZEICHNUNG, BREITE, LÄNGE und Einwohner oder Codes\n"
@@ -116,11 +118,39 @@ constexpr std::string_view kVorDenFeldern =
     "        Erdumfang), der nächste zuerst; mit --naechste höchstens N davon\n"
     "  --art flughafen|stadt\n"
     "        mit --naechste oder --umkreis: nur Flughäfen oder nur Städte\n"
+    "  --reise TEXT\n"
+    "        eine Reise über mehrere Stationen, je Etappe ein Großkreis: Stationen\n"
+    "        durch \";\" getrennt, jede ein Ort oder eine Position wie bei --von\n"
+    "        (\"Baden-Baden;Wien;48.2 16.4\"), oder Flughafencodes durch \"-\"\n"
+    "        verbunden, mehrere Reisen durch \",\" getrennt (\"FRA-JFK-LAX,MUC-SIN\";\n"
+    "        so nur, wenn jede Station ein Flughafencode ist). 2 bis 500 Stationen;\n"
+    "        zwei gleiche hintereinander ergeben für ihre Etappe eine Meldung, die\n"
+    "        übrigen Etappen werden beantwortet (Rückgabewert 1). Im Textformat je\n"
+    "        Etappe NR, VON, NACH, KURS, ENTFERNUNG (und was --wgs84 und --loxodrome\n"
+    "        anfügen), BISHER, mit Zeiten STUNDEN, ANKUNFT (Ortszeit mit Versatz)\n"
+    "        und ZONE; danach \"Gesamt\", KM, SM, MI und mit Zeiten STUNDEN\n"
+    "  --reisen\n"
+    "        Stapelbetrieb: je Zeile der Standardeingabe eine Reise wie bei --reise\n"
+    "        (Feld reise: die Nummer der Zeile)\n"
+    "  --geschwindigkeit 450kn|800kmh|500mph\n"
+    "        mit --reise/--reisen: die Stunden bis zu jeder Station; ohne Einheit\n"
+    "        oder nicht über 0 ist das ein Fehler\n"
+    "  --abfahrt 2026-12-20T10:00\n"
+    "        mit --geschwindigkeit: die Abfahrt in der Ortszeit des Starts (mit Z\n"
+    "        in UTC, mit +01:00 mit diesem Versatz) und damit jede Ankunft in UTC\n"
+    "        und in der Ortszeit der Station: eine Stadt hat ihre Zeitzone aus\n"
+    "        GeoNames, ein Flughafen die der nächsten Stadt bis 100 km, eine bloße\n"
+    "        Position die nautische Zonenzeit (round(Länge/15) Stunden, etwa\n"
+    "        \"Zonenzeit −3\"); Sommerzeit eingerechnet\n"
+    "  --aufenthalt 45min|1h\n"
+    "        mit --geschwindigkeit: so lange an jeder Station zwischen Start und\n"
+    "        Ziel\n"
     "  -j N, --kerne N\n"
-    "        im Stapelbetrieb (-, --paare und --direkt) mit N Threads rechnen, die\n"
-    "        Antworten in der Reihenfolge der Eingabe wie mit einem; ohne -j alle\n"
-    "        Kerne, wenn die Standardeingabe eine Datei ist, sonst einer. Auch mit\n"
-    "        mehreren kommt jede Antwort, bevor auf weitere Eingabe gewartet wird\n"
+    "        im Stapelbetrieb (-, --paare, --direkt und --reisen) mit N Threads\n"
+    "        rechnen, die Antworten in der Reihenfolge der Eingabe wie mit einem;\n"
+    "        ohne -j alle Kerne, wenn die Standardeingabe eine Datei ist, sonst\n"
+    "        einer. Auch mit mehreren kommt jede Antwort, bevor auf weitere\n"
+    "        Eingabe gewartet wird\n"
     "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
@@ -189,6 +219,10 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --format csv --direkt - < kurse.txt\n"
     "  grosskreis-cli --von FRA --nach JFK --position \"55 -30\"\n"
     "  grosskreis-cli --naechste 5 --art flughafen --von \"50.5 -20\"\n"
+    "  grosskreis-cli --reise \"Lissabon;Funchal;Las Palmas;17.0 -61.76\" \\\n"
+    "                 --geschwindigkeit 6kn --abfahrt 2026-11-02T10:00\n"
+    "  grosskreis-cli --format gpx --reise FRA-JFK-LAX,MUC-SIN > fluege.gpx\n"
+    "  grosskreis-cli --format csv --reisen < reisen.txt\n"
     "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
     "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
     "\n"
@@ -263,6 +297,24 @@ std::string richtungsfelder()
     return "\n" + umbrochen(text, 2);
 }
 
+// The fields of the journeys, from the tables their answers are written by.
+std::string reisefelder()
+{
+    std::string text = "Mit --reise und --reisen schreibt csv einen Satz je Etappe mit ";
+    text += std::string(kReisefeld) + ", " + kEtappenfeld + ", " + aufgezaehlt(kStationsnamenFelder);
+    text += ", den Feldern oben (die Orte immer) und " + aufgezaehlt(kEtappenFelder, " und ");
+    text += " (bisher_km: Summe der Etappen; dauer_h: Stunden ab der Abfahrt; ankunft: Ortszeit in ISO 8601 "
+            "mit Versatz; ankunft_zeitzone: IANA-Name oder \"Zonenzeit −3\"; ohne Zeiten null); geojson "
+            "dieselben Felder je Etappe; json ein Objekt je Reise mit ";
+    text += std::string(kReisefeld) + ", " + kEtappenlistenfeld + " (je Etappe die Felder von csv ohne " +
+            kReisefeld + "), " + aufgezaehlt(kGesamtFelder) + ", " + aufgezaehlt(kAbfahrtFelder, " und ");
+    text += "; gpx je Reise eine Route mit jeder Station (mit Zeiten die Ankunft in UTC als <time>) und "
+            "danach ihre Großkreise als Spur mit einem Segment je Etappe. Eine Reise, die nicht zustande "
+            "kommt, hat nur " +
+            std::string(kReisefeld) + " und " + kFehlerfeld + ".";
+    return umbrochen(text, 2);
+}
+
 // Every field of csv, json and geojson, from the tables the answers are
 // written by, and those of --orte.
 std::string felder()
@@ -288,7 +340,7 @@ std::string felder()
     text += " mit --missweisung hat jeder Punkt dazu " + std::string(kMwKursfeld) + ";";
     text += " geojson schreibt die Punkte als Point-Features hinter das Feature der Route.";
     text += " Mit --orte stattdessen " + aufgezaehlt(kOrtslistenfelder, " und ") + ".";
-    return umbrochen(text, 2) + richtungsfelder();
+    return umbrochen(text, 2) + richtungsfelder() + reisefelder();
 }
 
 } // namespace

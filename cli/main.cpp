@@ -13,6 +13,8 @@
 #include "Ortsliste.h"
 #include "Paare.h"
 #include "Positionstext.h"
+#include "Reisen.h"
+#include "Reisezeiten.h"
 #include "Richtung.h"
 #include "Route.h"
 #include "Stapel.h"
@@ -238,6 +240,71 @@ int naechste(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen
     return gibAusUndSchliesse(nachbarliste(nachbarn, optionen));
 }
 
+// The times the options ask for, or nothing; a message on standard error
+// and false where they are wrong (exit 1, as for any input that cannot be
+// answered).
+bool liesZeiten(const grosskreis::Aufruf& aufruf, std::optional<grosskreis::Reisezeiten>& zeiten)
+{
+    using namespace grosskreis;
+    if (!aufruf.geschwindigkeit)
+        return true;
+    const Geschwindigkeit g = geschwindigkeitAus(*aufruf.geschwindigkeit);
+    if (!g.kmh) {
+        melde(g.meldung);
+        return false;
+    }
+    Fahrt fahrt{*g.kmh, 0};
+    if (!aufruf.aufenthalt.empty()) {
+        const auto h = aufenthaltAus(aufruf.aufenthalt);
+        if (!h) {
+            melde("--aufenthalt »" + aufruf.aufenthalt +
+                  "« ist keine Dauer; erwartet wird etwa 45min oder 1,5h (0 oder mehr).");
+            return false;
+        }
+        fahrt.aufenthaltH = *h;
+    }
+    zeiten.emplace(fahrt, aufruf.abfahrt);
+    try {
+        zeiten->pruefeAbfahrt();
+    } catch (const Fehler& f) {
+        melde("--abfahrt: " + f.meldung());
+        return false;
+    }
+    return true;
+}
+
+// --reise: every journey is made before any is written, so that a fault
+// leaves nothing half written. A leg that cannot be computed is answered
+// as such and named on standard error; the exit code is then 1.
+int reise(const grosskreis::Aufruf& aufruf, grosskreis::Ausgabe& ausgabe,
+          const grosskreis::Reiseoptionen& optionen)
+{
+    using namespace grosskreis;
+    std::vector<Reise> reisen;
+    try {
+        reisen = berechneReisen(aufruf.reise, optionen);
+    } catch (const Fehler& f) {
+        melde(f.meldung());
+        return kRechenfehler;
+    }
+    ausgabe.anfang();
+    bool alleGut = true;
+    for (std::size_t i = 0; i < reisen.size(); ++i) {
+        ausgabe.reise(i + 1, reisen[i]);
+        for (const Etappe& e : reisen[i].etappen)
+            if (!e.route) {
+                melde((reisen.size() > 1 ? "Reise " + std::to_string(i + 1) + ", " : std::string()) +
+                      e.fehler);
+                alleGut = false;
+            }
+    }
+    while (ausgabe.nachlauf()) {
+    }
+    ausgabe.ende();
+    const int code = gibAusUndSchliesse(ausgabe.puffer());
+    return code != kErfolg ? code : alleGut ? kErfolg : kRechenfehler;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -265,16 +332,21 @@ int main(int argc, char** argv)
     case Aufruf::Art::Kursziele:
     case Aufruf::Art::Standort:
     case Aufruf::Art::Naechste:
+    case Aufruf::Art::Reise:
+    case Aufruf::Art::Reisen:
         break;
     }
 
     try {
         // Start and destination given as texts may name places.
-        const bool mitOrten = aufruf.art == Aufruf::Art::Positionen || aufruf.art == Aufruf::Art::Paare;
+        const bool reisen = aufruf.art == Aufruf::Art::Reise || aufruf.art == Aufruf::Art::Reisen;
+        const bool mitOrten =
+            aufruf.art == Aufruf::Art::Positionen || aufruf.art == Aufruf::Art::Paare || reisen;
         const bool richtungsfrage =
             aufruf.art == Aufruf::Art::Kursziel || aufruf.art == Aufruf::Art::Standort;
         Ausgabeoptionen optionen(aufruf.format, aufruf.wgs84, dezimaltrenner());
         optionen.orte = mitOrten;
+        optionen.reisen = reisen;
         optionen.loxodrome = aufruf.loxodrome;
         optionen.wegpunkte = aufruf.wegpunkte;
         optionen.id = aufruf.paarformat.id.has_value();
@@ -306,6 +378,14 @@ int main(int argc, char** argv)
         const std::unique_ptr<Ausgabe> ausgabe = neueAusgabe();
         if (aufruf.art == Aufruf::Art::Einzel || aufruf.art == Aufruf::Art::Positionen)
             return einzeln(aufruf, *ausgabe);
+        std::optional<Reisezeiten> zeiten;
+        if (reisen && !liesZeiten(aufruf, zeiten))
+            return kRechenfehler;
+        Reiseoptionen reiseoptionen;
+        reiseoptionen.streng = aufruf.streng;
+        reiseoptionen.zeiten = zeiten ? &*zeiten : nullptr;
+        if (aufruf.art == Aufruf::Art::Reise)
+            return reise(aufruf, *ausgabe, reiseoptionen);
         Stapeloptionen stapeloptionen;
         // GPX holds every great circle's track until after the last route:
         // one document on one thread.
@@ -314,6 +394,10 @@ int main(int argc, char** argv)
         if (aufruf.art == Aufruf::Art::Paare) {
             Paarleser leser(aufruf.paarformat, aufruf.streng);
             return stapel(*ausgabe, leser, stapeloptionen);
+        }
+        if (aufruf.art == Aufruf::Art::Reisen) {
+            Reisezeilen zeilen(reiseoptionen);
+            return stapel(*ausgabe, zeilen, stapeloptionen);
         }
         Zwoelfwerte zwoelf;
         return stapel(*ausgabe, zwoelf, stapeloptionen);

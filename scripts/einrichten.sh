@@ -8,17 +8,19 @@ BUILD_WURZEL="${GROSSKREIS_BUILD:-$PROJEKT/build}"
 
 # Packages to build and run the calculator; libgeonames has the towns the
 # place finder knows, locales the German locale the tests run under,
-# libxcb1-dev the X11 events that tell of a window's new frame.
+# libxcb1-dev the X11 events that tell of a window's new frame, tzdata the
+# time zones of a journey's arrivals.
 PAKETE_BAU=(cmake ninja-build g++ gzip qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
             fonts-liberation2 fontconfig libgeographiclib-dev nlohmann-json3-dev pkg-config libgeonames-dev
-            locales libxcb1-dev)
+            locales libxcb1-dev tzdata)
 # Extra packages for the test suite; adwaita-qt6 lets the layout tests run
 # under the GNOME desktop's Qt styles too; libxml2-utils (xmllint) checks GPX
 # files against the schema and gpsbabel reads them back; xvfb, openbox,
 # xdotool and x11-utils show the windows under a real window manager; a
 # session bus, the AT-SPI bus and pyatspi let tests/zugang.sh read the
-# windows as a screen reader does.
-PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3-debian clang-format clang
+# windows as a screen reader does; python3's zoneinfo checks a journey's
+# local times.
+PAKETE_TEST=(googletest libgtest-dev desktop-file-utils appstream man-db python3 python3-debian clang-format clang
              libclang-rt-14-dev adwaita-qt6 libxml2-utils gpsbabel xvfb xauth openbox xdotool x11-utils dbus
              at-spi2-core python3-pyatspi)
 

@@ -1449,7 +1449,7 @@ const Haertefall kHaertefaelle[] = {
      nullptr,
      2,
      "",
-     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-«, --paare oder --direkt.\n"},
+     "grosskreis-cli: -j gehört zum Stapelbetrieb, »-«, --paare, --direkt oder --reisen.\n"},
     {"Spalten_ohne_Komma",
      {"--paare", "--spalten", "2"},
      "",

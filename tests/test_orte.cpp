@@ -121,6 +121,7 @@ TEST(Ortsdaten, WieDieGetterDerBibliothek)
         ASSERT_EQ(o.land, geonames_city_get_country(s)) << i;
         ASSERT_EQ(o.landcode, geonames_city_get_country_code(s)) << i;
         ASSERT_EQ(o.einwohner, geonames_city_get_population(s)) << i;
+        ASSERT_EQ(o.zeitzone, geonames_city_get_timezone(s)) << i;
         ASSERT_EQ(o.position.breite, geonames_city_get_latitude(s)) << i;
         ASSERT_EQ(o.position.laenge, geonames_city_get_longitude(s)) << i;
         geonames_city_free(s);

@@ -4,6 +4,7 @@
 #include "Csvschreiber.h"
 #include "GeoJsonschreiber.h"
 #include "Jsonschreiber.h"
+#include "Reiseausgabe.h"
 #include "Textschreiber.h"
 
 #include <stdexcept>
@@ -15,6 +16,8 @@ namespace {
 // This library's writer for the format; nothing for GPX.
 std::unique_ptr<Dokumentschreiber> eigenerSchreiber(const Ausgabeoptionen& o)
 {
+    if (o.reisen)
+        return reiseschreiber(o);
     switch (o.format) {
     case Format::Text:
         return std::make_unique<Textschreiber>(o);

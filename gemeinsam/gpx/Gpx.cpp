@@ -3,6 +3,7 @@
 
 #include "Festkomma.h"
 #include "Maskierung.h"
+#include "Reise.h"
 #include "Route.h"
 #include "Zahltext.h"
 
@@ -45,6 +46,27 @@ double gpxLaengeGerundet(double laenge)
 QString latin1(const std::string& s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// What a journey's station says: "Start", or the leg to it, and its
+// arrival in local time where the journey has times.
+std::string stationstext(const Reise& reise, std::size_t i, const Ankunft* ankunft, std::string_view trenner)
+{
+    std::string t;
+    if (i == 0) {
+        t = "Start";
+    } else {
+        const Etappe& e = reise.etappen[i - 1];
+        t = "Etappe " + std::to_string(i) + ": ";
+        t += e.route ? zweiStellenText(e.entfernungKm, trenner) + " km, Anfangskurs " +
+                           zweiStellenText(e.route->kurs(), trenner) + "°, bisher " +
+                           zweiStellenText(e.bisherKm, trenner) + " km"
+                     : sichtbar(e.fehler);
+    }
+    if (ankunft && !ankunft->ortszeit.empty())
+        t += std::string(i == 0 ? ", Abfahrt " : ", Ankunft ") + ankunft->ortszeit + " (" +
+             ankunft->zeitzone + ")";
+    return t;
 }
 
 // Writes the parts of a GPX document into a string. The writer works on a
@@ -134,18 +156,57 @@ public:
     // its place.
     void spur(const QString& name, std::uint64_t nummer, const std::vector<Punkt>& punkte)
     {
+        spuren(name, nummer, {punkte});
+    }
+
+    // The same with a segment for each list of points (a journey's legs).
+    void spuren(const QString& name, std::uint64_t nummer, const std::vector<std::vector<Punkt>>& segmente)
+    {
         xml_.writeStartElement(QStringLiteral("trk"));
         xml_.writeTextElement(QStringLiteral("name"), name);
         if (nummer > 0)
             xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
-        const qsizetype davor = text_.size();
-        xml_.writeEmptyElement(QStringLiteral("trkseg"));
+        qsizetype stelle = text_.size();
+        for (std::size_t i = 0; i < segmente.size(); ++i)
+            xml_.writeEmptyElement(QStringLiteral("trkseg"));
         xml_.writeEndElement(); // trk
         const QString leer = QStringLiteral("<trkseg/>");
-        const qsizetype stelle = text_.indexOf(leer, davor);
-        if (stelle < 0)
-            throw std::logic_error("QXmlStreamWriter wrote an empty <trkseg> unlike <trkseg/>");
-        text_.replace(stelle, leer.size(), QString::fromLatin1(segment(punkte)));
+        for (const std::vector<Punkt>& punkte : segmente) {
+            stelle = text_.indexOf(leer, stelle);
+            if (stelle < 0)
+                throw std::logic_error("QXmlStreamWriter wrote an empty <trkseg> unlike <trkseg/>");
+            const QString segmenttext = QString::fromLatin1(segment(punkte));
+            text_.replace(stelle, leer.size(), segmenttext);
+            stelle += segmenttext.size();
+        }
+    }
+
+    // A journey's <rte>: a <rtept> for each station, named after it, with
+    // its arrival in UTC as its <time> where the journey has times, and
+    // the leg to it in its <desc>.
+    void reiseroute(const QString& name, std::uint64_t nummer, const Reise& reise)
+    {
+        xml_.writeStartElement(QStringLiteral("rte"));
+        xml_.writeTextElement(QStringLiteral("name"), name);
+        xml_.writeTextElement(QStringLiteral("desc"),
+                              text("Reise über " + std::to_string(reise.etappen.size()) +
+                                   (reise.etappen.size() == 1 ? " Etappe" : " Etappen") + ", Großkreise " +
+                                   zweiStellenText(reise.gesamtKm, trenner_) + " km"));
+        if (nummer > 0)
+            xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
+        const bool mitZeiten = reise.ankuenfte.size() == reise.stationen.size();
+        for (std::size_t i = 0; i < reise.stationen.size(); ++i) {
+            xml_.writeStartElement(QStringLiteral("rtept"));
+            punkt(reise.stationen[i].position);
+            if (mitZeiten && !reise.ankuenfte[i].utc.empty())
+                xml_.writeTextElement(QStringLiteral("time"), text(reise.ankuenfte[i].utc));
+            xml_.writeTextElement(QStringLiteral("name"), text(sichtbar(reise.stationen[i].name)));
+            xml_.writeTextElement(
+                QStringLiteral("desc"),
+                text(stationstext(reise, i, mitZeiten ? &reise.ankuenfte[i] : nullptr, trenner_)));
+            xml_.writeEndElement(); // rtept
+        }
+        xml_.writeEndElement(); // rte
     }
 
 private:
@@ -325,6 +386,78 @@ private:
     Spurlager spuren_;
 };
 
+// A journey's name: its stations' names, "FRA – JFK – LAX"; from five
+// stations on the first and the last and how many there are.
+QString reisename(const Reise& reise)
+{
+    const auto& st = reise.stationen;
+    std::string name;
+    if (st.size() <= 4) {
+        for (std::size_t i = 0; i < st.size(); ++i)
+            name += (i > 0 ? " – " : "") + sichtbar(st[i].name);
+    } else {
+        name = sichtbar(st.front().name) + " – … – " + sichtbar(st.back().name) + " (" +
+               std::to_string(st.size()) + " Stationen)";
+    }
+    return text(name);
+}
+
+// The great circles of a journey's legs, those that were computed.
+std::vector<std::vector<Punkt>> reisespuren(const Reise& reise)
+{
+    std::vector<std::vector<Punkt>> spuren;
+    for (const Etappe& e : reise.etappen)
+        if (e.route)
+            spuren.push_back(spurpunkte(*e.route));
+    return spuren;
+}
+
+class Gpxreisen : public Dokumentschreiber {
+public:
+    explicit Gpxreisen(const Ausgabeoptionen& o) : gpx_(o.trenner) {}
+
+    void anfang(std::string& ziel) override
+    {
+        gpx_.anfang(QStringLiteral("Reisen"),
+                    QStringLiteral("Reisen auf Großkreisen (Kugel mit 6378 km Radius), eine Route je Reise "
+                                   "mit jeder Station, danach ihre Großkreise als Spuren"));
+        gpx_.gibAb(ziel);
+    }
+    void ergebnis(std::string&, std::uint64_t, const Route&, const Ortsnamen&) override
+    {
+        throw std::logic_error("a journey's writer takes journeys only");
+    }
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view) override
+    {
+        meldungen += "Reise " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen, meldung);
+        meldungen += '\n';
+    }
+    bool nachlauf(std::string& ziel) override { return spuren_.gib(ziel); }
+    void ende(std::string& ziel) override
+    {
+        while (spuren_.gib(ziel)) {
+        }
+        gpx_.ende();
+        gpx_.gibAb(ziel);
+    }
+    void reise(std::string& ziel, std::uint64_t zeile, const Reise& reise) override
+    {
+        const QString name = reisename(reise);
+        gpx_.reiseroute(name, zeile, reise);
+        gpx_.gibAb(ziel);
+        gpx_.spuren(QStringLiteral("Großkreise ") + name, zeile, reisespuren(reise));
+        gpx_.gibAb(spur_);
+        spuren_.lege(spur_);
+    }
+
+private:
+    Gpxtext gpx_;
+    std::string spur_;
+    Spurlager spuren_;
+};
+
 } // namespace
 
 std::string gpxLaenge(double laenge)
@@ -334,7 +467,24 @@ std::string gpxLaenge(double laenge)
 
 std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
 {
+    if (optionen.reisen)
+        return std::make_unique<Gpxreisen>(optionen);
     return std::make_unique<Gpxstapel>(optionen);
+}
+
+std::string gpxReiseDatei(const Reise& reise, std::string_view trenner)
+{
+    std::string datei;
+    Gpxtext gpx{std::string(trenner)};
+    const QString name = reisename(reise);
+    gpx.anfang(QStringLiteral("Reise ") + name,
+               QStringLiteral("Reise auf Großkreisen (Kugel mit 6378 km Radius): jede Station, danach die "
+                              "Großkreise der Etappen als Spur"));
+    gpx.reiseroute(name, 0, reise);
+    gpx.spuren(QStringLiteral("Großkreise ") + name, 0, reisespuren(reise));
+    gpx.ende();
+    gpx.gibAb(datei);
+    return datei;
 }
 
 std::string gpxDatei(const Route& route, const Wegpunkte& wp, std::string_view trenner, const Gpxnamen& namen)

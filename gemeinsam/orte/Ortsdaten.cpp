@@ -14,7 +14,9 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -141,6 +143,7 @@ void fuelleAusFeldern(Ort& o, GVariant* s, Namen& namen, const Zusatznamen& zusa
     const Namen::Paar& land = namen.fuer(o.landcode, [&] { return feld(s, 5); });
     o.land = land.uebersetzt;
     o.landEigen = land.eigen;
+    o.zeitzone = feld(s, 6);
     o.einwohner = zahlfeld<guint32>(s, 7, g_variant_get_uint32);
     o.position = {zahlfeld<double>(s, 8, g_variant_get_double), zahlfeld<double>(s, 9, g_variant_get_double)};
 }
@@ -154,6 +157,12 @@ void fuelleAusGettern(Ort& o, GeonamesCity* s)
     o.landcode = geonames_city_get_country_code(s);
     o.einwohner = geonames_city_get_population(s);
     o.position = {geonames_city_get_latitude(s), geonames_city_get_longitude(s)};
+    // The zone's text belongs to the record, which is freed: kept once per
+    // zone for the program's life.
+    static std::mutex sperre;
+    static std::set<std::string, std::less<>> zonen;
+    const std::lock_guard gesperrt(sperre);
+    o.zeitzone = *zonen.emplace(geonames_city_get_timezone(s)).first;
 }
 
 // The fields of one line of the airport file.

@@ -116,4 +116,10 @@ gdouble geonames_city_get_longitude(GeonamesCity* city)
     return f(city);
 }
 
+const gchar* geonames_city_get_timezone(GeonamesCity* city)
+{
+    static auto* const f = EIGENE(geonames_city_get_timezone);
+    return f(city);
+}
+
 } // extern "C"

@@ -83,6 +83,7 @@ struct Ausgabeoptionen {
     std::optional<Teilung> wegpunkte; // json, geojson, gpx: the waypoints
     bool id = false;                  // add the ID of each input line (--id-spalte)
     std::optional<Datum> missweisung; // add the magnetic variation on that date (--missweisung)
+    bool reisen = false;              // journeys (Reiseausgabe.h), not single routes
 };
 
 // The record fields of csv, json and geojson by group, each group in its
@@ -294,6 +295,8 @@ public:
     bool nachlauf() { return schreiber_->nachlauf(puffer_); }
     // What comes after the last answer: the closing of the FeatureCollection.
     void ende() { schreiber_->ende(puffer_); }
+    // One journey, with an Ausgabe made for journeys (Ausgabeoptionen::reisen).
+    void reise(std::uint64_t zeile, const Reise& reise) { schreiber_->reise(puffer_, zeile, reise); }
 
     std::string& puffer() { return puffer_; }
     // Messages for standard error, one "Zeile N: MESSAGE" line each (GPX's

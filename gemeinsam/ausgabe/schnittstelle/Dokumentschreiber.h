@@ -12,10 +12,13 @@
 #include "Route.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace grosskreis {
+
+struct Reise;
 
 // The places of one answer; empty for none. With each its full label and
 // how the text matched it ("code", "name", "name_mit_zusatz").
@@ -62,6 +65,12 @@ public:
     virtual bool nachlauf(std::string& /*ziel*/) { return false; }
     // What comes after the last answer.
     virtual void ende(std::string& ziel) = 0;
+    // One journey (Reise.h), `zeile` its number: only the writers made for
+    // journeys (Ausgabeoptionen::reisen) take one.
+    virtual void reise(std::string& /*ziel*/, std::uint64_t /*zeile*/, const Reise& /*reise*/)
+    {
+        throw std::logic_error("this writer takes no journeys");
+    }
 };
 
 } // namespace grosskreis

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "Ausgabe.h"
+#include "Reise.h"
 #include "Route.h"
 #include "Wegpunkte.h"
 
@@ -40,6 +41,22 @@ namespace grosskreis {
 // pieces); std::runtime_error where that file cannot be written. Figures in the descriptions with the
 // options' decimal separator. A failed line is left out and named in Ausgabe's meldungen().
 std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen);
+
+// The journeys' GPX for Ausgabe, which gpxSchreiber() gives where the
+// options ask for journeys (Ausgabeoptionen::reisen): one document, one
+// <rte> per journey, numbered as the journey and named after its stations
+// ("FRA – JFK – LAX"; from five stations on "Lissabon – … – Funchal (7
+// Stationen)"), with a <rtept> per station named after it (a place's short
+// name, or the text as given), its <desc> the leg to it ("Etappe 2:
+// 3978,53 km, Anfangskurs 273,84°, bisher 10174,07 km") and, with times,
+// its arrival in local time, and the arrival in UTC as its <time>. After
+// every journey one <trk> per journey, "Großkreise " and its name, with a
+// <trkseg> of the great circle of each leg that was computed (a point at
+// least every kSpurSchrittKm). A journey that could not be made is left out
+// and named in Ausgabe's meldungen().
+
+// One journey as a whole file, its <rte> and its <trk> as above.
+std::string gpxReiseDatei(const Reise& reise, std::string_view trenner);
 
 // The names of the route's two ends.
 struct Gpxnamen {

@@ -68,6 +68,9 @@ struct Ort {
     std::uint32_t einwohner = 0; // town
     bool gross = false;          // airport: a large one
     Punkt position{};
+    // town: its IANA time zone as libgeonames has it ("Europe/Berlin"),
+    // held in the library's data for the program's life; airport: empty
+    std::string_view zeitzone;
 };
 
 // The name for a map marker: a town's name, an airport's IATA code (else
