@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kartenbild.h"
 
+#include "Beschriftung.h"
 #include "Beschriftungsbild.h"
 #include "Kartendetail.h"
 #include "Kartennetz.h"
 #include "Kartenvermerke.h"
 #include "Landdaten.h"
+#include "Routenkarte.h"
 #include "Routenmarken.h"
 #include "Weltkopien.h"
 
@@ -201,6 +203,79 @@ void zeichneRoute(QPainter& maler, const Flaeche& b, const Karteninhalt& inhalt,
         zeichneHinweis(maler, frei.flaechen.back(), f);
 }
 
+// Everything below the routes: sea, land, graticule, borders, coasts, the
+// graticule's labels and the scale bar.
+void zeichneGrund(QPainter& maler, const Flaeche& b, const Massstabsleiste& leiste, const Kartenfarben& f,
+                  const QFont& schrift)
+{
+    const Netz n = netz(b.ansicht, b.groesse);
+    const QFont netzfont = netzschrift(schrift);
+    maler.setFont(schrift);
+    zeichneMeer(maler, b, f);
+    const Land& l = landFuer(b.ansicht, b.groesse);
+    zeichneLand(maler, b, l, f);
+    zeichneNetz(maler, n, b.groesse, f);
+    zeichneGrenzen(maler, b.ansicht, b.groesse, f);
+    zeichneKuesten(maler, b, l, f);
+    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, b.groesse, netzfont), netzfont, f);
+    zeichneMassstab(maler, leiste, f);
+}
+
+// The lines of many routes: the more there are, the thinner.
+void zeichneStrecken(QPainter& maler, const std::vector<QPolygonF>& linien, std::size_t routen,
+                     const Kartenfarben& f)
+{
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setBrush(Qt::NoBrush);
+    if (routen > 1000)
+        zeichneLinien(maler, linien, haarlinie(f.route));
+    else
+        zeichneLinien(maler, linien, linie(f.route, routen <= 20 ? 3 : 2));
+}
+
+// Beyond this many points of lines on the map, labels no longer look for
+// the directions in which the routes leave their stations.
+constexpr qsizetype kWegeHoechstens = 200000;
+
+// The stations in every copy of the world shown, with their labels where
+// there are few enough, else as small dots.
+void zeichneStationen(QPainter& maler, const Flaeche& b, const std::vector<Kartenstation>& stationen,
+                      const std::vector<QPolygonF>& linien, const std::vector<QRectF>& vermerke,
+                      const Kartenfarben& f, const QFont& schrift)
+{
+    const bool beschriftet = stationen.size() <= kBeschriftetHoechstens;
+    const QRectF nahe =
+        beschriftet ? b.rechteck.adjusted(-200, -50, 200, 50) : b.rechteck.adjusted(-4, -4, 4, 4);
+    std::vector<Markenort> orte;
+    b.kopien(-180, 180).fuerJede([&](int k) {
+        for (const Kartenstation& s : stationen)
+            if (const QPointF p = Weltkopien::ort(k, b.abb, s.ort); nahe.contains(p))
+                orte.push_back({Markenart::Nach, p, s.name, {}});
+    });
+    if (!beschriftet) {
+        maler.setPen(QPen(f.saum, 1));
+        maler.setBrush(f.route);
+        for (const Markenort& m : orte)
+            maler.drawEllipse(m.ort, 2.5, 2.5);
+        return;
+    }
+    qsizetype punkte = 0;
+    for (const QPolygonF& l : linien)
+        punkte += l.size();
+    std::vector<Marke> marken;
+    for (const Markenort& m : orte)
+        marken.push_back(
+            {m.ort, kMarkenradius, m.text.isEmpty() ? QSizeF() : beschriftungsgroesse(m.text, schrift),
+             punkte <= kWegeHoechstens ? wegeAn(m.ort, linien, kRoutenblick) : std::vector<QPointF>()});
+    const std::vector<QRectF> plaetze =
+        beschriftungsorte(marken, b.rechteck.adjusted(2, 2, -2, -2), vermerke);
+    for (const Markenort& m : orte)
+        zeichneMarke(maler, m, f);
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        if (!plaetze[i].isNull() && !orte[i].text.isEmpty())
+            beschrifte(maler, plaetze[i], orte[i].text, f);
+}
+
 } // namespace
 
 void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Karteninhalt& inhalt,
@@ -212,22 +287,38 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
     const bool hinweis = inhalt.route && inhalt.route->gegenpunkte;
     const Massstabsleiste leiste = massstabsleiste(
         ansicht, groesse, hinweis ? hinweisRechteck(groesse, schrift).top() : groesse.height(), schrift);
-    const Netz n = netz(ansicht, groesse);
-    const QFont netzfont = netzschrift(schrift);
     maler.save();
-    maler.setFont(schrift);
-    zeichneMeer(maler, b, f);
-    const Land& l = landFuer(ansicht, groesse);
-    zeichneLand(maler, b, l, f);
-    zeichneNetz(maler, n, groesse, f);
-    zeichneGrenzen(maler, ansicht, groesse, f);
-    zeichneKuesten(maler, b, l, f);
-    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont), netzfont, f);
-    zeichneMassstab(maler, leiste, f);
+    zeichneGrund(maler, b, leiste, f, schrift);
     maler.setFont(schrift);
     if (inhalt.route)
         zeichneRoute(maler, b, inhalt, {quelle.ort, leiste.ort}, f, schrift);
     // The land's source, small in the corner.
+    zeichneQuelle(maler, quelle, f);
+    maler.restore();
+}
+
+void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Routenkarte& karte,
+                  const Kartenfarben& f, const QFont& schrift)
+{
+    if (karte.routen().size() <= 1) {
+        const Karteninhalt inhalt{karte.erste() ? &*karte.erste() : nullptr, karte.ersteNamen(), nullptr};
+        zeichneKarte(maler, groesse, ansicht, inhalt, f, schrift);
+        return;
+    }
+    const Flaeche b(ansicht, groesse);
+    const Quellenangabe quelle = quellenangabe(b.rechteck, schrift);
+    const Massstabsleiste leiste = massstabsleiste(ansicht, groesse, groesse.height(), schrift);
+    maler.save();
+    zeichneGrund(maler, b, leiste, f, schrift);
+    maler.setFont(schrift);
+    const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
+    const Weltkopien welt = b.kopien(-180, 180);
+    std::vector<QPolygonF> linien;
+    for (const Kartenroute& r : karte.routen())
+        for (QPolygonF& l : welt.sichtbareLinien(r.strecke, b.abb, sicht, 2))
+            linien.push_back(std::move(l));
+    zeichneStrecken(maler, linien, karte.routen().size(), f);
+    zeichneStationen(maler, b, karte.stationen(), linien, {quelle.ort, leiste.ort}, f, schrift);
     zeichneQuelle(maler, quelle, f);
     maler.restore();
 }
