@@ -7,6 +7,7 @@
 //   grosskreis-cli [OPTIONEN] --orte TEXT [--alle]
 //   grosskreis-cli [OPTIONEN] --paare [-]         batch mode of free pairs
 //   grosskreis-cli --help | -h | --version
+//   ... --karte DATEI.png|DATEI.svg [--groesse 1600x900]  with any of the first five
 //
 // Options come before any text, as getopt_long takes them: the value of an
 // option as its own argument ("--format csv", so a value may start with a
@@ -27,6 +28,17 @@
 #include <vector>
 
 namespace grosskreis {
+
+// --karte DATEI.png|DATEI.svg with --groesse BREITExHOEHE: every answered
+// route on one map, written to that file after the last answer.
+struct Kartenwunsch {
+    std::string datei; // empty: no map
+    unsigned breite = 1600;
+    unsigned hoehe = 900;
+};
+// The sizes --groesse takes, in pixels each way.
+inline constexpr unsigned kKleinsteKarte = 100;
+inline constexpr unsigned kGroessteKarte = 10000;
 
 // The most threads -j takes.
 inline constexpr unsigned kMeisteKerne = 256;
@@ -54,6 +66,7 @@ struct Aufruf {
     bool streng = false;           // --streng: a place chosen among others as good is an error
     Paarformat paarformat;         // --spalten, --kopfzeile, --id-spalte (only with --paare)
     std::optional<unsigned> kerne; // -j: threads of the batch modes; nothing: chosen by the input
+    Kartenwunsch karte;            // --karte, --groesse: the map of every answered route
     std::vector<std::string_view> texte;
     std::string meldung;
 };

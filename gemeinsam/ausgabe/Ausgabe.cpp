@@ -61,7 +61,7 @@ Ausgabe::~Ausgabe() = default;
 
 bool Ausgabe::brauchtRoute() const
 {
-    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome;
+    return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome || sammler_;
 }
 
 void Ausgabe::ergebnis(const Ergebnis& texte)
