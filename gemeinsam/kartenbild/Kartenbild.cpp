@@ -3,6 +3,7 @@
 
 #include "Beschriftung.h"
 #include "Beschriftungsbild.h"
+#include "Farbmischung.h"
 #include "Kartendetail.h"
 #include "Kartennetz.h"
 #include "Kartenvermerke.h"
@@ -221,21 +222,35 @@ void zeichneGrund(QPainter& maler, const Flaeche& b, const Massstabsleiste& leis
     zeichneMassstab(maler, leiste, f);
 }
 
-// The lines of many routes: the more there are, the thinner.
+// The lines of many routes: a few as strongly as the one route of the
+// map window, more as hairlines, which Qt draws on its fast path (a wide
+// pen costs by its area, ten times as much for a thousand routes).
 void zeichneStrecken(QPainter& maler, const std::vector<QPolygonF>& linien, std::size_t routen,
                      const Kartenfarben& f)
 {
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setBrush(Qt::NoBrush);
-    if (routen > 1000)
-        zeichneLinien(maler, linien, haarlinie(f.route));
-    else
-        zeichneLinien(maler, linien, linie(f.route, routen <= 20 ? 3 : 2));
+    if (routen <= kStarkHoechstens) {
+        zeichneLinien(maler, linien, linie(f.route, 3));
+        return;
+    }
+    // Translucent the more there are, so that where many routes run
+    // together the map is darker than under one.
+    const double deckung = std::clamp(std::sqrt(200.0 / static_cast<double>(routen)), 0.1, 1.0);
+    zeichneLinien(maler, linien, haarlinie(mitDeckung(f.route, deckung)));
 }
 
-// Beyond this many points of lines on the map, labels no longer look for
-// the directions in which the routes leave their stations.
-constexpr qsizetype kWegeHoechstens = 200000;
+// The directions in which the lines leave a station: only lines whose
+// bounds come near it are followed.
+std::vector<QPointF> wegeBei(QPointF ort, const std::vector<QPolygonF>& linien,
+                             const std::vector<QRectF>& grenzen)
+{
+    std::vector<QPolygonF> nahe;
+    for (std::size_t i = 0; i < linien.size(); ++i)
+        if (grenzen[i].contains(ort))
+            nahe.push_back(linien[i]);
+    return wegeAn(ort, nahe, kRoutenblick);
+}
 
 // The stations in every copy of the world shown, with their labels where
 // there are few enough, else as small dots.
@@ -253,20 +268,20 @@ void zeichneStationen(QPainter& maler, const Flaeche& b, const std::vector<Karte
                 orte.push_back({Markenart::Nach, p, s.name, {}});
     });
     if (!beschriftet) {
-        maler.setPen(QPen(f.saum, 1));
+        maler.setPen(Qt::NoPen);
         maler.setBrush(f.route);
         for (const Markenort& m : orte)
-            maler.drawEllipse(m.ort, 2.5, 2.5);
+            maler.drawEllipse(m.ort, 1.5, 1.5);
         return;
     }
-    qsizetype punkte = 0;
+    std::vector<QRectF> grenzen;
     for (const QPolygonF& l : linien)
-        punkte += l.size();
+        grenzen.push_back(l.boundingRect().adjusted(-4, -4, 4, 4));
     std::vector<Marke> marken;
     for (const Markenort& m : orte)
-        marken.push_back(
-            {m.ort, kMarkenradius, m.text.isEmpty() ? QSizeF() : beschriftungsgroesse(m.text, schrift),
-             punkte <= kWegeHoechstens ? wegeAn(m.ort, linien, kRoutenblick) : std::vector<QPointF>()});
+        marken.push_back({m.ort, kMarkenradius,
+                          m.text.isEmpty() ? QSizeF() : beschriftungsgroesse(m.text, schrift),
+                          wegeBei(m.ort, linien, grenzen)});
     const std::vector<QRectF> plaetze =
         beschriftungsorte(marken, b.rechteck.adjusted(2, 2, -2, -2), vermerke);
     for (const Markenort& m : orte)
@@ -313,10 +328,10 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
     maler.setFont(schrift);
     const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
     const Weltkopien welt = b.kopien(-180, 180);
-    std::vector<QPolygonF> linien;
+    std::vector<QPolygonF> alle;
     for (const Kartenroute& r : karte.routen())
-        for (QPolygonF& l : welt.sichtbareLinien(r.strecke, b.abb, sicht, 2))
-            linien.push_back(std::move(l));
+        alle.insert(alle.end(), r.strecke.begin(), r.strecke.end());
+    const std::vector<QPolygonF> linien = welt.sichtbareLinien(alle, karte.grenzen(), b.abb, sicht, 2);
     zeichneStrecken(maler, linien, karte.routen().size(), f);
     zeichneStationen(maler, b, karte.stationen(), linien, {quelle.ort, leiste.ort}, f, schrift);
     zeichneQuelle(maler, quelle, f);

@@ -64,9 +64,14 @@ void Routenkarte::nimm(const Route& route, const QString& von, const QString& na
         erste_ = baueKartenroute(route);
         ersteNamen_ = {von, nach};
     }
+    const Routenfakten f = route.fakten();
+    station(f.von, von);
+    station(f.nach, nach);
+    if (!gesehen_.insert({f.von.breite, f.von.laenge, f.nach.breite, f.nach.laenge}).second)
+        return;
     routen_.push_back(baueKartenroute(route, kVieleSchrittGrad, false));
-    station(routen_.back().von, von);
-    station(routen_.back().nach, nach);
+    for (const QPolygonF& l : routen_.back().strecke)
+        grenzen_.push_back(l.boundingRect());
 }
 
 void Routenkarte::station(const Punkt& ort, const QString& name)

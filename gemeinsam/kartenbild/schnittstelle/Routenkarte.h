@@ -9,7 +9,7 @@
 //
 // A map of many routes takes a point every kVieleSchrittGrad degrees of arc
 // (still under a pixel from the true curve at the views it is fitted to)
-// and draws the lines thinner the more there are; its stations are labelled
+// and draws more than kStarkHoechstens as hairlines; its stations are labelled
 // while there are at most kBeschriftetHoechstens of them, else they are
 // small dots, so that ten thousand routes stay one picture.
 #pragma once
@@ -20,17 +20,23 @@
 #include "Ortsnamen.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QPainter;
 
 namespace grosskreis::karte {
 
-inline constexpr double kVieleSchrittGrad = 0.25;
+inline constexpr double kVieleSchrittGrad = 0.5;
+// Up to this many routes are drawn as strongly as the map window's one,
+// more as hairlines.
+inline constexpr std::size_t kStarkHoechstens = 20;
 inline constexpr std::size_t kBeschriftetHoechstens = 200;
 
 // A place where routes begin or end, and its label (empty: none).
@@ -42,11 +48,16 @@ struct Kartenstation {
 // The routes of a picture, added one by one.
 class Routenkarte {
 public:
-    // Adds a route and its ends' labels (empty: none).
+    // Adds a route and its ends' labels (empty: none). A route between the
+    // same two positions as one before (a year's flights fly many twice)
+    // adds only its stations.
     void nimm(const Route& route, const QString& von, const QString& nach);
 
     const std::vector<Kartenroute>& routen() const { return routen_; }
     const std::vector<Kartenstation>& stationen() const { return stationen_; }
+    // The bounds in degrees of each line of each route, in the routes'
+    // order, line after line: a view passes over those it does not show.
+    const std::vector<QRectF>& grenzen() const { return grenzen_; }
     // The first route as the map window draws it (finely, with its great
     // circle and vertex) and its ends' labels: the picture of one route.
     const std::optional<Kartenroute>& erste() const { return erste_; }
@@ -61,6 +72,8 @@ private:
 
     std::vector<Kartenroute> routen_;
     std::vector<Kartenstation> stationen_;
+    std::vector<QRectF> grenzen_;
+    std::set<std::array<double, 4>> gesehen_; // the routes' ends
     std::optional<Kartenroute> erste_;
     Ortsnamen ersteNamen_;
 };
