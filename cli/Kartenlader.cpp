@@ -20,11 +20,14 @@ std::string programmordner()
     return p.substr(0, p.rfind('/') + 1);
 }
 
-// The module beside the program (a build), else where it is installed.
+// The module beside the program (a build), else where it is installed:
+// beside the program's folder, or under the prefix it was built for.
 void* ladeModul(std::string& meldung)
 {
-    for (const std::string& pfad :
-         {programmordner() + kKartenmodul, std::string(GROSSKREIS_MODULORDNER "/") + kKartenmodul}) {
+    const std::string ordner = programmordner();
+    const std::string installiert = std::string("/" GROSSKREIS_MODULORDNER "/") + kKartenmodul;
+    for (const std::string& pfad : {ordner + kKartenmodul, ordner + ".." + installiert,
+                                    std::string(GROSSKREIS_PRAEFIX) + installiert}) {
         if (access(pfad.c_str(), F_OK) != 0)
             continue;
         if (void* modul = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL))
@@ -34,7 +37,7 @@ void* ladeModul(std::string& meldung)
         return nullptr;
     }
     meldung = std::string("Das Kartenmodul ") + kKartenmodul + " fehlt (gesucht neben dem Programm und in " +
-              GROSSKREIS_MODULORDNER + ").";
+              GROSSKREIS_PRAEFIX + installiert + ").";
     return nullptr;
 }
 
