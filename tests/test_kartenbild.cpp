@@ -133,7 +133,7 @@ private slots:
     }
 
     // A place a journey passes through is one station; the same position
-    // under another name is another.
+    // under another name is another. The same route again is drawn once.
     void stationen()
     {
         Routenkarte k;
@@ -144,7 +144,7 @@ private slots:
         k.nimm(Route::ausGrad(kStrecken[0].nach, {33.94, -118.41}), QStringLiteral("New York"),
                QStringLiteral("LAX"));
         QCOMPARE(k.stationen().size(), std::size_t(4));
-        QCOMPARE(k.routen().size(), std::size_t(3));
+        QCOMPARE(k.routen().size(), std::size_t(2));
     }
 
     void pngUndSvg_data()
