@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map window's picture for a sample of routes, as PNG files into a
-// folder: two builds' folders compared pixel by pixel (bench/kartenbilder.sh)
+// folder: two builds' folders compared byte for byte (bench/kartenbilder.sh)
 // show whether a change of the drawing changed what the window shows.
 // Usage: kartenbilder ORDNER
 
