@@ -10,8 +10,10 @@
 #include "Flughafenliste.h"
 #include "Grosskreis.h"
 #include "Kartenfenster.h"
+#include "Konventionen.h"
 #include "Landdaten.h"
 #include "Landkarte.h"
+#include "Routenkarte.h"
 #include "Segelzeichnung.h"
 #include "Wegpunkte.h"
 
@@ -22,6 +24,9 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -75,6 +80,44 @@ BENCHMARK_CAPTURE(Neuzeichnen, SydneyLondon_eingepasst_segeln, kSydneyLondon, 1.
 BENCHMARK_CAPTURE(Neuzeichnen, SydneyLondon_dreifach_segeln, kSydneyLondon, 3.0, 1, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Neuzeichnen, ganze_Welt_segeln, kSydneyLondon, 0.0, 1, true)->Unit(benchmark::kMillisecond);
+
+// Many routes on one map (the journey window's, grosskreis-cli --karte),
+// redrawn at 1000 x 700 in their fitted view: legs through stations each
+// named by a number, the same every run. A journey goes on from each station
+// to one at most `schritt` degrees away in latitude and longitude; with 180
+// its legs go anywhere on the Earth, half a world long on average, the
+// costliest to draw. Up to kBeschriftetHoechstens stations have labels,
+// more are dots.
+karte::Routenkarte reise(int etappen, double schritt)
+{
+    std::mt19937 zufall(1);
+    std::uniform_real_distribution<double> wurf(-1, 1);
+    karte::Routenkarte k;
+    Punkt von{48, 11};
+    for (int i = 0; i < etappen; ++i) {
+        const Punkt nach{std::clamp(von.breite + schritt * wurf(zufall), -70.0, 70.0),
+                         normiereLaenge(von.laenge + schritt * wurf(zufall))};
+        k.nimm(Route::ausGrad(von, nach), QString::number(i), QString::number(i + 1));
+        von = nach;
+    }
+    return k;
+}
+
+void VieleRouten(benchmark::State& state, int etappen, double schritt)
+{
+    const karte::Routenkarte k = reise(etappen, schritt);
+    const QSizeF groesse(1000, 700);
+    const karte::Ansicht a = karte::eingepassteAnsicht(k, groesse, QApplication::font());
+    const karte::Kartenfarben f = karte::helleKartenfarben();
+    QImage bild(groesse.toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        karte::zeichneKarte(maler, groesse, a, k, f, QApplication::font());
+    }
+}
+BENCHMARK_CAPTURE(VieleRouten, 150_Etappen_je_15_Grad, 150, 15.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VieleRouten, 1000_Etappen_je_15_Grad, 1000, 15.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VieleRouten, 1000_Etappen_ueberallhin, 1000, 180.0)->Unit(benchmark::kMillisecond);
 
 // Once per picture after a calculation or a resize while the view is
 // fitted: the fitted view with the labels placed (twice) at 1000 x 700.

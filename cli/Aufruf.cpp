@@ -45,8 +45,10 @@ enum class Option {
     Geschwindigkeit,
     Abfahrt,
     Aufenthalt,
+    Karte,
+    Groesse,
 };
-constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Aufenthalt) + 1;
+constexpr std::size_t kAnzahlOptionen = static_cast<std::size_t>(Option::Groesse) + 1;
 using Gesehen = std::array<bool, kAnzahlOptionen>;
 
 struct Optionsname {
@@ -88,6 +90,8 @@ constexpr Optionsname kOptionen[] = {
     {"--geschwindigkeit", Option::Geschwindigkeit, true},
     {"--abfahrt", Option::Abfahrt, true},
     {"--aufenthalt", Option::Aufenthalt, true},
+    {"--karte", Option::Karte, true},
+    {"--groesse", Option::Groesse, true},
 };
 
 Aufruf falsch(std::string meldung)
@@ -196,6 +200,45 @@ std::string nimmReiseangabe(Aufruf& a, Option option, std::string_view wert)
     return {};
 }
 
+// The picture's file for --karte: a name ending in .png or .svg (in any
+// case); nothing for any other.
+bool istKartendatei(std::string_view datei)
+{
+    const auto endetAuf = [&](std::string_view endung) {
+        return datei.size() > endung.size() &&
+               std::equal(endung.rbegin(), endung.rend(), datei.rbegin(), [](char e, char d) {
+                   return e == (d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
+               });
+    };
+    return endetAuf(".png") || endetAuf(".svg");
+}
+
+std::optional<unsigned> pixelAus(std::string_view text)
+{
+    unsigned n = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || n < kKleinsteKarte ||
+        n > kGroessteKarte)
+        return std::nullopt;
+    return n;
+}
+
+// "1600x900" (or with "X" or "×") into the map's width and height.
+bool groesseAus(std::string_view text, Kartenwunsch& karte)
+{
+    for (std::string_view mal : {"x", "X", "×"})
+        if (const std::size_t i = text.find(mal); i != std::string_view::npos) {
+            const auto breite = pixelAus(text.substr(0, i));
+            const auto hoehe = pixelAus(text.substr(i + mal.size()));
+            if (!breite || !hoehe)
+                return false;
+            karte.breite = *breite;
+            karte.hoehe = *hoehe;
+            return true;
+        }
+    return false;
+}
+
 // Takes the value of an option into `a`; a message where it is wrong.
 std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_view wert)
 {
@@ -240,6 +283,18 @@ std::string nimm(Aufruf& a, Option option, std::string_view name, std::string_vi
             return {};
         return std::string(name) + " braucht eine ganze Zahl von 1 bis " + std::to_string(kMeisteKerne) +
                ", nicht " + zitat + ".";
+    case Option::Karte:
+        if (istKartendatei(wert)) {
+            a.karte.datei = wert;
+            return {};
+        }
+        return "--karte braucht eine Datei, die auf .png oder .svg endet; nicht " + zitat + ".";
+    case Option::Groesse:
+        if (groesseAus(wert, a.karte))
+            return {};
+        return "--groesse braucht Breite und Höhe in Pixeln, etwa 1600x900, jede von " +
+               std::to_string(kKleinsteKarte) + " bis " + std::to_string(kGroessteKarte) + "; nicht " +
+               zitat + ".";
     case Option::Wgs84:
         a.wgs84 = true;
         return {};
@@ -353,6 +408,8 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
         return falsch("--streng gehört zu --von und --nach oder --paare.");
     if ((da(Option::Spalten) || da(Option::Kopfzeile) || da(Option::IdSpalte)) && !da(Option::Paare))
         return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
+    if (da(Option::Groesse) && !da(Option::Karte))
+        return falsch("--groesse gehört zu --karte.");
     if (da(Option::Datum) && !a.missweisung)
         return falsch("--datum gehört zu --missweisung.");
     const bool keineRoute = da(Option::Orte) || da(Option::Kurs) || da(Option::Entfernung) ||
@@ -360,6 +417,10 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
                             da(Option::Umkreis);
     if (a.missweisung && (keineRoute || a.format == Format::Gpx))
         return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
+    if (da(Option::Karte) && keineRoute)
+        return falsch(
+            "--karte zeichnet Routen; --orte, --kurs, --direkt, --position, --naechste und --umkreis "
+            "antworten keine.");
     const bool strich = rest.size() == 1 && std::string_view(rest[0]) == "-";
     if (auto r = richtung(a, da, rest, strich))
         return std::move(*r);
@@ -417,6 +478,8 @@ std::optional<Aufruf> reiseart(Aufruf a, const Gesehen& gesehen, std::span<const
     }
     if (da(Option::Reise) && da(Option::Reisen))
         return falsch("--reise und --reisen schließen einander aus.");
+    if (da(Option::Groesse) && !da(Option::Karte))
+        return falsch("--groesse gehört zu --karte.");
     if (da(Option::Von) || da(Option::Nach) || da(Option::Orte) || da(Option::Paare))
         return falsch("--reise und --reisen stehen ohne --von, --nach, --orte und --paare.");
     if (da(Option::Kurs) || da(Option::Entfernung) || da(Option::Direkt) || da(Option::Position) ||

@@ -13,6 +13,7 @@
 //   grosskreis-cli [OPTIONEN] --reise TEXT        journeys (Reisen.h)
 //   grosskreis-cli [OPTIONEN] --reisen [-]        one journey per line
 //   grosskreis-cli --help | -h | --version
+//   ... --karte DATEI.png|DATEI.svg [--groesse 1600x900]  with any of the first five
 //
 // --missweisung [--datum YYYY-MM-DD] adds the magnetic variation to every
 // route (not with --orte or gpx). The date is kept as given: one that is no
@@ -39,6 +40,17 @@
 #include <vector>
 
 namespace grosskreis {
+
+// --karte DATEI.png|DATEI.svg with --groesse BREITExHOEHE: every answered
+// route on one map, written to that file after the last answer.
+struct Kartenwunsch {
+    std::string datei; // empty: no map
+    unsigned breite = 1600;
+    unsigned hoehe = 900;
+};
+// The sizes --groesse takes, in pixels each way.
+inline constexpr unsigned kKleinsteKarte = 100;
+inline constexpr unsigned kGroessteKarte = 10000;
 
 // The most threads -j takes.
 inline constexpr unsigned kMeisteKerne = 256;
@@ -80,6 +92,7 @@ struct Aufruf {
     std::optional<std::string> geschwindigkeit;
     std::string abfahrt;
     std::string aufenthalt;
+    Kartenwunsch karte; // --karte, --groesse: the map of every answered route
     std::vector<std::string_view> texte;
     std::string meldung;
     // Where a course leads, a position against the route, what is near

@@ -151,6 +151,17 @@ constexpr std::string_view kVorDenFeldern =
     "        ohne -j alle Kerne, wenn die Standardeingabe eine Datei ist, sonst\n"
     "        einer. Auch mit mehreren kommt jede Antwort, bevor auf weitere\n"
     "        Eingabe gewartet wird\n"
+    "  --karte DATEI.png|DATEI.svg\n"
+    "        jede beantwortete Route (der zwölf Werte, von --von/--nach, -, --paare,\n"
+    "        jede Etappe von --reise/--reisen) auf einer Weltkarte in DATEI zeichnen, nach der letzten "
+    "Antwort: wie\n"
+    "        im Kartenfenster, in hellen Farben, Stationen mit Code oder Kurznamen\n"
+    "        (bei mehr als 200 Stationen Punkte ohne Namen), Ansicht auf alle\n"
+    "        Routen eingepasst. Ohne Bildschirm; die Datei entsteht ganz oder gar\n"
+    "        nicht. Im Stapelbetrieb dann ein Thread\n"
+    "  --groesse BREITExHOEHE\n"
+    "        mit --karte: Größe der Karte in Pixeln, je 100 bis 10000 (Vorgabe\n"
+    "        1600x900)\n"
     "  --format text|csv|json|geojson|gpx\n"
     "        text    wie oben (Vorgabe)\n"
     "        csv     RFC 4180: eine Kopfzeile, ein Satz je Antwort, Zeilenende CRLF\n"
@@ -225,12 +236,14 @@ constexpr std::string_view kNachDenFeldern =
     "  grosskreis-cli --format csv --reisen < reisen.txt\n"
     "  grosskreis-cli --format gpx --wegpunkte 10° --von \"33°52'S 151°12'E\" \\\n"
     "                 --nach \"51°30'N 0°7'W\" > sydney-london.gpx\n"
+    "  grosskreis-cli --karte fluege.png --groesse 1200x800 --paare < fluege.csv\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Berechnung oder eine Position\n"
     "fehlschlug (auch bei einem Kurs, einer Entfernung oder einem N, mit denen\n"
     "sich nicht rechnen lässt, bei --position ohne Route und wenn --datum kein\n"
-    "Tag war), 2 bei falschem Aufruf (auch einer Kopfzeile ohne eine genannte\n"
-    "Spalte), 3 bei einem Lese- oder Schreibfehler.\n";
+    "Tag war) oder die Karte (--karte) nicht entstand, 2 bei falschem Aufruf\n"
+    "(auch einer Kopfzeile ohne eine genannte Spalte), 3 bei einem Lese- oder\n"
+    "Schreibfehler.\n";
 
 // Columns of a UTF-8 text on a terminal: one for each character.
 std::size_t spalten(std::string_view text)

@@ -113,6 +113,20 @@ Station station(std::string_view text, bool streng, bool flug, const Ort*& ort)
     return {a.position, kurzname(*a.ort), bezeichnung(*a.ort), std::string(trefferText(a.art))};
 }
 
+// The names of leg `i`'s ends for a route collector: a place's short name,
+// nothing for a bare position (as the single answer has them).
+Ortsnamen etappennamen(const Reise& r, std::size_t i)
+{
+    const auto kurz = [&](std::size_t s) {
+        const Station& st = r.stationen[s];
+        return st.ort.empty() ? std::string_view() : std::string_view(st.name);
+    };
+    Ortsnamen namen;
+    namen.vonKurz = kurz(i);
+    namen.nachKurz = kurz(i + 1);
+    return namen;
+}
+
 Reise berechne(const std::vector<std::string_view>& stationen, std::uint64_t nummer,
                const Reiseoptionen& optionen, bool flug)
 {
@@ -136,7 +150,7 @@ Reise berechne(const std::vector<std::string_view>& stationen, std::uint64_t num
     if (optionen.sammler)
         for (std::size_t i = 0; i < r.etappen.size(); ++i)
             if (r.etappen[i].route)
-                optionen.sammler->nimm(nummer, i + 1, *r.etappen[i].route);
+                optionen.sammler->nimm(*r.etappen[i].route, etappennamen(r, i));
     return r;
 }
 

@@ -18,6 +18,7 @@
 #include "Ausgabe.h"
 #include "Ortsverzeichnis.h"
 #include "Reise.h"
+#include "Routensammler.h"
 #include "Stapel.h"
 
 #include <cstdint>
@@ -54,20 +55,15 @@ public:
     virtual void fuelle(Reise& reise, const std::vector<const Ort*>& orte) const = 0;
 };
 
-// Where every computed leg's route goes as well, for a caller that gathers
-// routes (a map of all of them): `reise` the journey's number, `etappe` the
-// leg's from 1. Called on the thread that computes the journey: with
-// several threads (-j), from several at once and not in the input's order.
-class Routensammler {
-public:
-    virtual ~Routensammler() = default;
-    virtual void nimm(std::uint64_t reise, std::size_t etappe, const Route& route) = 0;
-};
-
 struct Reiseoptionen {
     bool streng = false;
     const Zeitgeber* zeiten = nullptr; // nothing: no times
-    Routensammler* sammler = nullptr;  // nothing: no one gathers
+    // Where every computed leg's route goes as well (Routensammler.h), named
+    // by its stations' short names where they are places, for a caller that
+    // gathers routes (the map of --karte). Called on the thread that
+    // computes the journey: with several threads (-j), from several at once
+    // and not in the input's order. Nothing: no one gathers.
+    Routensammler* sammler = nullptr;
 };
 
 // The journeys of `text` (--reise) computed, all of them or none: throws

@@ -8,6 +8,8 @@
 #include "Feldsatz.h"
 #include "Gpx.h"
 #include "Hilfe.h"
+#include "Kartenauftrag.h"
+#include "Kartenlader.h"
 #include "Maskierung.h"
 #include "Ortsdaten.h"
 #include "Ortsliste.h"
@@ -168,6 +170,26 @@ std::optional<grosskreis::Datum> missweisungsdatum(const grosskreis::Aufruf& auf
     if (const std::string hinweis = modellhinweis(*datum); !hinweis.empty())
         melde("Hinweis: " + hinweis);
     return datum;
+}
+
+// --karte: the map of every route answered, drawn after the last answer
+// was written; without a route there is no map. Either failure fails the
+// run; a run that could not read its input or write its answers, or was
+// called wrongly, draws none.
+int mitKarte(int code, const grosskreis::Kartenwunsch& wunsch, const grosskreis::Routenliste& liste)
+{
+    if (wunsch.datei.empty() || code == kFalscherAufruf || code == kEinAusgabefehler)
+        return code;
+    if (liste.strecken().empty()) {
+        melde("Keine Route beantwortet, also keine Karte in »" + wunsch.datei + "«.");
+        return kRechenfehler;
+    }
+    const std::string fehler =
+        grosskreis::zeichneKarte({wunsch.datei, wunsch.breite, wunsch.hoehe, &liste.strecken()});
+    if (fehler.empty())
+        return code;
+    melde(fehler);
+    return kRechenfehler;
 }
 
 // --orte: the matches, best first; none is a failure.
@@ -376,31 +398,37 @@ int main(int argc, char** argv)
                                                                                       : nullptr);
         };
         const std::unique_ptr<Ausgabe> ausgabe = neueAusgabe();
+        // Every answered route, for --karte.
+        Routenliste routen;
+        const bool karte = !aufruf.karte.datei.empty();
+        if (karte)
+            ausgabe->sammleIn(&routen);
         if (aufruf.art == Aufruf::Art::Einzel || aufruf.art == Aufruf::Art::Positionen)
-            return einzeln(aufruf, *ausgabe);
+            return mitKarte(einzeln(aufruf, *ausgabe), aufruf.karte, routen);
         std::optional<Reisezeiten> zeiten;
         if (reisen && !liesZeiten(aufruf, zeiten))
             return kRechenfehler;
         Reiseoptionen reiseoptionen;
         reiseoptionen.streng = aufruf.streng;
         reiseoptionen.zeiten = zeiten ? &*zeiten : nullptr;
+        reiseoptionen.sammler = karte ? &routen : nullptr;
         if (aufruf.art == Aufruf::Art::Reise)
-            return reise(aufruf, *ausgabe, reiseoptionen);
+            return mitKarte(reise(aufruf, *ausgabe, reiseoptionen), aufruf.karte, routen);
         Stapeloptionen stapeloptionen;
-        // GPX holds every great circle's track until after the last route:
-        // one document on one thread.
-        stapeloptionen.kerne = aufruf.format == Format::Gpx ? 1 : kerne(aufruf.kerne);
+        // GPX holds every great circle's track until after the last route,
+        // the map every route: one document (one list) on one thread.
+        stapeloptionen.kerne = aufruf.format == Format::Gpx || karte ? 1 : kerne(aufruf.kerne);
         stapeloptionen.neueAusgabe = neueAusgabe;
         if (aufruf.art == Aufruf::Art::Paare) {
             Paarleser leser(aufruf.paarformat, aufruf.streng);
-            return stapel(*ausgabe, leser, stapeloptionen);
+            return mitKarte(stapel(*ausgabe, leser, stapeloptionen), aufruf.karte, routen);
         }
         if (aufruf.art == Aufruf::Art::Reisen) {
             Reisezeilen zeilen(reiseoptionen);
-            return stapel(*ausgabe, zeilen, stapeloptionen);
+            return mitKarte(stapel(*ausgabe, zeilen, stapeloptionen), aufruf.karte, routen);
         }
         Zwoelfwerte zwoelf;
-        return stapel(*ausgabe, zwoelf, stapeloptionen);
+        return mitKarte(stapel(*ausgabe, zwoelf, stapeloptionen), aufruf.karte, routen);
     } catch (const std::exception& e) {
         melde(e.what());
         return kRechenfehler;

@@ -117,15 +117,15 @@ TEST(Reise, FahrzeitenVonHand)
     EXPECT_NEAR(h[2], 111.32 / 20 + 0.75 + 222.63 / 20, 1e-12);
 }
 
-// Every computed leg goes to the collector, with its journey's and its own
-// number, and is the route of the single answer.
+// Every computed leg goes to the collector in order, named after its
+// stations, and is the route of the single answer.
 TEST(Reise, SammlerBekommtJedeEtappe)
 {
     struct Sammler : Routensammler {
-        std::vector<std::tuple<std::uint64_t, std::size_t, Routenfakten>> routen;
-        void nimm(std::uint64_t reise, std::size_t etappe, const Route& route) override
+        std::vector<std::tuple<Routenfakten, std::string, std::string>> routen;
+        void nimm(const Route& route, const Ortsnamen& orte) override
         {
-            routen.emplace_back(reise, etappe, route.fakten());
+            routen.emplace_back(route.fakten(), orte.vonKurz, orte.nachKurz);
         }
     } sammler;
     Reiseoptionen o;
@@ -133,13 +133,20 @@ TEST(Reise, SammlerBekommtJedeEtappe)
     const std::vector<Reise> reisen = berechneReisen("FRA-JFK-LAX,MUC-MUC-SIN", o);
     ASSERT_EQ(reisen.size(), 2U);
     ASSERT_EQ(sammler.routen.size(), 3U); // MUC-MUC has no route
-    EXPECT_EQ(std::get<0>(sammler.routen[1]), 1U);
-    EXPECT_EQ(std::get<1>(sammler.routen[1]), 2U);
-    EXPECT_EQ(std::get<0>(sammler.routen[2]), 2U);
-    EXPECT_EQ(std::get<1>(sammler.routen[2]), 2U);
+    EXPECT_EQ(std::get<1>(sammler.routen[1]), reisen[0].stationen[1].name);
+    EXPECT_EQ(std::get<2>(sammler.routen[1]), reisen[0].stationen[2].name);
+    EXPECT_EQ(std::get<1>(sammler.routen[2]), reisen[1].stationen[1].name);
+    EXPECT_EQ(std::get<2>(sammler.routen[2]), reisen[1].stationen[2].name);
+    EXPECT_FALSE(std::get<1>(sammler.routen[1]).empty());
     const Route jfkLax = Route::ausGrad(reisen[0].stationen[1].position, reisen[0].stationen[2].position);
-    EXPECT_EQ(std::get<2>(sammler.routen[1]).entfernungKm, jfkLax.entfernungKm());
-    EXPECT_EQ(std::get<2>(sammler.routen[1]).endkurs, jfkLax.endkurs());
+    EXPECT_EQ(std::get<0>(sammler.routen[1]).entfernungKm, jfkLax.entfernungKm());
+    EXPECT_EQ(std::get<0>(sammler.routen[1]).endkurs, jfkLax.endkurs());
+
+    // A bare position has no name on the map.
+    sammler.routen.clear();
+    berechneReisen("FRA;50 10", o);
+    ASSERT_EQ(sammler.routen.size(), 1U);
+    EXPECT_EQ(std::get<2>(sammler.routen[0]), "");
 }
 
 // --- the times ----------------------------------------------------------------

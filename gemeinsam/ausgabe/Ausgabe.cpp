@@ -70,7 +70,7 @@ void Dokumentschreiber::satz(std::string&, std::uint64_t, const Feldsatz&)
 bool Ausgabe::brauchtRoute() const
 {
     return optionen_.format != Format::Text || optionen_.wgs84 || optionen_.loxodrome ||
-           optionen_.missweisung.has_value();
+           optionen_.missweisung.has_value() || sammler_;
 }
 
 void Ausgabe::ergebnis(const Ergebnis& texte)

@@ -51,6 +51,7 @@
 #include "Dokumentschreiber.h"
 #include "Missweisung.h"
 #include "Route.h"
+#include "Routensammler.h"
 #include "Wegpunkte.h"
 
 #include <array>
@@ -271,10 +272,15 @@ public:
     void ergebnis(std::uint64_t zeile, const Route& route, const Ortsnamen& orte = {})
     {
         schreiber_->ergebnis(puffer_, zeile, route, orte);
+        if (sammler_)
+            sammler_->nimm(route, orte);
     }
+    // Hands every route answered from here on to `sammler` as well (none:
+    // to none); with one, brauchtRoute() is true whatever the format.
+    void sammleIn(Routensammler* sammler) { sammler_ = sammler; }
     // Whether the answers need more than the calculator's two result texts:
     // all but the plain text format (no --wgs84, no --loxodrome, no
-    // --missweisung). Without,
+    // --missweisung) and every Ausgabe with a Routensammler. Without,
     // the batch mode skips the route and passes Berechne's texts.
     bool brauchtRoute() const;
     // One successful calculation in the plain text format, only where
@@ -308,6 +314,7 @@ private:
     std::string puffer_;
     std::string meldungen_;
     std::unique_ptr<Dokumentschreiber> schreiber_;
+    Routensammler* sammler_ = nullptr;
 };
 
 } // namespace grosskreis

@@ -28,7 +28,7 @@ std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile)
     return linien;
 }
 
-Kartenroute baueKartenroute(const Route& route)
+Kartenroute baueKartenroute(const Route& route, double schritt, bool mitKreis)
 {
     Kartenroute r;
     const Routenfakten f = route.fakten();
@@ -40,9 +40,10 @@ Kartenroute baueKartenroute(const Route& route)
         return r;
     }
     const double grad = static_cast<double>(route.zentriwinkel() * 180 / std::numbers::pi);
-    const auto strecke = route.routenteile(punkteFuer(grad, kSchrittGrad));
+    const auto strecke = route.routenteile(punkteFuer(grad, schritt));
     r.strecke = linienAus(strecke);
-    r.kreis = linienAus(route.grosskreisteile(punkteFuer(360, kKreisSchrittGrad)));
+    if (mitKreis)
+        r.kreis = linienAus(route.grosskreisteile(punkteFuer(360, kKreisSchrittGrad)));
     if (f.scheitel && f.scheitel->aufDerRoute)
         r.scheitel = f.scheitel->punkt;
     std::vector<Punkt> alle;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kartenbild.h"
 
+#include "Beschriftung.h"
 #include "Beschriftungsbild.h"
+#include "Farbmischung.h"
 #include "Kartendetail.h"
 #include "Kartennetz.h"
 #include "Kartenvermerke.h"
 #include "Landdaten.h"
+#include "Routenkarte.h"
 #include "Routenmarken.h"
 #include "Weltkopien.h"
 
@@ -226,6 +229,93 @@ void zeichneUmkreisUndPunkt(QPainter& maler, const Flaeche& b, const Karteninhal
     }
 }
 
+// Everything below the routes: sea, land, graticule, borders, coasts, the
+// graticule's labels (not under `verdeckt`) and the scale bar.
+void zeichneGrund(QPainter& maler, const Flaeche& b, const Massstabsleiste& leiste,
+                  const std::vector<QRectF>& verdeckt, const Kartenfarben& f, const QFont& schrift)
+{
+    const Netz n = netz(b.ansicht, b.groesse);
+    const QFont netzfont = netzschrift(schrift);
+    maler.setFont(schrift);
+    zeichneMeer(maler, b, f);
+    const Land& l = landFuer(b.ansicht, b.groesse);
+    zeichneLand(maler, b, l, f);
+    zeichneNetz(maler, n, b.groesse, f);
+    zeichneGrenzen(maler, b.ansicht, b.groesse, f);
+    zeichneKuesten(maler, b, l, f);
+    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, b.groesse, netzfont, verdeckt), netzfont, f);
+    zeichneMassstab(maler, leiste, f);
+}
+
+// The lines of many routes: a few as strongly as the one route of the
+// map window, more as hairlines, which Qt draws on its fast path (a wide
+// pen costs by its area, ten times as much for a thousand routes).
+void zeichneStrecken(QPainter& maler, const std::vector<QPolygonF>& linien, std::size_t routen,
+                     const Kartenfarben& f)
+{
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setBrush(Qt::NoBrush);
+    if (routen <= kStarkHoechstens) {
+        zeichneLinien(maler, linien, linie(f.route, 3));
+        return;
+    }
+    // Translucent the more there are, so that where many routes run
+    // together the map is darker than under one.
+    const double deckung = std::clamp(std::sqrt(200.0 / static_cast<double>(routen)), 0.1, 1.0);
+    zeichneLinien(maler, linien, haarlinie(mitDeckung(f.route, deckung)));
+}
+
+// The directions in which the lines leave a station: only lines whose
+// bounds come near it are followed.
+std::vector<QPointF> wegeBei(QPointF ort, const std::vector<QPolygonF>& linien,
+                             const std::vector<QRectF>& grenzen)
+{
+    std::vector<QPolygonF> nahe;
+    for (std::size_t i = 0; i < linien.size(); ++i)
+        if (grenzen[i].contains(ort))
+            nahe.push_back(linien[i]);
+    return wegeAn(ort, nahe, kRoutenblick);
+}
+
+// The stations in every copy of the world shown, with their labels where
+// there are few enough, else as small dots.
+void zeichneStationen(QPainter& maler, const Flaeche& b, const std::vector<Kartenstation>& stationen,
+                      const std::vector<QPolygonF>& linien, const std::vector<QRectF>& vermerke,
+                      const Kartenfarben& f, const QFont& schrift)
+{
+    const bool beschriftet = stationen.size() <= kBeschriftetHoechstens;
+    const QRectF nahe =
+        beschriftet ? b.rechteck.adjusted(-200, -50, 200, 50) : b.rechteck.adjusted(-4, -4, 4, 4);
+    std::vector<Markenort> orte;
+    b.kopien(-180, 180).fuerJede([&](int k) {
+        for (const Kartenstation& s : stationen)
+            if (const QPointF p = Weltkopien::ort(k, b.abb, s.ort); nahe.contains(p))
+                orte.push_back({Markenart::Nach, p, s.name, {}});
+    });
+    if (!beschriftet) {
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(f.route);
+        for (const Markenort& m : orte)
+            maler.drawEllipse(m.ort, 1.5, 1.5);
+        return;
+    }
+    std::vector<QRectF> grenzen;
+    for (const QPolygonF& l : linien)
+        grenzen.push_back(l.boundingRect().adjusted(-4, -4, 4, 4));
+    std::vector<Marke> marken;
+    for (const Markenort& m : orte)
+        marken.push_back({m.ort, kMarkenradius,
+                          m.text.isEmpty() ? QSizeF() : beschriftungsgroesse(m.text, schrift),
+                          wegeBei(m.ort, linien, grenzen)});
+    const std::vector<QRectF> plaetze =
+        beschriftungsorte(marken, b.rechteck.adjusted(2, 2, -2, -2), vermerke);
+    for (const Markenort& m : orte)
+        zeichneMarke(maler, m, f);
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        if (!plaetze[i].isNull() && !orte[i].text.isEmpty())
+            beschrifte(maler, plaetze[i], orte[i].text, f);
+}
+
 } // namespace
 
 void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Karteninhalt& inhalt,
@@ -237,27 +327,44 @@ void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const
     const bool hinweis = inhalt.route && inhalt.route->gegenpunkte;
     const Massstabsleiste leiste = massstabsleiste(
         ansicht, groesse, hinweis ? hinweisRechteck(groesse, schrift).top() : groesse.height(), schrift);
-    const Netz n = netz(ansicht, groesse);
-    const QFont netzfont = netzschrift(schrift);
     maler.save();
-    maler.setFont(schrift);
-    zeichneMeer(maler, b, f);
-    const Land& l = landFuer(ansicht, groesse);
-    zeichneLand(maler, b, l, f);
-    zeichneNetz(maler, n, groesse, f);
-    zeichneGrenzen(maler, ansicht, groesse, f);
-    zeichneKuesten(maler, b, l, f);
     std::vector<QRectF> verdeckt{leiste.ort, quelle.ort};
     if (hinweis)
         verdeckt.push_back(hinweisRechteck(groesse, schrift));
-    zeichneNetzbeschriftungen(maler, netzbeschriftungen(n, groesse, netzfont, verdeckt), netzfont, f);
-    zeichneMassstab(maler, leiste, f);
+    zeichneGrund(maler, b, leiste, verdeckt, f, schrift);
     maler.setFont(schrift);
     if (inhalt.umkreis || inhalt.punkt)
         zeichneUmkreisUndPunkt(maler, b, inhalt, f);
     if (inhalt.route)
         zeichneRoute(maler, b, inhalt, {quelle.ort, leiste.ort}, f, schrift);
     // The land's source, small in the corner.
+    zeichneQuelle(maler, quelle, f);
+    maler.restore();
+}
+
+void zeichneKarte(QPainter& maler, QSizeF groesse, const Ansicht& ansicht, const Routenkarte& karte,
+                  const Kartenfarben& f, const QFont& schrift)
+{
+    if (karte.routen().size() <= 1) {
+        const Karteninhalt inhalt{karte.erste() ? &*karte.erste() : nullptr, karte.ersteNamen(), nullptr,
+                                  nullptr, nullptr};
+        zeichneKarte(maler, groesse, ansicht, inhalt, f, schrift);
+        return;
+    }
+    const Flaeche b(ansicht, groesse);
+    const Quellenangabe quelle = quellenangabe(b.rechteck, schrift);
+    const Massstabsleiste leiste = massstabsleiste(ansicht, groesse, groesse.height(), schrift);
+    maler.save();
+    zeichneGrund(maler, b, leiste, {leiste.ort, quelle.ort}, f, schrift);
+    maler.setFont(schrift);
+    const QRectF sicht = b.rechteck.adjusted(-8, -8, 8, 8);
+    const Weltkopien welt = b.kopien(-180, 180);
+    std::vector<QPolygonF> alle;
+    for (const Kartenroute& r : karte.routen())
+        alle.insert(alle.end(), r.strecke.begin(), r.strecke.end());
+    const std::vector<QPolygonF> linien = welt.sichtbareLinien(alle, karte.grenzen(), b.abb, sicht, 2);
+    zeichneStrecken(maler, linien, karte.routen().size(), f);
+    zeichneStationen(maler, b, karte.stationen(), linien, {quelle.ort, leiste.ort}, f, schrift);
     zeichneQuelle(maler, quelle, f);
     maler.restore();
 }

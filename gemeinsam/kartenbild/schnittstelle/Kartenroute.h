@@ -35,7 +35,10 @@ struct Kartenroute {
 inline constexpr double kSchrittGrad = 0.05;
 inline constexpr double kKreisSchrittGrad = 0.25;
 
-Kartenroute baueKartenroute(const Route& route);
+// The route's line takes a point every `schritt` degrees of arc (a map of
+// many routes takes fewer); without `mitKreis` the rest of the great circle
+// is left out.
+Kartenroute baueKartenroute(const Route& route, double schritt = kSchrittGrad, bool mitKreis = true);
 
 // Lines of points as the map keeps them: x = longitude, y = latitude.
 std::vector<QPolygonF> linienAus(const std::vector<std::vector<Punkt>>& teile);
