@@ -127,8 +127,7 @@ Ortsnamen etappennamen(const Reise& r, std::size_t i)
     return namen;
 }
 
-Reise berechne(const std::vector<std::string_view>& stationen, std::uint64_t nummer,
-               const Reiseoptionen& optionen, bool flug)
+Reise berechne(const std::vector<std::string_view>& stationen, const Reiseoptionen& optionen, bool flug)
 {
     pruefeStationszahl(stationen.size());
     std::vector<Station> s;
@@ -240,7 +239,7 @@ std::vector<Reise> berechneReisen(std::string_view text, const Reiseoptionen& op
     std::vector<Reise> reisen;
     for (std::size_t i = 0; i < t.reisen.size(); ++i) {
         try {
-            reisen.push_back(berechne(t.reisen[i], i + 1, optionen, t.flug));
+            reisen.push_back(berechne(t.reisen[i], optionen, t.flug));
         } catch (const Fehler& f) {
             throw Fehler("Reise " + std::to_string(i + 1) + ", »" + std::string(ohneLeerraum(text)) +
                          "«: " + f.meldung() + hinweis(t.reisen[i].size()));
@@ -257,7 +256,7 @@ bool Reisezeilen::operator()(std::string_view zeile, std::uint64_t nummer, Ausga
     std::vector<Reise> reisen;
     for (std::size_t i = 0; i < t.reisen.size(); ++i) {
         try {
-            reisen.push_back(berechne(t.reisen[i], nummer, optionen_, t.flug));
+            reisen.push_back(berechne(t.reisen[i], optionen_, t.flug));
         } catch (const Fehler& f) {
             ausgabe.fehler(nummer, (t.reisen.size() > 1 ? "Reise " + std::to_string(i + 1) + ": " : "") +
                                        f.meldung() + hinweis(t.reisen[i].size()));
