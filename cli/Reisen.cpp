@@ -113,8 +113,8 @@ Station station(std::string_view text, bool streng, bool flug, const Ort*& ort)
     return {a.position, kurzname(*a.ort), bezeichnung(*a.ort), std::string(trefferText(a.art))};
 }
 
-// The names of leg `i`'s ends for a route collector: a place's short name,
-// nothing for a bare position (as the single answer has them).
+// The names of leg `i`'s ends for a route collector: a place's label and
+// short name, nothing for a bare position (as the single answer has them).
 Ortsnamen etappennamen(const Reise& r, std::size_t i)
 {
     const auto kurz = [&](std::size_t s) {
@@ -122,6 +122,8 @@ Ortsnamen etappennamen(const Reise& r, std::size_t i)
         return st.ort.empty() ? std::string_view() : std::string_view(st.name);
     };
     Ortsnamen namen;
+    namen.von = r.stationen[i].ort;
+    namen.nach = r.stationen[i + 1].ort;
     namen.vonKurz = kurz(i);
     namen.nachKurz = kurz(i + 1);
     return namen;

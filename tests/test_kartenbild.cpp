@@ -179,6 +179,27 @@ private slots:
         QVERIFY(QDir(ordner.path()).entryList(QDir::Files).size() == 1); // no temporary file left
     }
 
+    // A journey's legs are drawn like any answered route, each station
+    // marked once: the map differs from the one of its first leg alone.
+    void reiseAufDerKarte()
+    {
+        QTemporaryDir ordner;
+        const QString reise = ordner.filePath(QStringLiteral("reise.png"));
+        const QString etappe = ordner.filePath(QStringLiteral("etappe.png"));
+        const Lauf r = cli({"--karte", reise, "--groesse", "640x360", "--reise", "FRA-JFK-LAX"}, {});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
+        const Lauf e = cli({"--karte", etappe, "--groesse", "640x360", "--von", "FRA", "--nach", "JFK"}, {});
+        QCOMPARE(e.code, 0);
+        const QImage a(reise), b(etappe);
+        QCOMPARE(a.size(), QSize(640, 360));
+        QVERIFY(a != b);
+        const Lauf fehlt =
+            cli({"--karte", ordner.filePath(QStringLiteral("x.png")), "--reise", "FRA;Nirgendwoxyz"}, {});
+        QCOMPARE(fehlt.code, 1);
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("x.png"))));
+    }
+
     // Wrong usage, a file that cannot be written, no route: a message,
     // no picture, and nothing else in the folder.
     void fehler_data()
@@ -195,6 +216,11 @@ private slots:
         QTest::newRow("Größe ohne Karte")
             << QStringList{"--groesse", "800x600", "--paare"} << 2 << "--groesse gehört zu --karte";
         QTest::newRow("mit --orte") << QStringList{"--karte", "@/k.png", "--orte", "Wien"} << 2 << "--orte";
+        QTest::newRow("mit --kurs") << QStringList{"--karte", "@/k.png", "--von",        "FRA",
+                                                   "--kurs",  "90",      "--entfernung", "100km"}
+                                    << 2 << "--kurs";
+        QTest::newRow("Größe ohne Karte, Reise") << QStringList{"--groesse", "800x600", "--reise", "FRA-JFK"}
+                                                 << 2 << "--groesse gehört zu --karte";
         QTest::newRow("Ordner fehlt")
             << QStringList{"--karte", "@/fehlt/k.png", "--paare"} << 1 << "lässt sich nicht nach";
         QTest::newRow("keine Route") << QStringList{"--karte",      "@/k.png", "--von",

@@ -125,6 +125,9 @@ TEST(Reise, SammlerBekommtJedeEtappe)
         std::vector<std::tuple<Routenfakten, std::string, std::string>> routen;
         void nimm(const Route& route, const Ortsnamen& orte) override
         {
+            // A place comes with its label and short name, a position with neither.
+            EXPECT_EQ(orte.von.empty(), orte.vonKurz.empty());
+            EXPECT_EQ(orte.nach.empty(), orte.nachKurz.empty());
             routen.emplace_back(route.fakten(), orte.vonKurz, orte.nachKurz);
         }
     } sammler;
