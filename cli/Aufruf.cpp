@@ -483,9 +483,13 @@ std::optional<Aufruf> reiseart(Aufruf a, const Gesehen& gesehen, std::span<const
     if (da(Option::Von) || da(Option::Nach) || da(Option::Orte) || da(Option::Paare))
         return falsch("--reise und --reisen stehen ohne --von, --nach, --orte und --paare.");
     if (da(Option::Kurs) || da(Option::Entfernung) || da(Option::Direkt) || da(Option::Position) ||
-        da(Option::Naechste) || da(Option::Umkreis) || da(Option::Ortsart) || a.missweisung)
+        da(Option::Naechste) || da(Option::Umkreis) || da(Option::Ortsart))
         return falsch("--reise und --reisen stehen ohne --kurs, --entfernung, --direkt, --position, "
-                      "--naechste, --umkreis, --art und --missweisung.");
+                      "--naechste, --umkreis und --art.");
+    if (da(Option::Datum) && !a.missweisung)
+        return falsch("--datum gehört zu --missweisung.");
+    if (a.missweisung && a.format == Format::Gpx)
+        return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
     if (a.wegpunkte)
         return falsch("--wegpunkte gibt es nicht mit --reise und --reisen.");
     if ((da(Option::Abfahrt) || da(Option::Aufenthalt)) && !da(Option::Geschwindigkeit))

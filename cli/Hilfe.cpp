@@ -127,8 +127,10 @@ constexpr std::string_view kVorDenFeldern =
     "        zwei gleiche hintereinander ergeben für ihre Etappe eine Meldung, die\n"
     "        übrigen Etappen werden beantwortet (Rückgabewert 1). Im Textformat je\n"
     "        Etappe NR, VON, NACH, KURS, ENTFERNUNG (und was --wgs84 und --loxodrome\n"
-    "        anfügen), BISHER, mit Zeiten STUNDEN, ANKUNFT (Ortszeit mit Versatz)\n"
-    "        und ZONE; danach \"Gesamt\", KM, SM, MI und mit Zeiten STUNDEN\n"
+    "        anfügen), mit --missweisung MW-KURS, BISHER, mit Zeiten STUNDEN,\n"
+    "        ANKUNFT (Ortszeit mit Versatz) und ZONE; danach \"Gesamt\", KM, SM, MI\n"
+    "        und mit Zeiten STUNDEN, mit --missweisung die Zeile der Missweisung an\n"
+    "        der ersten und letzten Station\n"
     "  --reisen\n"
     "        Stapelbetrieb: je Zeile der Standardeingabe eine Reise wie bei --reise\n"
     "        (Feld reise: die Nummer der Zeile)\n"
@@ -192,7 +194,9 @@ constexpr std::string_view kVorDenFeldern =
     "        dazu die Missweisung (Deklination, Ost positiv) an Start und Ziel nach\n"
     "        dem Weltmagnetfeldmodell WMM2025 auf Meereshöhe, mit --wegpunkte je\n"
     "        Punkt der missweisende Kurs der Loxodrome zum nächsten (Kurs minus\n"
-    "        Missweisung am Punkt); im Textformat eine Zeile mehr je Antwort:\n"
+    "        Missweisung am Punkt), mit --reise/--reisen je Etappe ihr missweisender\n"
+    "        Anfangskurs (Anfangskurs minus Missweisung an ihrem Start); im\n"
+    "        Textformat eine Zeile mehr je Antwort (je Reise nach \"Gesamt\"):\n"
     "        \"Missweisung (WMM2025, DATUM): Start 4,26° O, Ziel 12,48° W\"; nicht\n"
     "        mit --orte und gpx\n"
     "  --datum JJJJ-MM-TT\n"
@@ -315,7 +319,9 @@ std::string reisefelder()
 {
     std::string text = "Mit --reise und --reisen schreibt csv einen Satz je Etappe mit ";
     text += std::string(kReisefeld) + ", " + kEtappenfeld + ", " + aufgezaehlt(kStationsnamenFelder);
-    text += ", den Feldern oben (die Orte immer) und " + aufgezaehlt(kEtappenFelder, " und ");
+    text += ", den Feldern oben (die Orte immer; mit --missweisung nach " +
+            aufgezaehlt(kMissweisungsfelder, " und ") + " " + kMwKursfeld +
+            ", der missweisende Anfangskurs der Etappe) und " + aufgezaehlt(kEtappenFelder, " und ");
     text += " (bisher_km: Summe der Etappen; dauer_h: Stunden ab der Abfahrt; ankunft: Ortszeit in ISO 8601 "
             "mit Versatz; ankunft_zeitzone: IANA-Name oder \"Zonenzeit −3\"; ohne Zeiten null); geojson "
             "dieselben Felder je Etappe; json ein Objekt je Reise mit ";

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -370,6 +371,81 @@ TEST_F(ReiseCli, JedeEtappeGleichtDerEinzelantwort)
         << t.aus;
 }
 
+// With --missweisung each leg carries the single answer's variation at its
+// ends and its magnetic course: the leg's initial course less the
+// variation at its start, in (0, 360]; text writes that course as a column
+// after the single answer's and the variation at the journey's ends as the
+// single answer's line after "Gesamt".
+TEST_F(ReiseCli, MissweisenderKursJeEtappe)
+{
+    const std::vector<std::string> mw{"--missweisung", "--datum", "2026-06-21"};
+    const auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Lauf r = starte(mit({"--format", "json", "--reise", "FRA-JFK-LAX"}, mw));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json reise = Json::parse(r.aus);
+    ASSERT_EQ(reise["etappen"].size(), 2U);
+    const Missweisung missweisung(Datum{2026, 6, 21});
+    const std::vector<std::pair<std::string, std::string>> paare = {{"FRA", "JFK"}, {"JFK", "LAX"}};
+    const Lauf t = starte(mit({"--reise", "FRA-JFK-LAX"}, mw));
+    ASSERT_EQ(t.status, 0) << t.err;
+    std::vector<std::string> einzeltexte;
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const Lauf e =
+            starte(mit({"--format", "json", "--von", paare[i].first, "--nach", paare[i].second}, mw));
+        ASSERT_EQ(e.status, 0) << e.err;
+        const Json einzeln = Json::parse(e.aus);
+        const Json& etappe = reise["etappen"][i];
+        for (const auto& [name, wert] : einzeln.items())
+            if (name != "zeile") {
+                EXPECT_EQ(etappe.at(name), wert) << name;
+            }
+        const double mwKurs = etappe.at("mw_kurs").get<double>();
+        EXPECT_GT(mwKurs, 0);
+        EXPECT_LE(mwKurs, 360);
+        const double kurs = einzeln["anfangskurs"].get<double>();
+        EXPECT_NEAR(std::remainder(kurs - einzeln["missweisung_von"].get<double>() - mwKurs, 360.0), 0,
+                    0.011);
+        const Punkt von{einzeln["von_breite"].get<double>(), einzeln["von_laenge"].get<double>()};
+        EXPECT_NEAR(std::remainder(kurs - missweisung.bei(von) - mwKurs, 360.0), 0, 0.0051);
+
+        const Lauf et = starte(mit({"--von", paare[i].first, "--nach", paare[i].second}, mw));
+        ASSERT_EQ(et.status, 0) << et.err;
+        einzeltexte.push_back(et.aus);
+        const std::string spalten = et.aus.substr(0, et.aus.find('\n'));
+        std::ostringstream mwText;
+        mwText << mwKurs;
+        EXPECT_NE(t.aus.find(std::to_string(i + 1) + "\t" + paare[i].first + "\t" + paare[i].second + "\t" +
+                             spalten + "\t" + mwText.str() + "\t"),
+                  std::string::npos)
+            << t.aus;
+    }
+    // The journey's line of the variation: FRA's as the first leg has it,
+    // LAX's as the second.
+    const auto zeile = [](const std::string& text) { return text.substr(text.find("Missweisung (")); };
+    const std::string erste = zeile(einzeltexte[0]), zweite = zeile(einzeltexte[1]);
+    EXPECT_EQ(zeile(t.aus), erste.substr(0, erste.find(", Ziel")) + zweite.substr(zweite.find(", Ziel")));
+    EXPECT_EQ(zeile(t.aus).find('\n'), zeile(t.aus).size() - 1) << t.aus;
+
+    // csv and geojson carry the same field after the variation's.
+    const Lauf c = starte(mit({"--format", "csv", "--reise", "FRA-JFK-LAX"}, mw));
+    EXPECT_NE(c.aus.find(",missweisung_von,missweisung_nach,mw_kurs,von_ort,"), std::string::npos) << c.aus;
+    const Lauf g = starte(mit({"--format", "geojson", "--reise", "FRA-JFK-LAX"}, mw));
+    const Json features = Json::parse(g.aus)["features"];
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(features[i]["properties"]["mw_kurs"], reise["etappen"][i]["mw_kurs"]);
+
+    // Without --missweisung, none of it; a day that is none fails.
+    EXPECT_FALSE(Json::parse(starte({"--format", "json", "--reise", "FRA-JFK"}).aus)["etappen"][0].contains(
+        "mw_kurs"));
+    const Lauf falsch = starte({"--reise", "FRA-JFK", "--missweisung", "--datum", "2026-02-30"});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_EQ(falsch.aus, "");
+    EXPECT_NE(falsch.err.find("Ungültiges Datum »2026-02-30«"), std::string::npos) << falsch.err;
+}
+
 TEST_F(ReiseCli, ZeitenInJsonUndCsv)
 {
     const Lauf r = starte({"--format", "json", "--reise", "Hamburg;Wien", "--geschwindigkeit", "100kmh",
@@ -476,6 +552,9 @@ TEST_F(ReiseCli, FalscherAufruf)
         {"--von", "FRA", "--nach", "JFK", "--geschwindigkeit", "450kn"},
         {"--reise", "FRA-JFK", "-j", "2"},
         {"--reise", "FRA-JFK", "LAX"},
+        {"--reise", "FRA-JFK", "--datum", "2026-06-21"},
+        {"--reise", "FRA-JFK", "--missweisung", "--format", "gpx"},
+        {"--reisen", "--missweisung", "--format", "gpx"},
     };
     for (const auto& a : faelle) {
         const Lauf l = starte(a);

@@ -2,6 +2,7 @@
 #include "Reiseausgabe.h"
 
 #include "Jsonsatz.h"
+#include "Konventionen.h"
 #include "Maskierung.h"
 #include "Reise.h"
 #include "Satz.h"
@@ -59,10 +60,18 @@ const Ankunft* ankunft(const Reise& r, std::size_t i)
     return r.ankuenfte.size() == r.stationen.size() ? &r.ankuenfte[i] : nullptr;
 }
 
+// The magnetic course of a leg: its initial course less the variation at
+// its start, rounded as courses are.
+double mwKurs(const Route& route, const Missweisung& mw)
+{
+    return kursGerundet(mw.magnetischerKurs(route.kurs(), route.startpunkt()));
+}
+
 // Leg `i` of a journey with its fields in the order of the csv record; with
-// the journey's number first where `reise` holds it.
+// the journey's number first where `reise` holds it. With the variation
+// (`mw`), kMwKursfeld follows the fields of its group.
 Json etappensatz(const Reise& r, std::size_t i, const std::vector<Feldgruppe>& gruppen,
-                 std::optional<std::uint64_t> reise)
+                 std::optional<std::uint64_t> reise, const std::optional<Missweisung>& mw)
 {
     Json j = Json::object();
     if (reise)
@@ -82,9 +91,11 @@ Json etappensatz(const Reise& r, std::size_t i, const std::vector<Feldgruppe>& g
                 j[felder[k++]] = textOderNull(text);
             continue;
         }
-        const std::size_t n = e.route ? werteDerGruppe(g, *e.route, werte) : 0;
+        const std::size_t n = e.route ? werteDerGruppe(g, *e.route, werte, mw) : 0;
         for (std::size_t k = 0; k < felder.size(); ++k)
             j[felder[k]] = k < n ? wertJson(werte[k]) : Json(nullptr);
+        if (g == Feldgruppe::Missweisung)
+            j[kMwKursfeld] = e.route && mw ? zahlJson(mwKurs(*e.route, *mw)) : Json(nullptr);
     }
     const Ankunft* a = ankunft(r, i + 1);
     const Json werteDanach[] = {
@@ -112,7 +123,10 @@ std::vector<Feldgruppe> etappengruppen(Ausgabeoptionen o)
 
 class Reisetext : public Dokumentschreiber {
 public:
-    explicit Reisetext(const Ausgabeoptionen& o) : einzeln_(ohneId(o)), trenner_(o.trenner) {}
+    explicit Reisetext(const Ausgabeoptionen& o)
+        : einzeln_(einzeln(o)), trenner_(o.trenner), missweisung_(missweisungDer(o))
+    {
+    }
 
     void anfang(std::string&) override {}
     void ergebnis(std::string&, std::uint64_t, const Route&, const Ortsnamen&) override { nurReisen(); }
@@ -137,13 +151,32 @@ public:
             ziel += zweiStellenText(a->stunden, trenner_);
         }
         ziel += '\n';
+        if (missweisung_)
+            missweisungszeile(ziel, r);
     }
 
 private:
-    static Ausgabeoptionen ohneId(Ausgabeoptionen o)
+    // The single answer's columns: without the ID, and without its line of
+    // the variation (the journey has its own, after "Gesamt").
+    static Ausgabeoptionen einzeln(Ausgabeoptionen o)
     {
         o.id = false;
+        o.missweisung.reset();
         return o;
+    }
+
+    // "Missweisung (WMM2025, 2026-12-18): Start 2,51° O, Ziel 3,10° W", at
+    // the journey's first and last station.
+    void missweisungszeile(std::string& ziel, const Reise& r) const
+    {
+        ziel += kMissweisungszeile;
+        ziel += " (";
+        ziel += kModellname;
+        ziel += ", " + datumText(missweisung_->datum()) + "): Start ";
+        ziel += missweisungText(missweisung_->bei(r.stationen.front().position), trenner_);
+        ziel += ", Ziel ";
+        ziel += missweisungText(missweisung_->bei(r.stationen.back().position), trenner_);
+        ziel += '\n';
     }
 
     void etappe(std::string& ziel, const Reise& r, std::size_t i)
@@ -163,6 +196,10 @@ private:
         }
         einzeln_.ergebnis(ziel, 0, *e.route, {});
         ziel.pop_back(); // its line end
+        if (missweisung_) {
+            ziel += '\t';
+            ziel += zahlZuText(mwKurs(*e.route, *missweisung_), trenner_);
+        }
         ziel += '\t';
         ziel += zahlZuText(e.bisherKm, trenner_);
         if (const Ankunft* a = ankunft(r, i + 1)) {
@@ -180,16 +217,20 @@ private:
 
     Textschreiber einzeln_;
     std::string trenner_;
+    std::optional<Missweisung> missweisung_;
 };
 
 class Reisecsv : public Dokumentschreiber {
 public:
-    explicit Reisecsv(const Ausgabeoptionen& o) : gruppen_(etappengruppen(o))
+    explicit Reisecsv(const Ausgabeoptionen& o) : gruppen_(etappengruppen(o)), missweisung_(missweisungDer(o))
     {
         namen_ = {kReisefeld, kEtappenfeld, kStationsnamenFelder[0], kStationsnamenFelder[1]};
-        for (const Feldgruppe g : gruppen_)
+        for (const Feldgruppe g : gruppen_) {
             for (const char* name : felderDer(g))
                 namen_.push_back(name);
+            if (g == Feldgruppe::Missweisung)
+                namen_.push_back(kMwKursfeld);
+        }
         for (const char* name : kEtappenFelder)
             namen_.push_back(name);
     }
@@ -217,7 +258,7 @@ public:
     {
         for (std::size_t i = 0; i < r.etappen.size(); ++i) {
             bool erstes = true;
-            for (const Json& wert : etappensatz(r, i, gruppen_, zeile)) {
+            for (const Json& wert : etappensatz(r, i, gruppen_, zeile, missweisung_)) {
                 if (!erstes)
                     ziel += ',';
                 erstes = false;
@@ -232,12 +273,16 @@ public:
 
 private:
     std::vector<Feldgruppe> gruppen_;
+    std::optional<Missweisung> missweisung_;
     std::vector<const char*> namen_;
 };
 
 class Reisejson : public Dokumentschreiber {
 public:
-    explicit Reisejson(const Ausgabeoptionen& o) : gruppen_(etappengruppen(o)) {}
+    explicit Reisejson(const Ausgabeoptionen& o)
+        : gruppen_(etappengruppen(o)), missweisung_(missweisungDer(o))
+    {
+    }
 
     void anfang(std::string&) override {}
     void ergebnis(std::string&, std::uint64_t, const Route&, const Ortsnamen&) override { nurReisen(); }
@@ -257,7 +302,7 @@ public:
         j[kReisefeld] = zeile;
         Json etappen = Json::array();
         for (std::size_t i = 0; i < r.etappen.size(); ++i)
-            etappen.push_back(etappensatz(r, i, gruppen_, std::nullopt));
+            etappen.push_back(etappensatz(r, i, gruppen_, std::nullopt, missweisung_));
         j[kEtappenlistenfeld] = std::move(etappen);
         const Ankunft* letzte = ankunft(r, r.stationen.size() - 1);
         const Json gesamt[] = {zahlJson(r.gesamtKm), zahlJson(r.gesamtSm), zahlJson(r.gesamtMi),
@@ -273,6 +318,7 @@ public:
 
 private:
     std::vector<Feldgruppe> gruppen_;
+    std::optional<Missweisung> missweisung_;
 };
 
 // Route points for a map: one at least every so many kilometres, as the
@@ -307,7 +353,10 @@ Json feature(Json geometrie, Json eigenschaften)
 
 class Reisegeojson : public Dokumentschreiber {
 public:
-    explicit Reisegeojson(const Ausgabeoptionen& o) : gruppen_(etappengruppen(o)) {}
+    explicit Reisegeojson(const Ausgabeoptionen& o)
+        : gruppen_(etappengruppen(o)), missweisung_(missweisungDer(o))
+    {
+    }
 
     void anfang(std::string& ziel) override { ziel += "{\"type\":\"FeatureCollection\",\"features\":[\n"; }
     void ergebnis(std::string&, std::uint64_t, const Route&, const Ortsnamen&) override { nurReisen(); }
@@ -329,7 +378,7 @@ public:
         for (std::size_t i = 0; i < r.etappen.size(); ++i) {
             const Etappe& e = r.etappen[i];
             haengeFeatureAn(ziel, feature(e.route ? geometrie(*e.route) : Json(nullptr),
-                                          etappensatz(r, i, gruppen_, zeile)));
+                                          etappensatz(r, i, gruppen_, zeile, missweisung_)));
         }
     }
 
@@ -343,6 +392,7 @@ private:
     }
 
     std::vector<Feldgruppe> gruppen_;
+    std::optional<Missweisung> missweisung_;
     bool erstes_ = true;
 };
 
