@@ -362,9 +362,12 @@ std::optional<Aufruf> richtung(Aufruf a, const Da& da, std::span<const char* con
     if (kurs + direkt + position + naehe > 1 || da(Option::Orte) || da(Option::Paare))
         return falsch("--kurs und --entfernung, --direkt, --position, --naechste oder --umkreis, --orte und "
                       "--paare schließen einander aus.");
-    if (a.format == Format::Gpx || a.wegpunkte)
-        return falsch("--kurs, --direkt, --position, --naechste und --umkreis gibt es nur mit --format text, "
-                      "csv, json oder geojson, ohne --wegpunkte.");
+    if (a.wegpunkte)
+        return falsch(
+            "--kurs, --direkt, --position, --naechste und --umkreis gibt es nicht mit --wegpunkte.");
+    if (a.format == Format::Gpx && (position || naehe))
+        return falsch("--position, --naechste und --umkreis gibt es nur mit --format text, csv, json oder "
+                      "geojson.");
     if ((position || naehe) && (a.wgs84 || a.loxodrome))
         return falsch("--wgs84 und --loxodrome gehören nicht zu --position, --naechste und --umkreis.");
     if (direkt) {

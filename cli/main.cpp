@@ -217,13 +217,24 @@ grosskreis::Punkt ortOderPosition(const std::string& text, bool streng)
     return angabe.position;
 }
 
+// The writer of the answers where a course leads: GPX's routes, or the
+// records of Feldsatz.h in the other formats.
+std::unique_ptr<grosskreis::Dokumentschreiber> kurszielschreiber(const grosskreis::Ausgabeoptionen& optionen)
+{
+    using namespace grosskreis;
+    if (optionen.format == Format::Gpx)
+        return gpxKurszielSchreiber(optionen, kurszielgruppen(optionen));
+    return feldschreiber(optionen, kurszielgruppen(optionen));
+}
+
 // --kurs and --position: one record of Feldsatz.h; a failure on stderr and
 // nothing on stdout.
 int richtung(const grosskreis::Aufruf& aufruf, const grosskreis::Ausgabeoptionen& optionen)
 {
     using namespace grosskreis;
     const bool kurs = aufruf.art == Aufruf::Art::Kursziel;
-    Ausgabe ausgabe(optionen, feldschreiber(optionen, kurs ? kurszielgruppen(optionen) : standortgruppen()));
+    Ausgabe ausgabe(optionen,
+                    kurs ? kurszielschreiber(optionen) : feldschreiber(optionen, standortgruppen()));
     try {
         const Punkt von = ortOderPosition(aufruf.von, aufruf.streng);
         ausgabe.anfang();
@@ -384,11 +395,11 @@ int main(int argc, char** argv)
             return richtung(aufruf, optionen);
         if (aufruf.art == Aufruf::Art::Kursziele) {
             const auto kursausgabe = [&optionen] {
-                return std::make_unique<Ausgabe>(optionen,
-                                                 feldschreiber(optionen, kurszielgruppen(optionen)));
+                return std::make_unique<Ausgabe>(optionen, kurszielschreiber(optionen));
             };
             Stapeloptionen stapeloptionen;
-            stapeloptionen.kerne = kerne(aufruf.kerne);
+            // GPX is one document, written on one thread.
+            stapeloptionen.kerne = aufruf.format == Format::Gpx ? 1 : kerne(aufruf.kerne);
             stapeloptionen.neueAusgabe = kursausgabe;
             Kurszeilen zeilen;
             return stapel(*kursausgabe(), zeilen, stapeloptionen);

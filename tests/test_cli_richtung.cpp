@@ -9,6 +9,7 @@
 // inverse, the textbook's cross-track formula and a scan of all places.
 
 #include "Ellipsoidziel.h"
+#include "Gpxpruefung.h"
 #include "Konventionen.h"
 #include "Kursziel.h"
 #include "Ortsdaten.h"
@@ -264,6 +265,68 @@ TEST(Kursziel, InAllenFormaten)
 // The batch answers each line as the single question does, in the input's
 // order on any number of threads; a wrong line gets its message and the
 // others their answers, and the exit code says that one failed.
+// GPX: per answer a route from the start to each destination asked for,
+// valid against the schema and read by gpsbabel at the positions json
+// gives; in batch mode a failed line is left out and named on stderr.
+TEST(Kursziel, AlsGpx)
+{
+    const std::string datei = "/tmp/grosskreis-richtung-" + std::to_string(getpid()) + ".gpx";
+    const auto pruefe = [&](const Lauf& l, std::size_t routen) {
+        std::ofstream(datei, std::ios::binary) << l.aus;
+        EXPECT_EQ(gpxpruefung::schemafehler(datei), "");
+        std::string fehler;
+        auto punkte = gpxpruefung::gelesenVonGpsbabel(datei, "rte", fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(punkte.size(), 2 * routen) << l.aus;
+        std::remove(datei.c_str());
+        return punkte;
+    };
+    const std::vector<std::string> frage{"--von", "80 8", "--kurs", "30", "--entfernung", "2000km"};
+    const auto mit = [&](std::vector<std::string> mehr) {
+        mehr.insert(mehr.begin(), frage.begin(), frage.end());
+        return starte(mehr);
+    };
+    const Json j = einSatz(mit({"--format", "json", "--loxodrome", "--wgs84"}));
+    const Lauf alle = mit({"--format", "gpx", "--loxodrome", "--wgs84"});
+    ASSERT_EQ(alle.status, 0) << alle.err;
+    const auto punkte = pruefe(alle, 4);
+    ASSERT_EQ(punkte.size(), 8U);
+    const std::pair<const char*, const char*> ziele[] = {{"", "Ziel Großkreis"},
+                                                         {"loxodrome_", "Ziel Loxodrome"},
+                                                         {"wgs84_", "Ziel Geodäte WGS84"},
+                                                         {"wgs84_loxodrome_", "Ziel Loxodrome WGS84"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [vorsilbe, name] = ziele[i];
+        const auto& start = punkte[2 * i];
+        const auto& ziel = punkte[2 * i + 1];
+        EXPECT_EQ(start.name, "Start");
+        EXPECT_NEAR(start.breite, 80, 1e-9);
+        EXPECT_NEAR(start.laenge, 8, 1e-9);
+        EXPECT_EQ(ziel.name, name);
+        EXPECT_NEAR(ziel.breite, j[std::string(vorsilbe) + "ziel_breite"].get<double>(), 1e-9) << name;
+        EXPECT_NEAR(ziel.laenge, j[std::string(vorsilbe) + "ziel_laenge"].get<double>(), 1e-9) << name;
+    }
+    // The rhumb line stopped at the pole says so.
+    EXPECT_NE(alle.aus.find("erreicht die Loxodrome den Nordpol"), std::string::npos) << alle.aus;
+
+    // The great circle alone; with a comma where the user's notation has one.
+    const Lauf gross = starte({"--von", "49 8", "--kurs", "87,5", "--entfernung", "300sm", "--format", "gpx"},
+                              "", "de_DE.UTF-8");
+    ASSERT_EQ(gross.status, 0) << gross.err;
+    pruefe(gross, 1);
+    EXPECT_NE(gross.aus.find("Kurs 87,50° für 555,60 km"), std::string::npos) << gross.aus;
+
+    // Batch mode: each answered line numbered as its line, the failed one
+    // on stderr only.
+    const Lauf stapel = starte({"--direkt", "--loxodrome", "--format", "gpx", "-j", "2", "-"},
+                               "49.3 8.45;90;500km\n49 8;400;5km\nFRA;45;200mi\n");
+    EXPECT_EQ(stapel.status, 1);
+    EXPECT_NE(stapel.err.find("Zeile 2: "), std::string::npos) << stapel.err;
+    pruefe(stapel, 4);
+    EXPECT_EQ(stapel.aus.find("<number>2</number>"), std::string::npos);
+    EXPECT_NE(stapel.aus.find("<number>3</number>"), std::string::npos);
+}
+
 TEST(Kursziel, StapelWieEinzeln)
 {
     std::string eingabe;
@@ -597,7 +660,10 @@ TEST(Richtung, FalscherAufruf)
              {"--kurs", "90", "--entfernung", "5km", "--von", "49 8", "--nach", "50 8"},
              {"--naechste", "3"},
              {"--naechste", "3", "--von", "49 8", "--format", "gpx"},
-             {"--kurs", "90", "--entfernung", "5km", "--von", "49 8", "--format", "gpx"},
+             {"--umkreis", "50km", "--von", "49 8", "--format", "gpx"},
+             {"--position", "50 8", "--von", "49 8", "--nach", "50 9", "--format", "gpx"},
+             {"--kurs", "90", "--entfernung", "5km", "--von", "49 8", "--format", "gpx", "--wegpunkte",
+              "10°"},
              {"--naechste", "3", "--von", "49 8", "--wgs84"},
              {"--art", "stadt", "--von", "49 8", "--nach", "50 8"},
              {"--direkt", "--von", "49 8", "-"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gpx.h"
 
+#include "Feldsatz.h"
 #include "Festkomma.h"
 #include "Maskierung.h"
 #include "Reise.h"
@@ -12,6 +13,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -80,6 +82,8 @@ public:
         xml_.setAutoFormatting(true);
         xml_.setAutoFormattingIndent(2);
     }
+
+    std::string_view trenner() const { return trenner_; }
 
     // Appends what was written since the last call.
     void gibAb(std::string& ziel)
@@ -204,6 +208,30 @@ public:
             xml_.writeTextElement(
                 QStringLiteral("desc"),
                 text(stationstext(reise, i, mitZeiten ? &reise.ankuenfte[i] : nullptr, trenner_)));
+            xml_.writeEndElement(); // rtept
+        }
+        xml_.writeEndElement(); // rte
+    }
+
+    // A <rte> of a few named points with their descriptions.
+    struct Streckenpunkt {
+        Punkt punkt;
+        std::string name;
+        std::string beschreibung;
+    };
+    void strecke(const QString& name, std::uint64_t nummer, std::string_view beschreibung,
+                 std::initializer_list<Streckenpunkt> punkte)
+    {
+        xml_.writeStartElement(QStringLiteral("rte"));
+        xml_.writeTextElement(QStringLiteral("name"), name);
+        xml_.writeTextElement(QStringLiteral("desc"), text(beschreibung));
+        if (nummer > 0)
+            xml_.writeTextElement(QStringLiteral("number"), QString::number(nummer));
+        for (const Streckenpunkt& p : punkte) {
+            xml_.writeStartElement(QStringLiteral("rtept"));
+            punkt(p.punkt);
+            xml_.writeTextElement(QStringLiteral("name"), text(p.name));
+            xml_.writeTextElement(QStringLiteral("desc"), text(p.beschreibung));
             xml_.writeEndElement(); // rtept
         }
         xml_.writeEndElement(); // rte
@@ -458,6 +486,94 @@ private:
     Spurlager spuren_;
 };
 
+// The destinations of an answer where a course leads, each a group of
+// Feldsatz.h that starts with its latitude, longitude and final course, and
+// what its route is called.
+struct Zielart {
+    Satzgruppe gruppe;
+    const char* name;
+};
+constexpr std::array<Zielart, 4> kZielarten{{
+    {Satzgruppe::Kursziel, "Großkreis"},
+    {Satzgruppe::Loxodromenziel, "Loxodrome"},
+    {Satzgruppe::Wgs84ziel, "Geodäte WGS84"},
+    {Satzgruppe::Wgs84Loxodromenziel, "Loxodrome WGS84"},
+}};
+
+class Gpxkursziele : public Dokumentschreiber {
+public:
+    Gpxkursziele(const Ausgabeoptionen& o, const std::vector<Satzgruppe>& gruppen) : gpx_(o.trenner)
+    {
+        std::size_t stelle = 0;
+        for (const Satzgruppe g : gruppen) {
+            if (g == Satzgruppe::Kurseingabe)
+                eingabe_ = stelle;
+            if (g == Satzgruppe::Hinweis)
+                hinweis_ = stelle;
+            for (const Zielart& z : kZielarten)
+                if (z.gruppe == g)
+                    ziele_.push_back({stelle, z.name});
+            stelle += felderDer(g).size();
+        }
+        if (!eingabe_)
+            throw std::invalid_argument("GPX of a course needs its start");
+    }
+
+    void anfang(std::string& ziel) override
+    {
+        gpx_.anfang(QStringLiteral("Kursziele"),
+                    QStringLiteral("Wohin ein Kurs führt: je Antwort eine Route vom Start zum Ziel auf dem "
+                                   "Großkreis (Kugel mit 6378 km Radius), wo gefragt auch zu den Zielen der "
+                                   "Loxodrome und auf WGS84"));
+        gpx_.gibAb(ziel);
+    }
+    void ergebnis(std::string&, std::uint64_t, const Route&, const Ortsnamen&) override
+    {
+        throw std::logic_error("this writer takes the answers of a course only");
+    }
+    void satz(std::string& ziel, std::uint64_t zeile, const Feldsatz& satz) override
+    {
+        const auto zahl = [&](std::size_t i) { return satz.werte[i].zahl; };
+        const Punkt von{zahl(*eingabe_), zahl(*eingabe_ + 1)};
+        const double kurs = zahl(*eingabe_ + 2), km = zahl(*eingabe_ + 3);
+        const std::string startname = endname({}, von);
+        for (const auto& [stelle, art] : ziele_) {
+            if (satz.werte[stelle].art != Feldwert::Art::Zahl)
+                continue;
+            const Punkt z{zahl(stelle), zahl(stelle + 1)};
+            std::string fahrt = std::string(art) + ": Kurs " + zweiStellenText(kurs, trenner()) + "° für " +
+                                zweiStellenText(km, trenner()) + " km";
+            if (hinweis_ && satz.werte[*hinweis_].art == Feldwert::Art::Text)
+                fahrt += ". " + sichtbar(satz.werte[*hinweis_].text);
+            gpx_.strecke(text(std::string(art) + " " + startname + " – " + endname({}, z)), zeile, fahrt,
+                         {{von, "Start", "Start, Kurs " + zweiStellenText(kurs, trenner()) + "°"},
+                          {z, "Ziel " + std::string(art),
+                           "Ziel, Endkurs " + zweiStellenText(zahl(stelle + 2), trenner()) + "°"}});
+        }
+        gpx_.gibAb(ziel);
+    }
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view) override
+    {
+        meldungen += "Zeile " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen, meldung);
+        meldungen += '\n';
+    }
+    void ende(std::string& ziel) override
+    {
+        gpx_.ende();
+        gpx_.gibAb(ziel);
+    }
+
+private:
+    std::string_view trenner() const { return gpx_.trenner(); }
+
+    Gpxtext gpx_;
+    std::optional<std::size_t> eingabe_; // where the start's fields begin
+    std::optional<std::size_t> hinweis_; // the note's field
+    std::vector<std::pair<std::size_t, const char*>> ziele_;
+};
+
 } // namespace
 
 std::string gpxLaenge(double laenge)
@@ -470,6 +586,12 @@ std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
     if (optionen.reisen)
         return std::make_unique<Gpxreisen>(optionen);
     return std::make_unique<Gpxstapel>(optionen);
+}
+
+std::unique_ptr<Dokumentschreiber> gpxKurszielSchreiber(const Ausgabeoptionen& optionen,
+                                                        const std::vector<Satzgruppe>& gruppen)
+{
+    return std::make_unique<Gpxkursziele>(optionen, gruppen);
 }
 
 std::string gpxReiseDatei(const Reise& reise, std::string_view trenner)

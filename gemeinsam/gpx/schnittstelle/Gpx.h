@@ -20,6 +20,7 @@
 #pragma once
 
 #include "Ausgabe.h"
+#include "Feldsatz.h"
 #include "Reise.h"
 #include "Route.h"
 #include "Wegpunkte.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grosskreis {
 
@@ -54,6 +56,18 @@ std::unique_ptr<Dokumentschreiber> gpxSchreiber(const Ausgabeoptionen& optionen)
 // <trkseg> of the great circle of each leg that was computed (a point at
 // least every kSpurSchrittKm). A journey that could not be made is left out
 // and named in Ausgabe's meldungen().
+
+// Where a course leads (--kurs, --direkt) as GPX, for Ausgabe::satz() with
+// the records of `gruppen` (kurszielgruppen()): one document, per answer a
+// <rte> numbered as its line from the start ("Start") to the destination
+// along the great circle ("Ziel Großkreis"), named "Großkreis " and the two
+// positions to six decimals, and one more such <rte> for each further
+// destination the groups hold: "Loxodrome", "Geodäte WGS84", "Loxodrome
+// WGS84". The descriptions give the course and distance, and the final
+// course at the destination, with the options' decimal separator. A failed
+// line is left out and named in Ausgabe's meldungen().
+std::unique_ptr<Dokumentschreiber> gpxKurszielSchreiber(const Ausgabeoptionen& optionen,
+                                                        const std::vector<Satzgruppe>& gruppen);
 
 // One journey as a whole file, its <rte> and its <trk> as above.
 std::string gpxReiseDatei(const Reise& reise, std::string_view trenner);
