@@ -4,7 +4,8 @@
 // (--position). Each is a record of named fields in groups, in the order of
 // a table below; one writer (feldschreiber()) writes them in text, csv,
 // json and geojson, so a group added to a table (and given its values)
-// appears in every format in its place.
+// appears in every format in its place. Where a course leads is written as
+// GPX too, by gpxKurszielSchreiber() (Gpx.h), from the same records.
 //
 //   text     the fields of the groups marked imText, TAB-separated, in the
 //            user's decimal notation, "-" for what does not exist;

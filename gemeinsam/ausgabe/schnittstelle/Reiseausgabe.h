@@ -4,16 +4,21 @@
 //
 //   text     one line per leg: NUMBER<TAB>FROM<TAB>TO<TAB>, then the
 //            columns of the single answer (course, distance, and what
-//            --wgs84 and --loxodrome add), the running distance, and with
+//            --wgs84 and --loxodrome add), with --missweisung the leg's
+//            magnetic course (kMwKursfeld), the running distance, and with
 //            times the hours since the departure, the arrival in local time
 //            (ISO 8601 with offset) and its zone; a leg that cannot be
 //            computed: NUMBER<TAB>FROM<TAB>TO<TAB>Fehler: MESSAGE. Then
-//            "Gesamt<TAB>KM<TAB>NM<TAB>MI", with times "<TAB>HOURS". Numbers
+//            "Gesamt<TAB>KM<TAB>NM<TAB>MI", with times "<TAB>HOURS", with
+//            --missweisung then the single answer's line of the variation
+//            (kMissweisungszeile) at the first and last station. Numbers
 //            in the user's decimal notation; a journey that cannot be made
 //            at all: "Fehler: MESSAGE".
 //   csv      a header, then one record per leg: kReisefeld, kEtappenfeld,
 //            kStationsnamenFelder, the fields of the single answer's groups
-//            (kFeldgruppen, as the options ask; the places always), then
+//            (kFeldgruppen, as the options ask; the places always; with
+//            --missweisung kMwKursfeld after the variation's fields: the
+//            leg's initial course less the variation at its start), then
 //            kEtappenFelder; an error record holds the journey's number and
 //            the message.
 //   json     one object per journey and line: kReisefeld, kEtappenlistenfeld
