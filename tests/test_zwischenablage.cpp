@@ -304,7 +304,7 @@ private slots:
         for (const QAction* a : befehle)
             if (!a->isSeparator())
                 texte << a->text();
-        QCOMPARE(texte, QStringList({"Karte und Details…", "Kurs und Entfernung…", "Ort suchen…",
+        QCOMPARE(texte, QStringList({"Karte und Details…", "Kurs und Entfernung…", "Reise planen…", "Ort suchen…",
                                      "Positionen einfügen", "Start und Ziel tauschen", "Ergebnis kopieren"}));
         menu->close();
     }
