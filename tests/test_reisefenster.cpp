@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.stationstexte(), QStringList({"0 1", "0 2"}));
         QCOMPARE(f.reise()->etappen.size(), std::size_t(1));
         f.tabelle->setCurrentCell(1, spalte::Station);
-        druecke(f.tabelle, Qt::Key_Insert, Qt::ControlModifier);
+        druecke(f.tabelle, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.stationstexte(), QStringList({"0 1", "", "0 2"}));
         // The new row is being edited: a station typed there joins the journey.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0 5"));

@@ -133,7 +133,7 @@ void Reisefenster::baueAuf()
     const auto knopf = [this](const QString& text) { return new QPushButton(text, this); };
     anhaengenB = knopf(QStringLiteral("&Anhängen"));
     einfuegenB = knopf(QStringLiteral("&Einfügen"));
-    entfernenB = knopf(QStringLiteral("Ent&fernen"));
+    entfernenB = knopf(QStringLiteral("Entfe&rnen"));
     obenB = knopf(QStringLiteral("Nach &oben"));
     untenB = knopf(QStringLiteral("Nach &unten"));
     auto* knoepfe = new QHBoxLayout;
@@ -163,7 +163,7 @@ void Reisefenster::baueAuf()
     gesamtL->setWordWrap(true);
     gesamtL->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    oeffnenB = knopf(QStringLiteral("Reise ö&ffnen…"));
+    oeffnenB = knopf(QStringLiteral("Reise &öffnen…"));
     speichernB = knopf(QStringLiteral("Reise &speichern…"));
     kopierenB = knopf(QStringLiteral("&Kopieren"));
     auto* schliessenB = knopf(QStringLiteral("Schließen"));
@@ -209,7 +209,7 @@ void Reisefenster::verbindeTasten()
         knopf->setToolTip(folge.toString(QKeySequence::NativeText));
     };
     taste(anhaengenB, QKeySequence(Qt::CTRL | Qt::Key_N), &Reisefenster::haengeAn);
-    taste(einfuegenB, QKeySequence(Qt::CTRL | Qt::Key_Insert), &Reisefenster::fuegeEin);
+    taste(einfuegenB, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &Reisefenster::fuegeEin);
     taste(entfernenB, QKeySequence(Qt::CTRL | Qt::Key_Delete), &Reisefenster::entferne);
     taste(obenB, QKeySequence(Qt::ALT | Qt::Key_Up), &Reisefenster::nachOben);
     taste(untenB, QKeySequence(Qt::ALT | Qt::Key_Down), &Reisefenster::nachUnten);
