@@ -200,6 +200,42 @@ private slots:
         }
     }
 
+    // A sailor's first journey: places by name, a position at sea, 6 kn
+    // from Lisbon on a winter morning; saved and opened again, the same legs
+    // and times.
+    void ersteReise()
+    {
+        QTemporaryDir ordner;
+        Reisefenster f;
+        setzeTexte(f, {"Lissabon", "Funchal", "Las Palmas", "17.0 -61.77"});
+        f.geschwindigkeitE->setText(QStringLiteral("6"));
+        f.abfahrtE->setText(QStringLiteral("2026-12-20T10:00"));
+        QVERIFY(f.reise() && f.reise()->vollstaendig());
+        QCOMPARE(zelle(f, 0, spalte::Ankunft), QStringLiteral("2026-12-20T10:00:00+00:00 (Europe/Lisbon)"));
+        QVERIFY2(zelle(f, 3, spalte::Ankunft).endsWith(QStringLiteral("−04:00 (Zonenzeit −4)")) ||
+                     zelle(f, 3, spalte::Ankunft).endsWith(QStringLiteral("-04:00 (Zonenzeit −4)")),
+                 qPrintable(zelle(f, 3, spalte::Ankunft)));
+        // 6 kn over the whole way, by hand.
+        const auto minuten = std::llround(f.reise()->gesamtKm / (6 * 1.852) * 60);
+        QVERIFY(f.gesamtL->text().contains(QStringLiteral("Dauer %1 h %2 min")
+                                               .arg(minuten / 60)
+                                               .arg(minuten % 60, 2, 10, QLatin1Char('0'))));
+        QCOMPARE(f.vorgeschlagenerName(), QStringLiteral("Lissabon – 17.0 -61.77.gpx"));
+        const QString pfad = ordner.filePath(f.vorgeschlagenerName());
+        f.speichereNach(pfad);
+
+        Reisefenster g;
+        g.oeffne(pfad);
+        g.geschwindigkeitE->setText(QStringLiteral("6"));
+        g.abfahrtE->setText(QStringLiteral("2026-12-20T10:00"));
+        QCOMPARE(g.stationstexte().mid(0, 3),
+                 QStringList({"Lissabon", "Funchal", "Las Palmas de Gran Canaria"}));
+        for (int zeile = 1; zeile < 4; ++zeile)
+            for (int s : {spalte::Etappe, spalte::Kurs, spalte::Bisher})
+                QCOMPARE(zelle(g, zeile, s), zelle(f, zeile, s));
+        QVERIFY(meldungen.isEmpty());
+    }
+
     // The table copied as tab-separated text.
     void kopieren()
     {
