@@ -304,8 +304,9 @@ private slots:
         for (const QAction* a : befehle)
             if (!a->isSeparator())
                 texte << a->text();
-        QCOMPARE(texte, QStringList({"Karte und Details…", "Kurs und Entfernung…", "Ort suchen…",
-                                     "Positionen einfügen", "Start und Ziel tauschen", "Ergebnis kopieren"}));
+        QCOMPARE(texte,
+                 QStringList({"Karte und Details…", "Kurs und Entfernung…", "Reise planen…", "Ort suchen…",
+                              "Positionen einfügen", "Start und Ziel tauschen", "Ergebnis kopieren"}));
         menu->close();
     }
 

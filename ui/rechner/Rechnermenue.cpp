@@ -12,6 +12,7 @@
 #include "Ortssuche.h"
 #include "Ortsverzeichnis.h"
 #include "Positionstext.h"
+#include "Reiseanzeige.h"
 #include "Unit1.h"
 #include "Winkeltext.h"
 
@@ -110,12 +111,32 @@ std::array<QString, 6> texteIn(const Zeile& zeile)
     return texte;
 }
 
+// A row read as the calculation reads it (the other row's place filled
+// with the same texts), the angle in degrees as read.
+Punkt leseZeile(const Zeile& zeile)
+{
+    const std::array<QString, 6> t = texteIn(zeile);
+    std::array<std::string, 6> s;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        s[i] = t[i].toStdString();
+    const Koordinatentexte texte{s[0], s[1], s[2], s[0], s[1], s[2], s[3], s[4], s[5], s[3], s[4], s[5]};
+    Arbeitswerte werte;
+    liesTexte(texte, dezimaltrenner(), werte);
+    const Punkt p{winkelInGrad(werte.vNB), winkelInGrad(werte.vOL)};
+    if (!std::isfinite(p.breite) || !std::isfinite(p.laenge))
+        throw Fehler(std::string(meldung::UngueltigeOperation));
+    if (std::abs(p.breite) > 90)
+        throw Fehler(std::string(meldungZu(Richtungsfehler::BreiteAusserhalb)));
+    return {p.breite, normiereLaenge(p.laenge)};
+}
+
 } // namespace
 
 Rechnermenue::Rechnermenue(TForm1& fenster) : QObject(&fenster), fenster_(fenster)
 {
     neueAktion(QStringLiteral("Karte und Details…"), {Qt::CTRL | Qt::Key_K}, &Rechnermenue::zeigeKarte);
     neueAktion(QStringLiteral("Kurs und Entfernung…"), {Qt::CTRL | Qt::Key_L}, &Rechnermenue::zeigeKurs);
+    neueAktion(QStringLiteral("Reise planen…"), {Qt::CTRL | Qt::Key_R}, &Rechnermenue::zeigeReise);
     neueTrennlinie();
     neueAktion(QStringLiteral("Ort suchen…"), {Qt::CTRL | Qt::Key_F}, &Rechnermenue::sucheOrt);
     neueAktion(QStringLiteral("Positionen einfügen"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
@@ -292,21 +313,7 @@ void Rechnermenue::setzePosition(const Punkt& position, bool nach)
 
 Punkt Rechnermenue::vonPosition() const
 {
-    // The row read as the calculation reads it (the "nach" row's place
-    // filled with the same texts), the angle in degrees as read.
-    const std::array<QString, 6> t = texteIn(vonZeile(fenster_));
-    std::array<std::string, 6> s;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        s[i] = t[i].toStdString();
-    const Koordinatentexte texte{s[0], s[1], s[2], s[0], s[1], s[2], s[3], s[4], s[5], s[3], s[4], s[5]};
-    Arbeitswerte werte;
-    liesTexte(texte, dezimaltrenner(), werte);
-    const Punkt von{winkelInGrad(werte.vNB), winkelInGrad(werte.vOL)};
-    if (!std::isfinite(von.breite) || !std::isfinite(von.laenge))
-        throw Fehler(std::string(meldung::UngueltigeOperation));
-    if (std::abs(von.breite) > 90)
-        throw Fehler(std::string(meldungZu(Richtungsfehler::BreiteAusserhalb)));
-    return {von.breite, normiereLaenge(von.laenge)};
+    return leseZeile(vonZeile(fenster_));
 }
 
 void Rechnermenue::zeigeKurs()
@@ -324,6 +331,30 @@ void Rechnermenue::zeigeKurs()
     } catch (const Fehler&) {
     }
     kurs_->zeigeNeben(fenster_);
+}
+
+void Rechnermenue::zeigeReise()
+{
+    if (!reise_) {
+        reise_ = reise::neueReiseanzeige();
+        std::vector<reise::Stationsvorgabe> stationen;
+        const std::array<Zeile, 2> zeilen{vonZeile(fenster_), nachZeile(fenster_)};
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            try {
+                const Punkt p = leseZeile(zeilen[z]);
+                const Ort* ort =
+                    gewaehlt_[z].ort && gewaehlt_[z].texte == texteIn(zeilen[z]) ? gewaehlt_[z].ort : nullptr;
+                const std::string& trenner = dezimaltrenner();
+                const QString text = ort ? QString::fromStdString(kurzname(*ort))
+                                         : QString::fromStdString(dmsText(p.breite, true, trenner, 3) + " " +
+                                                                  dmsText(p.laenge, false, trenner, 3));
+                stationen.push_back({text, p, ort});
+            } catch (const Fehler&) {
+            }
+        }
+        reise_->setzeStationen(stationen);
+    }
+    reise_->zeigeNeben(fenster_);
 }
 
 void Rechnermenue::fuegePositionenEin()

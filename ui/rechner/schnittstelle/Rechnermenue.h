@@ -51,6 +51,9 @@ class Ortssuche;
 namespace grosskreis::kurs {
 class Kursanzeige;
 }
+namespace grosskreis::reise {
+class Reiseanzeige;
+}
 
 namespace grosskreis::rechner {
 
@@ -81,6 +84,8 @@ public:
     suche::Ortssuche* suchfenster() const { return suche_.get(); }
     // The window "Kurs und Entfernung" once it has been opened.
     kurs::Kursanzeige* kursfenster() const { return kurs_.get(); }
+    // The window "Reise planen" once it has been opened.
+    reise::Reiseanzeige* reisefenster() const { return reise_.get(); }
 
     // "Karte und Details…": opens the map window beside the calculator, or
     // raises it when it is open.
@@ -93,6 +98,13 @@ public:
     // (setzePosition); a place taken as start in the search window becomes
     // its start too.
     void zeigeKurs();
+
+    // "Reise planen…" (Ctrl+R): opens the journey window beside the
+    // calculator, or raises it. When it first opens, its first two stations
+    // are the "von" and "nach" rows (a place the row holds by its short
+    // name, else the position as read); a row that cannot be read is left
+    // out.
+    void zeigeReise();
 
     // Fills the row (von, or nach) with the selector texts for a position:
     // what "Positionen einfügen" does with one position.
@@ -143,6 +155,7 @@ private:
     std::unique_ptr<Kartenanzeige> karte_;
     std::unique_ptr<suche::Ortssuche> suche_;
     std::unique_ptr<kurs::Kursanzeige> kurs_;
+    std::unique_ptr<reise::Reiseanzeige> reise_;
     // The place last taken for each row (von, nach) with the six texts it
     // put there; a row names a place while it holds one's texts.
     struct GewaehlterOrt {
