@@ -10,6 +10,7 @@
 #include "Dezimaltrenner.h"
 #include "Fehler.h"
 #include "Gpx.h"
+#include "Missweisung.h"
 #include "Rechnerhilfe.h"
 #include "Rechnermenue.h"
 #include "Reisefenster.h"
@@ -94,6 +95,10 @@ private slots:
             const int zeile = int(i) + 1;
             QCOMPARE(zelle(f, zeile, spalte::Etappe), km(kern.etappen[i].entfernungKm));
             QCOMPARE(zelle(f, zeile, spalte::Kurs), km(kern.etappen[i].route->fakten().anfangskurs));
+            const Missweisung mw(heute());
+            QCOMPARE(zelle(f, zeile, spalte::MwKurs),
+                     km(mw.magnetischerKurs(kern.etappen[i].route->fakten().anfangskurs,
+                                            kern.etappen[i].route->startpunkt())));
             QCOMPARE(zelle(f, zeile, spalte::Bisher), km(kern.etappen[i].bisherKm));
         }
         QVERIFY(f.gesamtL->text().contains(km(kern.gesamtKm) + QStringLiteral(" km")));

@@ -7,6 +7,7 @@
 #include "Fehlerbox.h"
 #include "Gpx.h"
 #include "Gpxleser.h"
+#include "Missweisung.h"
 #include "Ortsdaten.h"
 #include "Ortsverzeichnis.h"
 #include "Reisekarte.h"
@@ -120,8 +121,9 @@ void Reisefenster::baueAuf()
     karte = new Reisekarte;
     tabelle = new QTableWidget(0, spalte::kSpalten);
     tabelle->setHorizontalHeaderLabels({QStringLiteral("Station"), QStringLiteral("Etappe km"),
-                                        QStringLiteral("Kurs °"), QStringLiteral("Bisher km"),
-                                        QStringLiteral("Ankunft"), QStringLiteral("Meldung")});
+                                        QStringLiteral("Kurs °"), QStringLiteral("mw. Kurs °"),
+                                        QStringLiteral("Bisher km"), QStringLiteral("Ankunft"),
+                                        QStringLiteral("Meldung")});
     tabelle->setItemDelegateForColumn(spalte::Station, new Stationsdelegat(tabelle));
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -318,6 +320,9 @@ void Reisefenster::rechneNeu()
     if (stationen.size() >= 2 && stationen.size() <= kMeisteStationen)
         reise_ = berechneReise(std::move(stationen));
     if (reise_) {
+        const Missweisung missweisung(heute());
+        const QString mwHinweis = QStringLiteral("Missweisender Anfangskurs nach WMM2025 am %1")
+                                      .arg(QString::fromStdString(datumText(missweisung.datum())));
         for (std::size_t r = 0; r < zeilen_.size(); ++r) {
             const int i = index_[r];
             if (i < 1)
@@ -326,6 +331,13 @@ void Reisefenster::rechneNeu()
             if (e.route) {
                 tabelle->item(int(r), spalte::Etappe)->setText(zahl(e.entfernungKm, 2));
                 tabelle->item(int(r), spalte::Kurs)->setText(zahl(e.route->fakten().anfangskurs, 2));
+                // The compass course at the leg's start, by today's magnetic
+                // variation (WMM2025; the tooltip says so).
+                tabelle->item(int(r), spalte::MwKurs)
+                    ->setText(zahl(
+                        missweisung.magnetischerKurs(e.route->fakten().anfangskurs, e.route->startpunkt()),
+                        2));
+                tabelle->item(int(r), spalte::MwKurs)->setToolTip(mwHinweis);
                 const auto& von = reise_->stationen[std::size_t(i - 1)];
                 const auto& nach = reise_->stationen[std::size_t(i)];
                 bild.nimm(*e.route, QString::fromStdString(von.name), QString::fromStdString(nach.name));

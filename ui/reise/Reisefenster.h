@@ -32,7 +32,7 @@ class Reisekarte;
 
 // The table's columns.
 namespace spalte {
-enum : int { Station, Etappe, Kurs, Bisher, Ankunft, Meldung, kSpalten };
+enum : int { Station, Etappe, Kurs, MwKurs, Bisher, Ankunft, Meldung, kSpalten };
 }
 
 class Reisefenster : public Reiseanzeige {
