@@ -347,6 +347,14 @@ Aufruf falscheEingabe(std::string meldung)
     return a;
 }
 
+// Whether the options ask a question of direction (richtung()), whose
+// answers are no routes.
+template <class Da> bool fragtRichtung(const Da& da)
+{
+    return da(Option::Kurs) || da(Option::Entfernung) || da(Option::Direkt) || da(Option::Position) ||
+           da(Option::Naechste) || da(Option::Umkreis);
+}
+
 // The questions of direction: where a course leads (--kurs, --direkt), a
 // position against the route (--position), what is near (--naechste,
 // --umkreis); nothing where the options ask none of them.
@@ -411,13 +419,7 @@ Aufruf art(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, 
         return falsch("--streng gehört zu --von und --nach oder --paare.");
     if ((da(Option::Spalten) || da(Option::Kopfzeile) || da(Option::IdSpalte)) && !da(Option::Paare))
         return falsch("--spalten, --kopfzeile und --id-spalte gehören zu --paare.");
-    if (da(Option::Groesse) && !da(Option::Karte))
-        return falsch("--groesse gehört zu --karte.");
-    if (da(Option::Datum) && !a.missweisung)
-        return falsch("--datum gehört zu --missweisung.");
-    const bool keineRoute = da(Option::Orte) || da(Option::Kurs) || da(Option::Entfernung) ||
-                            da(Option::Direkt) || da(Option::Position) || da(Option::Naechste) ||
-                            da(Option::Umkreis);
+    const bool keineRoute = da(Option::Orte) || fragtRichtung(da);
     if (a.missweisung && (keineRoute || a.format == Format::Gpx))
         return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
     if (da(Option::Karte) && keineRoute)
@@ -481,16 +483,11 @@ std::optional<Aufruf> reiseart(Aufruf a, const Gesehen& gesehen, std::span<const
     }
     if (da(Option::Reise) && da(Option::Reisen))
         return falsch("--reise und --reisen schließen einander aus.");
-    if (da(Option::Groesse) && !da(Option::Karte))
-        return falsch("--groesse gehört zu --karte.");
     if (da(Option::Von) || da(Option::Nach) || da(Option::Orte) || da(Option::Paare))
         return falsch("--reise und --reisen stehen ohne --von, --nach, --orte und --paare.");
-    if (da(Option::Kurs) || da(Option::Entfernung) || da(Option::Direkt) || da(Option::Position) ||
-        da(Option::Naechste) || da(Option::Umkreis) || da(Option::Ortsart))
+    if (fragtRichtung(da) || da(Option::Ortsart))
         return falsch("--reise und --reisen stehen ohne --kurs, --entfernung, --direkt, --position, "
                       "--naechste, --umkreis und --art.");
-    if (da(Option::Datum) && !a.missweisung)
-        return falsch("--datum gehört zu --missweisung.");
     if (a.missweisung && a.format == Format::Gpx)
         return falsch("--missweisung gibt es nur für Routen mit --format text, csv, json oder geojson.");
     if (a.wegpunkte)
@@ -509,14 +506,18 @@ std::optional<Aufruf> reiseart(Aufruf a, const Gesehen& gesehen, std::span<const
 
 Aufruf pruefe(Aufruf a, const Gesehen& gesehen, std::span<const char* const> rest, bool ohneArgumente)
 {
-    if (auto r = reiseart(a, gesehen, rest)) {
-        if (r->art == Aufruf::Art::Reise && r->kerne)
-            return falsch("-j gehört zum Stapelbetrieb, »-«, --paare, --direkt oder --reisen.");
-        return std::move(*r);
-    }
-    a = art(std::move(a), gesehen, rest, ohneArgumente);
-    const bool stapel =
-        a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare || a.art == Aufruf::Art::Kursziele;
+    // Options that belong to another, whatever the call asks for.
+    const auto da = [&](Option o) { return gesehen[static_cast<std::size_t>(o)]; };
+    if (da(Option::Groesse) && !da(Option::Karte))
+        return falsch("--groesse gehört zu --karte.");
+    if (da(Option::Datum) && !a.missweisung)
+        return falsch("--datum gehört zu --missweisung.");
+    if (auto r = reiseart(a, gesehen, rest))
+        a = std::move(*r);
+    else
+        a = art(std::move(a), gesehen, rest, ohneArgumente);
+    const bool stapel = a.art == Aufruf::Art::Stapel || a.art == Aufruf::Art::Paare ||
+                        a.art == Aufruf::Art::Kursziele || a.art == Aufruf::Art::Reisen;
     if (a.kerne && !stapel && a.art != Aufruf::Art::Falsch)
         return falsch("-j gehört zum Stapelbetrieb, »-«, --paare, --direkt oder --reisen.");
     return a;

@@ -365,9 +365,49 @@ std::string endname(std::string_view gegeben, const Punkt& p)
     return zahlMitPunkt(p.breite, 6) + " " + zahlMitPunkt(p.laenge, 6);
 }
 
-class Gpxstapel : public Dokumentschreiber {
+// What every GPX document of the command line shares: the document, its
+// tracks held until after the last route, and errors named on standard
+// error (GPX has no error record), each after `art` ("Zeile", "Reise")
+// and its number.
+class Gpxdokument : public Dokumentschreiber {
 public:
-    explicit Gpxstapel(const Ausgabeoptionen& o) : teilung_(o.wegpunkte), gpx_(o.trenner) {}
+    Gpxdokument(std::string trenner, const char* art) : gpx_(std::move(trenner)), art_(art) {}
+
+    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
+                std::string_view) override
+    {
+        meldungen += std::string(art_) + " " + std::to_string(zeile) + ": ";
+        haengeSichtbarAn(meldungen, meldung);
+        meldungen += '\n';
+    }
+    bool nachlauf(std::string& ziel) override { return spuren_.gib(ziel); }
+    void ende(std::string& ziel) override
+    {
+        while (spuren_.gib(ziel)) {
+        }
+        gpx_.ende();
+        gpx_.gibAb(ziel);
+    }
+
+protected:
+    // The track gpx_ holds now goes to the tracks written after the routes.
+    void legeSpur()
+    {
+        gpx_.gibAb(spur_);
+        spuren_.lege(spur_);
+    }
+
+    Gpxtext gpx_;
+
+private:
+    const char* art_;
+    std::string spur_; // the track of the current answer
+    Spurlager spuren_;
+};
+
+class Gpxstapel : public Gpxdokument {
+public:
+    explicit Gpxstapel(const Ausgabeoptionen& o) : Gpxdokument(o.trenner, "Zeile"), teilung_(o.wegpunkte) {}
 
     void anfang(std::string& ziel) override
     {
@@ -386,32 +426,11 @@ public:
         gpx_.route(name, zeile, route, wegpunkte(route, teilung_), namen, sichtbar(orte.id));
         gpx_.gibAb(ziel);
         gpx_.spur(QStringLiteral("Großkreis ") + name, zeile, spurpunkte(route));
-        gpx_.gibAb(spur_);
-        spuren_.lege(spur_);
-    }
-    // GPX has no error record: the line is left out, and named on standard
-    // error.
-    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
-                std::string_view) override
-    {
-        meldungen += "Zeile " + std::to_string(zeile) + ": ";
-        haengeSichtbarAn(meldungen, meldung);
-        meldungen += '\n';
-    }
-    bool nachlauf(std::string& ziel) override { return spuren_.gib(ziel); }
-    void ende(std::string& ziel) override
-    {
-        while (spuren_.gib(ziel)) {
-        }
-        gpx_.ende();
-        gpx_.gibAb(ziel);
+        legeSpur();
     }
 
 private:
     std::optional<Teilung> teilung_;
-    Gpxtext gpx_;
-    std::string spur_; // the track of the current answer
-    Spurlager spuren_;
 };
 
 // A journey's name: its stations' names, "FRA – JFK – LAX"; from five
@@ -440,9 +459,9 @@ std::vector<std::vector<Punkt>> reisespuren(const Reise& reise)
     return spuren;
 }
 
-class Gpxreisen : public Dokumentschreiber {
+class Gpxreisen : public Gpxdokument {
 public:
-    explicit Gpxreisen(const Ausgabeoptionen& o) : gpx_(o.trenner) {}
+    explicit Gpxreisen(const Ausgabeoptionen& o) : Gpxdokument(o.trenner, "Reise") {}
 
     void anfang(std::string& ziel) override
     {
@@ -455,35 +474,14 @@ public:
     {
         throw std::logic_error("a journey's writer takes journeys only");
     }
-    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
-                std::string_view) override
-    {
-        meldungen += "Reise " + std::to_string(zeile) + ": ";
-        haengeSichtbarAn(meldungen, meldung);
-        meldungen += '\n';
-    }
-    bool nachlauf(std::string& ziel) override { return spuren_.gib(ziel); }
-    void ende(std::string& ziel) override
-    {
-        while (spuren_.gib(ziel)) {
-        }
-        gpx_.ende();
-        gpx_.gibAb(ziel);
-    }
     void reise(std::string& ziel, std::uint64_t zeile, const Reise& reise) override
     {
         const QString name = reisename(reise);
         gpx_.reiseroute(name, zeile, reise);
         gpx_.gibAb(ziel);
         gpx_.spuren(QStringLiteral("Großkreise ") + name, zeile, reisespuren(reise));
-        gpx_.gibAb(spur_);
-        spuren_.lege(spur_);
+        legeSpur();
     }
-
-private:
-    Gpxtext gpx_;
-    std::string spur_;
-    Spurlager spuren_;
 };
 
 // The destinations of an answer where a course leads, each a group of
@@ -500,9 +498,11 @@ constexpr std::array<Zielart, 4> kZielarten{{
     {Satzgruppe::Wgs84Loxodromenziel, "Loxodrome WGS84"},
 }};
 
-class Gpxkursziele : public Dokumentschreiber {
+// No tracks: each answer is its routes.
+class Gpxkursziele : public Gpxdokument {
 public:
-    Gpxkursziele(const Ausgabeoptionen& o, const std::vector<Satzgruppe>& gruppen) : gpx_(o.trenner)
+    Gpxkursziele(const Ausgabeoptionen& o, const std::vector<Satzgruppe>& gruppen)
+        : Gpxdokument(o.trenner, "Zeile")
     {
         std::size_t stelle = 0;
         for (const Satzgruppe g : gruppen) {
@@ -552,23 +552,10 @@ public:
         }
         gpx_.gibAb(ziel);
     }
-    void fehler(std::string&, std::string& meldungen, std::uint64_t zeile, std::string_view meldung,
-                std::string_view) override
-    {
-        meldungen += "Zeile " + std::to_string(zeile) + ": ";
-        haengeSichtbarAn(meldungen, meldung);
-        meldungen += '\n';
-    }
-    void ende(std::string& ziel) override
-    {
-        gpx_.ende();
-        gpx_.gibAb(ziel);
-    }
 
 private:
     std::string_view trenner() const { return gpx_.trenner(); }
 
-    Gpxtext gpx_;
     std::optional<std::size_t> eingabe_; // where the start's fields begin
     std::optional<std::size_t> hinweis_; // the note's field
     std::vector<std::pair<std::size_t, const char*>> ziele_;
