@@ -8,6 +8,7 @@
 #include "Feldsatz.h"
 #include "Festkomma.h"
 #include "Gpxpruefung.h"
+#include "Kommandozeile.h"
 #include "Maskierung.h"
 #include "Ortsliste.h"
 #include "Ortsverzeichnis.h"
@@ -46,19 +47,8 @@ extern char** environ;
 
 namespace {
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string err;
-};
-
-std::string lies(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kommandozeile::Lauf;
+using kommandozeile::lies;
 
 // Runs grosskreis-cli with the given arguments, locale and standard input.
 class Cli : public ::testing::Test {
@@ -88,37 +78,10 @@ protected:
         if (einPfad.empty())
             std::ofstream(ein, std::ios::binary) << eingabe;
 
-        std::vector<std::string> arg{GROSSKREIS_CLI};
-        arg.insert(arg.end(), argumente.begin(), argumente.end());
-        std::vector<char*> argv;
-        for (auto& a : arg)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
         std::vector<std::string> umgebung{"LC_ALL=" + lcAll, "LC_NUMERIC=", "LANG=", "PATH=/usr/bin:/bin"};
-        std::vector<char*> envp;
-        if (!ohneUmgebung_)
-            for (auto& e : umgebung)
-                envp.push_back(e.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&aktionen, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        Lauf lauf;
-        if (posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&aktionen);
-        if (ausPfad.empty())
-            lauf.aus = lies(aus);
-        lauf.err = lies(err);
-        return lauf;
+        if (ohneUmgebung_)
+            umgebung.clear();
+        return kommandozeile::starte(GROSSKREIS_CLI, argumente, umgebung, ein, aus, err, ausPfad.empty());
     }
 
     std::string verzeichnis_;

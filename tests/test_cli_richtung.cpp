@@ -10,6 +10,7 @@
 
 #include "Ellipsoidziel.h"
 #include "Gpxpruefung.h"
+#include "Kommandozeile.h"
 #include "Konventionen.h"
 #include "Kursziel.h"
 #include "Ortsdaten.h"
@@ -37,23 +38,11 @@ namespace {
 using namespace grosskreis;
 using Json = nlohmann::json;
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string err;
-};
-
-std::string lies(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kommandozeile::Lauf;
 
 // Runs grosskreis-cli with the arguments and `eingabe` as standard input
 // (a regular file).
-Lauf starte(std::vector<std::string> argumente, const std::string& eingabe = "",
+Lauf starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
             const std::string& lcAll = "C")
 {
     char vorlage[] = "/tmp/grosskreis-richtung-XXXXXX";
@@ -62,31 +51,8 @@ Lauf starte(std::vector<std::string> argumente, const std::string& eingabe = "",
     const std::string verzeichnis = vorlage, ein = verzeichnis + "/ein", aus = verzeichnis + "/aus",
                       err = verzeichnis + "/err";
     std::ofstream(ein, std::ios::binary) << eingabe;
-    argumente.insert(argumente.begin(), GROSSKREIS_CLI);
-    std::vector<char*> argv;
-    for (auto& a : argumente)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> umgebung{"LC_ALL=" + lcAll, "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (auto& e : umgebung)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&aktionen, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    Lauf lauf;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&aktionen);
-    lauf.aus = lies(aus);
-    lauf.err = lies(err);
+    const Lauf lauf = kommandozeile::starte(GROSSKREIS_CLI, argumente,
+                                            {"LC_ALL=" + lcAll, "PATH=/usr/bin:/bin"}, ein, aus, err);
     for (const std::string& datei : {ein, aus, err})
         std::remove(datei.c_str());
     rmdir(verzeichnis.c_str());

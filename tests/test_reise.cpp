@@ -7,6 +7,7 @@
 #include "Gpx.h"
 #include "Gpxleser.h"
 #include "Gpxpruefung.h"
+#include "Kommandozeile.h"
 #include "Reise.h"
 #include "Reiseausgabe.h"
 #include "Reisen.h"
@@ -292,18 +293,8 @@ TEST(Zeiten, UeberDieDatumsgrenze)
 
 // --- the command line -----------------------------------------------------------
 
-struct Lauf {
-    int status = -1;
-    std::string aus, err;
-};
-
-std::string lies(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kommandozeile::Lauf;
+using kommandozeile::lies;
 
 class ReiseCli : public ::testing::Test {
 protected:
@@ -323,17 +314,8 @@ protected:
     Lauf starte(const std::vector<std::string>& argumente, const std::string& eingabe = "")
     {
         std::ofstream(verzeichnis_ + "/ein", std::ios::binary) << eingabe;
-        std::string befehl =
-            "env -i LC_ALL=C PATH=/usr/bin:/bin " + gpxpruefung::inAnfuehrung(GROSSKREIS_CLI);
-        for (const std::string& a : argumente)
-            befehl += " " + gpxpruefung::inAnfuehrung(a);
-        befehl += " <" + verzeichnis_ + "/ein >" + verzeichnis_ + "/aus 2>" + verzeichnis_ + "/err";
-        Lauf l;
-        const int status = std::system(befehl.c_str());
-        l.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        l.aus = lies(verzeichnis_ + "/aus");
-        l.err = lies(verzeichnis_ + "/err");
-        return l;
+        return kommandozeile::starte(GROSSKREIS_CLI, argumente, {"LC_ALL=C", "PATH=/usr/bin:/bin"},
+                                     verzeichnis_ + "/ein", verzeichnis_ + "/aus", verzeichnis_ + "/err");
     }
 
     std::string verzeichnis_;
